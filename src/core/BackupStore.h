@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ConsoleProfile.h"
+#include "TextFile.h"
+
+namespace tallyvault {
+
+// One backup generation per console: byte copies of the games list and the notes.
+WriteResult createBackup(const ConsoleProfile& profile);
+
+enum class RestoreOutcome { Restored, NoBackup, Failed };
+struct RestoreResult {
+    RestoreOutcome outcome = RestoreOutcome::NoBackup;
+    QString error;
+};
+
+// Puts each file whose backup exists back in place by an atomic copy, so a live file is never
+// gone while its replacement is not yet there. Neither backup: NoBackup, nothing touched.
+RestoreResult restoreBackup(const ConsoleProfile& profile);
+
+} // namespace tallyvault

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDateTime>
+
+#include <functional>
+
+namespace tallyvault {
+
+// The one source of "now" for the clock and the release ages, so tests can set the time.
+class Clock
+{
+public:
+    static QDateTime now();
+    static void setSource(std::function<QDateTime()> source); // empty: the system clock
+};
+
+} // namespace tallyvault

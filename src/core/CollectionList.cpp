@@ -1,0 +1,49 @@
+#include "CollectionList.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace tallyvault {
+
+CollectionList::CollectionList()
+    : CollectionList(QLocale())
+{
+}
+
+CollectionList::CollectionList(const QLocale& locale)
+    : m_collator(locale)
+{
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+void CollectionList::clear()
+{
+    m_entries.clear();
+}
+
+void CollectionList::insert(const QString& entry)
+{
+    // upper_bound: the first entry that sorts after the new one, so equals stay in arrival order.
+    const auto it = std::upper_bound(m_entries.begin(), m_entries.end(), entry,
+                                     [this](const QString& a, const QString& b) { return m_collator.compare(a, b) < 0; });
+    m_entries.insert(it, entry);
+}
+
+void CollectionList::fill(const QStringList& entries)
+{
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(entries.size()));
+    for (const QString& e : entries)
+        keys.push_back(m_collator.sortKey(e));
+    std::vector<qsizetype> order(size_t(entries.size()));
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](qsizetype a, qsizetype b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    m_entries.clear();
+    m_entries.reserve(entries.size());
+    for (qsizetype i : order)
+        m_entries.append(entries.at(i));
+}
+
+} // namespace tallyvault

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ConsoleProfile.h"
+#include "CollectionList.h"
+#include "TextFile.h"
+
+namespace tallyvault {
+
+// Paths of a console's four files, built from DataFolder looked up afresh.
+QString collectionFilePath(const ConsoleProfile& profile);
+QString accessoriesFilePath(const ConsoleProfile& profile);
+QString collectionBackupFilePath(const ConsoleProfile& profile);
+QString accessoriesBackupFilePath(const ConsoleProfile& profile);
+
+// Creates DataFolder and every missing games list and notes file, empty, so that start-up
+// never fails for want of them. Returns an error text when the folder cannot be made.
+WriteResult ensureDataFiles();
+
+// Empties the list and inserts every line of the console's games file.
+ReadResult fillCollectionList(const ConsoleProfile& profile, CollectionList& list);
+
+// Writes the list back to the games file, each entry followed by CR LF, atomically.
+WriteResult rewriteCollectionFile(const ConsoleProfile& profile, const CollectionList& list);
+
+// The text shown in a console's games view after a reload: the file's whole text.
+ReadResult readCollectionFile(const ConsoleProfile& profile);
+
+// "Total SMS Games 12".
+QString totalText(const ConsoleProfile& profile, qsizetype count);
+
+// The four layouts of an added entry: picker text, then note (when not empty) and label
+// (when a condition is ticked), joined with " | ".
+QString composeEntry(const QString& pickerText, const QString& note, const QString& label);
+
+} // namespace tallyvault

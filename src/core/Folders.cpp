@@ -1,0 +1,47 @@
+#include "Folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace tallyvault {
+
+namespace {
+QString& installOverride()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QString dataFolder()
+{
+#ifdef Q_OS_WIN
+    // The roaming application-data folder, whatever the running executable is called.
+    QString base = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+    if (base.isEmpty())
+        base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#else
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#endif
+    return base + QStringLiteral("/Tallyvault/");
+}
+
+QString installFolder()
+{
+    if (!installOverride().isEmpty())
+        return installOverride();
+    return QCoreApplication::applicationDirPath();
+}
+
+QString installPath(const QString& relative)
+{
+    return installFolder() + QLatin1Char('/') + relative;
+}
+
+void setInstallFolderOverride(const QString& folder)
+{
+    installOverride() = folder;
+}
+
+} // namespace tallyvault

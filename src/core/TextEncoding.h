@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tallyvault {
+
+// Every list file is Windows-1252 (the bullet is byte 0x95). Files edited elsewhere and
+// saved as UTF-8 are recognised and read as UTF-8; everything is written as Windows-1252.
+QString decodeListFile(const QByteArray& bytes);
+QString decodeCp1252(const QByteArray& bytes);
+
+struct EncodeResult {
+    QByteArray bytes;
+    bool ok = true;
+    QString badCharacter; // the first character Windows-1252 cannot hold
+    int badLine = 0;      // its line, counted from 1
+    QString errorText() const;
+};
+
+EncodeResult encodeCp1252(const QString& text);
+
+} // namespace tallyvault

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tallyvault {
+
+// Short sounds played without waiting ("Sega.wav", "button.wav"), looked up in the install
+// folder. A missing file or no sound device is silence, never an error.
+class Sounds
+{
+public:
+    static void play(const QString& fileName);
+
+    // What was asked to play, for tests.
+    static QStringList& played();
+    static void setMuted(bool muted); // tests and benchmarks run without a sound device
+};
+
+} // namespace tallyvault

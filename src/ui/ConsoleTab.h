@@ -1,0 +1,109 @@
+#pragma once
+
+#include "CollectionList.h"
+#include "ConsoleProfile.h"
+
+#include <QDateTime>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+
+namespace tallyvault {
+
+class CollectionHighlighter;
+class SaveFeedback;
+
+// The hidden, always-sorted list of a console's games, named like the control it stands for.
+class CollectionListObject : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    CollectionList list;
+};
+
+// One console's tab: picker and box art, the add strip, the games view with its total, the
+// notes, backup, print and export. All six tabs are this class, built from their profile.
+class ConsoleTab : public QWidget
+{
+    Q_OBJECT
+public:
+    ConsoleTab(const ConsoleProfile& profile, SaveFeedback* feedback, QWidget* parent = nullptr);
+
+    const ConsoleProfile& profile() const { return m_profile; }
+
+    // Load-sequence steps.
+    void setupFacts();
+    void loadView();
+    void loadAccessories();
+    void appendGenesisEntries();
+    void fillList();
+    void updateTotal();
+    void highlightConditions();
+    void refreshFact1(const QDateTime& now);
+
+    // The view's whole text as the user sees it, lines joined with CR LF.
+    QString viewText() const;
+    const CollectionList& collectionList() const { return m_list->list; }
+
+    QProgressBar* feedbackBar() const { return m_feedbackBar; }
+    QPushButton* addButton() const { return m_addButton; }
+    QPushButton* saveGamesButton() const { return m_saveGamesButton; }
+    QPushButton* saveAccessoriesButton() const { return m_saveAccessoriesButton; }
+
+signals:
+    // A restore rebuilds the whole window, which this tab cannot do from inside itself.
+    void restoreRequested(const QString& code, bool restored);
+
+public slots:
+    void addToCollection();
+    void saveCollection();
+    void saveAccessories();
+    void createBackup();
+    void showBoxArt(int row);
+    void print();
+    void exportToFile();
+
+private:
+    void buildSelectStrip(QWidget* page);
+    void buildEditStrip(QTabWidget* strip);
+    void buildListStrip(QTabWidget* strip);
+    void setViewText(const QString& fileText);
+    bool reloadFromFile(); // reload view + colour + caret, reporting a read failure
+    void reportError(const QString& text);
+
+    const ConsoleProfile& m_profile;
+    SaveFeedback* m_feedback;
+    CollectionListObject* m_list;
+
+    QLabel* m_header = nullptr;
+    QLabel* m_boxArt = nullptr;
+    QComboBox* m_picker = nullptr;
+    QLineEdit* m_note = nullptr;
+    QList<QCheckBox*> m_conditions;
+    QPushButton* m_addButton = nullptr;
+    QPlainTextEdit* m_view = nullptr;
+    CollectionHighlighter* m_highlighter = nullptr;
+    QLineEdit* m_total = nullptr;
+    QPushButton* m_saveGamesButton = nullptr;
+    QPlainTextEdit* m_accessories = nullptr;
+    QPushButton* m_saveAccessoriesButton = nullptr;
+    QPushButton* m_createBackup = nullptr;
+    QPushButton* m_restoreBackup = nullptr;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_export = nullptr;
+    QProgressBar* m_feedbackBar = nullptr;
+    QLabel* m_fact1 = nullptr;
+    QLabel* m_fact2 = nullptr;
+    QLineEdit* m_releaseField = nullptr;
+    QLineEdit* m_currentField = nullptr;
+};
+
+} // namespace tallyvault

@@ -1,0 +1,140 @@
+#include "Dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace tallyvault {
+
+namespace {
+struct State {
+    std::deque<Dialogs::Answer> answers;
+    std::deque<QString> fileNames;
+    std::deque<std::pair<bool, QString>> printers;
+    QList<Dialogs::Asked> asked;
+    bool nonInteractive = false;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+QMessageBox::Icon toQt(Dialogs::Icon icon)
+{
+    switch (icon) {
+    case Dialogs::Icon::Warning:
+        return QMessageBox::Warning;
+    case Dialogs::Icon::Critical:
+        return QMessageBox::Critical;
+    case Dialogs::Icon::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+} // namespace
+
+Dialogs::Answer Dialogs::message(QWidget* parent, const QString& title, const QString& text, Icon icon, Buttons buttons)
+{
+    Asked asked;
+    asked.kind = QStringLiteral("message");
+    asked.title = title;
+    asked.text = text;
+    asked.icon = icon;
+    asked.buttons = buttons;
+    state().asked.append(asked);
+    if (!state().answers.empty()) {
+        const Answer a = state().answers.front();
+        state().answers.pop_front();
+        return a;
+    }
+    if (state().nonInteractive)
+        return Answer::Ok;
+    QMessageBox box(toQt(icon), title, text,
+                    buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, parent);
+    return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
+}
+
+QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QString& directory, const QString& fileName,
+                              const QStringList& filters)
+{
+    Asked asked;
+    asked.kind = QStringLiteral("save");
+    asked.title = title;
+    asked.directory = directory;
+    asked.fileName = fileName;
+    asked.filters = filters;
+    state().asked.append(asked);
+    if (!state().fileNames.empty()) {
+        const QString path = state().fileNames.front();
+        state().fileNames.pop_front();
+        return path;
+    }
+    if (state().nonInteractive)
+        return {};
+    QFileDialog dialog(parent, title, directory);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.selectFile(fileName);
+    dialog.setDefaultSuffix(QString()); // a name typed without an extension is used as typed
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool Dialogs::choosePrinter(QWidget* parent, QPrinter* printer)
+{
+    Asked asked;
+    asked.kind = QStringLiteral("print");
+    state().asked.append(asked);
+    if (!state().printers.empty()) {
+        const auto [accept, pdf] = state().printers.front();
+        state().printers.pop_front();
+        if (accept && !pdf.isEmpty()) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+        }
+        return accept;
+    }
+    if (state().nonInteractive)
+        return false;
+    QPrintDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void Dialogs::queueAnswer(Answer answer)
+{
+    state().answers.push_back(answer);
+}
+
+void Dialogs::queueFileName(const QString& path)
+{
+    state().fileNames.push_back(path);
+}
+
+void Dialogs::queuePrinter(bool accept, const QString& pdfPath)
+{
+    state().printers.emplace_back(accept, pdfPath);
+}
+
+QList<Dialogs::Asked>& Dialogs::asked()
+{
+    return state().asked;
+}
+
+void Dialogs::reset()
+{
+    const bool nonInteractive = state().nonInteractive;
+    state() = State();
+    state().nonInteractive = nonInteractive;
+}
+
+void Dialogs::setNonInteractive(bool on)
+{
+    state().nonInteractive = on;
+}
+
+} // namespace tallyvault

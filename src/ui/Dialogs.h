@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+#include <optional>
+
+class QWidget;
+class QPrinter;
+
+namespace tallyvault {
+
+// Every modal question the program asks goes through here. The real boxes run only when no
+// answer is queued; tests queue the answer first and afterwards read what was asked.
+class Dialogs
+{
+public:
+    enum class Icon { Information, Warning, Critical };
+    enum class Buttons { Ok, OkCancel };
+    enum class Answer { Ok, Cancel };
+
+    struct Asked {
+        QString kind; // "message", "save", "print"
+        QString title;
+        QString text;
+        Icon icon = Icon::Information;
+        Buttons buttons = Buttons::Ok;
+        QString directory; // save dialog: where it starts
+        QString fileName;  // save dialog: the suggested name
+        QStringList filters;
+    };
+
+    static Answer message(QWidget* parent, const QString& title, const QString& text, Icon icon,
+                          Buttons buttons = Buttons::Ok);
+    // The program's title on every box that has none of its own.
+    static Answer message(QWidget* parent, const QString& text, Icon icon, Buttons buttons = Buttons::Ok)
+    {
+        return message(parent, QStringLiteral("Tallyvault"), text, icon, buttons);
+    }
+    // A save-file dialog that asks before replacing a file; empty when cancelled.
+    static QString saveFileName(QWidget* parent, const QString& title, const QString& directory,
+                                const QString& fileName, const QStringList& filters);
+    // The print dialog; false when cancelled.
+    static bool choosePrinter(QWidget* parent, QPrinter* printer);
+
+    // For tests.
+    static void queueAnswer(Answer answer);
+    static void queueFileName(const QString& path); // empty: cancel
+    static void queuePrinter(bool accept, const QString& pdfPath = {});
+    static QList<Asked>& asked();
+    static void reset();
+    // With no answer queued, a test run must not block on a real box: answer Ok/cancel.
+    static void setNonInteractive(bool on);
+};
+
+} // namespace tallyvault

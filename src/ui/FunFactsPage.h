@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ConsoleProfile.h"
+
+#include <QDateTime>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+namespace tallyvault {
+
+// The "Fun Facts" page of a console: the live release age (Fact 1), fixed trivia (Fact 2)
+// and a picture of the console.
+class FunFactsPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FunFactsPage(const ConsoleProfile& profile, QWidget* parent = nullptr);
+
+    void setup(const QDateTime& now);   // load sequence: release text, current time, Fact 2
+    void refresh(const QDateTime& now); // every clock tick: Fact 1
+
+private:
+    const ConsoleProfile& m_profile;
+    QLabel* m_fact1;
+    QLabel* m_fact2;
+    QLineEdit* m_releaseField;
+    QLineEdit* m_currentField;
+};
+
+} // namespace tallyvault

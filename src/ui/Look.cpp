@@ -1,0 +1,36 @@
+#include "Look.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPalette>
+
+namespace tallyvault {
+
+QColor buttonFace()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+
+void setButtonLook(QAbstractButton* button, const QString& caption, const QColor& colour)
+{
+    button->setText(caption);
+    QPalette pal = button->palette();
+    pal.setColor(QPalette::Button, colour);
+    button->setPalette(pal);
+}
+
+QColor buttonColour(const QWidget* button)
+{
+    return button->palette().color(QPalette::Button);
+}
+
+void setBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Base, colour);
+    pal.setColor(QPalette::Window, colour);
+    pal.setColor(QPalette::Button, colour);
+    widget->setPalette(pal);
+}
+
+} // namespace tallyvault

@@ -1,0 +1,158 @@
+#include "MainWindow.h"
+
+#include "AboutTab.h"
+#include "Clock.h"
+#include "CollectionStore.h"
+#include "ConsoleProfile.h"
+#include "ConsoleTab.h"
+#include "Dialogs.h"
+#include "HomeTab.h"
+#include "SaveFeedback.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace tallyvault {
+
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Tallyvault"));
+    setWindowTitle(QStringLiteral("Tallyvault v1.1"));
+    setFixedSize(896, 485);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSizeF(8.25);
+    setFont(f);
+}
+
+ConsoleTab* MainWindow::consoleTab(const QString& code) const
+{
+    for (ConsoleTab* tab : m_consoles)
+        if (tab->profile().code == code)
+            return tab;
+    return nullptr;
+}
+
+void MainWindow::build()
+{
+    // A rebuild starts every control from its designed state: the old content goes whole.
+    if (m_tabs) {
+        m_tabs->hide();
+        m_tabs->deleteLater();
+        m_feedback->timer()->stop();
+        m_feedback->timer()->deleteLater();
+        m_feedback->deleteLater();
+        m_clock->stop();
+        m_clock->deleteLater();
+        m_consoles.clear();
+    }
+    m_feedback = new SaveFeedback(this);
+    m_clock = new QTimer(this);
+    m_clock->setObjectName(QStringLiteral("Timer2"));
+    connect(m_clock, &QTimer::timeout, this, &MainWindow::clockTick);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs->setGeometry(0, 0, width(), height());
+    m_home = new HomeTab;
+    m_tabs->addTab(m_home, QStringLiteral("Tallyvault"));
+    for (const ConsoleProfile& profile : consoleProfiles()) {
+        auto* tab = new ConsoleTab(profile, m_feedback);
+        m_tabs->addTab(tab, profile.tabCaption);
+        m_consoles.append(tab);
+        m_feedback->addConsole({profile.code, tab->feedbackBar(), tab->addButton(), tab->saveGamesButton(),
+                                tab->saveAccessoriesButton()});
+        connect(tab, &ConsoleTab::restoreRequested, this, &MainWindow::finishRestore, Qt::QueuedConnection);
+    }
+    m_about = new AboutTab;
+    m_tabs->addTab(m_about, QStringLiteral("About / Help"));
+    m_tabs->setCurrentIndex(0);
+    m_tabs->show();
+}
+
+void MainWindow::load()
+{
+    build();
+    runLoadSequence();
+    ++m_loadCount;
+}
+
+void MainWindow::runLoadSequence()
+{
+    // 1. The data folder, with every list and notes file it should hold.
+    const WriteResult folder = ensureDataFiles();
+    if (!folder.ok)
+        Dialogs::message(this, folder.error, Dialogs::Icon::Warning);
+
+    // 2. Centre on the screen.
+    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+
+    // 3. The clock timer; its first tick comes after the whole load.
+    m_clock->start(100);
+
+    // 4. Release dates, current times and the fixed facts.
+    for (ConsoleTab* tab : std::as_const(m_consoles))
+        tab->setupFacts();
+
+    // 5. Each games file into its view, in its own order.
+    for (ConsoleTab* tab : std::as_const(m_consoles))
+        tab->loadView();
+
+    // 6. The notes.
+    for (const char* code : {"DC", "SAT", "GEN", "SMS", "GG", "PICO"})
+        consoleTab(QLatin1String(code))->loadAccessories();
+
+    // 7. The rest of the Genesis catalogue.
+    consoleTab(QStringLiteral("GEN"))->appendGenesisEntries();
+
+    // 8. to 10. Sorted lists, totals, colours.
+    for (ConsoleTab* tab : std::as_const(m_consoles))
+        tab->fillList();
+    for (ConsoleTab* tab : std::as_const(m_consoles))
+        tab->updateTotal();
+    for (ConsoleTab* tab : std::as_const(m_consoles))
+        tab->highlightConditions();
+}
+
+void MainWindow::clockTick()
+{
+    m_home->refreshClock(Clock::now());
+    for (ConsoleTab* tab : std::as_const(m_consoles))
+        tab->refreshFact1(Clock::now());
+}
+
+void MainWindow::finishRestore(const QString& code, bool restored)
+{
+    load();
+    show();
+    if (ConsoleTab* tab = consoleTab(code)) {
+        m_tabs->setCurrentWidget(tab);
+        if (!restored)
+            return;
+        Dialogs::message(this, tab->profile().restoredMessage, Dialogs::Icon::Information);
+        // The load sequence read every notes file already; read them again as the restore
+        // promises, harmlessly.
+        for (ConsoleTab* t : std::as_const(m_consoles))
+            t->loadAccessories();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window ends the program: every other window goes with it.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            w->close();
+    event->accept();
+}
+
+} // namespace tallyvault

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QTabWidget;
+class QTimer;
+
+namespace tallyvault {
+
+class AboutTab;
+class ConsoleTab;
+class HomeTab;
+class SaveFeedback;
+
+// The main window "Tallyvault": eight tabs, built and filled by one load sequence that runs
+// at start-up and again, from disk, after a restore.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    // Builds every control in its designed state and runs the load sequence. Calling it again
+    // rebuilds the window from the files on disk.
+    void load();
+    int loadCount() const { return m_loadCount; }
+
+    QTabWidget* tabs() const { return m_tabs; }
+    const QList<ConsoleTab*>& consoleTabs() const { return m_consoles; }
+    ConsoleTab* consoleTab(const QString& code) const;
+    SaveFeedback* saveFeedback() const { return m_feedback; }
+
+public slots:
+    void clockTick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build();
+    void runLoadSequence();
+    void finishRestore(const QString& code, bool restored);
+
+    QTabWidget* m_tabs = nullptr;
+    HomeTab* m_home = nullptr;
+    AboutTab* m_about = nullptr;
+    QList<ConsoleTab*> m_consoles;
+    SaveFeedback* m_feedback = nullptr;
+    QTimer* m_clock = nullptr;
+    int m_loadCount = 0;
+};
+
+} // namespace tallyvault

@@ -1,0 +1,9 @@
+#include "ResourceLinks.h"
+
+namespace tallyvault {
+
+void addResourceLinks(QWidget*, const ConsoleProfile&, int, int)
+{
+}
+
+} // namespace tallyvault

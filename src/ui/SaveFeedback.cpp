@@ -1,0 +1,68 @@
+#include "SaveFeedback.h"
+
+#include "Look.h"
+#include "Sounds.h"
+
+#include <QAbstractButton>
+#include <QProgressBar>
+#include <QTimer>
+
+namespace tallyvault {
+
+SaveFeedback::SaveFeedback(QObject* parent)
+    : QObject(parent)
+    , m_timer(new QTimer(parent))
+{
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    connect(m_timer, &QTimer::timeout, this, &SaveFeedback::tick);
+}
+
+void SaveFeedback::addConsole(const Console& console)
+{
+    m_consoles.append(console);
+}
+
+void SaveFeedback::start()
+{
+    if (m_timer->isActive())
+        return;
+    m_timer->start(100);
+}
+
+bool SaveFeedback::isRunning() const
+{
+    return m_timer->isActive();
+}
+
+const SaveFeedback::Console* SaveFeedback::console(const QString& code) const
+{
+    for (const Console& c : m_consoles)
+        if (c.code == code)
+            return &c;
+    return nullptr;
+}
+
+void SaveFeedback::tick()
+{
+    for (const Console& c : m_consoles) {
+        if (c.bar->value() <= 90) {
+            c.bar->setValue(std::min(100, c.bar->value() + 50));
+            return;
+        }
+    }
+    m_timer->stop();
+    for (const Console& c : m_consoles)
+        c.bar->setValue(0);
+    Sounds::play(QStringLiteral("button.wav"));
+    for (const char* code : {"SMS", "SAT", "GEN", "DC", "GG", "PICO"})
+        if (const Console* c = console(QLatin1String(code)))
+            setButtonLook(c->addButton, QStringLiteral("Add To Collection"), buttonFace());
+    for (const char* code : {"SMS", "GEN", "SAT", "DC", "GG", "PICO"})
+        if (const Console* c = console(QLatin1String(code)))
+            setButtonLook(c->saveGamesButton, QStringLiteral("Save Changes"), buttonFace());
+    for (const char* code : {"PICO", "GG", "DC", "SAT", "GEN", "SMS"})
+        if (const Console* c = console(QLatin1String(code)))
+            setButtonLook(c->saveAccessoriesButton, QStringLiteral("Save Changes"), grey());
+}
+
+} // namespace tallyvault

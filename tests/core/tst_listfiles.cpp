@@ -1,0 +1,200 @@
+#include "CollectionList.h"
+#include "CollectionStore.h"
+#include "TestEnvironment.h"
+#include "TextEncoding.h"
+#include "TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace tallyvault;
+using tallyvault::test::TestEnvironment;
+
+class TestListFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsWindows1252Fixture();
+    void splitEntries_data();
+    void splitEntries();
+    void writesEveryEntryWithCrLf();
+    void utf8FileReadAsUtf8();
+    void everyByteSurvivesReadAndWrite();
+    void refusesCharactersOutsideWindows1252_data();
+    void refusesCharactersOutsideWindows1252();
+    void sortOrder();
+    void fillMatchesInsertOneByOne();
+    void failedWriteKeepsOldFile();
+    void missingFolderAndFilesAreCreated();
+    void composeEntry_data();
+    void composeEntry();
+};
+
+void TestListFiles::readsWindows1252Fixture()
+{
+    const ReadResult r = readTextFile(TestEnvironment::fixture("mixed-lines-cp1252.txt"));
+    QVERIFY(r.ok);
+    QCOMPARE(tallyvault::splitEntries(r.text),
+             QStringList({"Zebra", QString::fromUtf8("\u2022 Alex Kidd: Miracle World | Sega | * Complete *"), "lone",
+                          "carriage", "keeps\nlinefeed", "", "apple | Cart Only",
+                          QString::fromUtf8("\u2022 no final break")}));
+}
+
+void TestListFiles::splitEntries_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("empty") << "" << QStringList();
+    QTest::newRow("one line break is one blank entry") << "\r\n" << QStringList{""};
+    QTest::newRow("final break adds nothing") << "a\r\nb\r\n" << QStringList{"a", "b"};
+    QTest::newRow("no final break") << "a\r\nb" << QStringList{"a", "b"};
+    QTest::newRow("lone CR ends a line") << "a\rb\r" << QStringList{"a", "b"};
+    QTest::newRow("lone LF stays") << "a\nb\r\n" << QStringList{"a\nb"};
+    QTest::newRow("CR CR LF") << "a\r\r\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("only LFs") << "\n\n\n" << QStringList{"\n\n\n"};
+}
+
+void TestListFiles::splitEntries()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, entries);
+    QCOMPARE(tallyvault::splitEntries(text), entries);
+}
+
+void TestListFiles::writesEveryEntryWithCrLf()
+{
+    TestEnvironment env;
+    QVERIFY(ensureDataFiles().ok);
+    const ConsoleProfile& sms = *profileByCode("SMS");
+    CollectionList list;
+    list.fill({QString::fromUtf8("\u2022 b"), "A", ""});
+    QVERIFY(rewriteCollectionFile(sms, list).ok);
+    QCOMPARE(TestEnvironment::readBytes(env.path("SMS.txt")), QByteArray("\r\nA\r\n\x95 b\r\n"));
+    list.fill({});
+    QVERIFY(rewriteCollectionFile(sms, list).ok);
+    QCOMPARE(TestEnvironment::readBytes(env.path("SMS.txt")), QByteArray());
+}
+
+void TestListFiles::utf8FileReadAsUtf8()
+{
+    // Saved by another editor as UTF-8, with a byte-order mark.
+    const QByteArray utf8 = QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("\u2022 Pok\u00e9 | \u20ac5\r\n").toUtf8();
+    QCOMPARE(decodeListFile(utf8), QString::fromUtf8("\u2022 Pok\u00e9 | \u20ac5\r\n"));
+    // Not valid UTF-8: Windows-1252.
+    QCOMPARE(decodeListFile("\x95 Pok\xe9 \x80"), QString::fromUtf8("\u2022 Pok\u00e9 \u20ac"));
+    // Written back, it becomes Windows-1252.
+    QCOMPARE(encodeCp1252(decodeListFile(utf8)).bytes, QByteArray("\x95 Pok\xe9 | \x80" "5\r\n"));
+}
+
+void TestListFiles::everyByteSurvivesReadAndWrite()
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString text = decodeCp1252(all);
+    QCOMPARE(text.size(), 256);
+    const EncodeResult back = encodeCp1252(text);
+    QVERIFY(back.ok);
+    QCOMPARE(back.bytes, all);
+}
+
+void TestListFiles::refusesCharactersOutsideWindows1252_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<int>("line");
+    QTest::newRow("CJK on line 2") << QString::fromUtf8("ok\r\nSonic \u65e5\u672c") << QString::fromUtf8("\u65e5") << 2;
+    QTest::newRow("emoji after lone CR") << QString::fromUtf8("a\rb\r\nc \U0001F600") << QString::fromUtf8("\U0001F600") << 3;
+}
+
+void TestListFiles::refusesCharactersOutsideWindows1252()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, character);
+    QFETCH(int, line);
+    TestEnvironment env;
+    const QString path = env.path("x.txt");
+    TestEnvironment::writeBytes(path, "old");
+    const EncodeResult r = encodeCp1252(text);
+    QVERIFY(!r.ok);
+    QCOMPARE(r.badCharacter, character);
+    QCOMPARE(r.badLine, line);
+    const WriteResult w = writeTextFileAtomic(path, text);
+    QVERIFY(!w.ok);
+    QVERIFY(w.error.contains(character));
+    QVERIFY(w.error.contains(QStringLiteral("line %1").arg(line)));
+    QCOMPARE(TestEnvironment::readBytes(path), QByteArray("old"));
+}
+
+void TestListFiles::sortOrder()
+{
+    CollectionList list(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const char* e : {"banana", "Apple", "apple", "", "Cherry", "apple", "APPLE"})
+        list.insert(QString::fromUtf8(e));
+    // Blank first; letter case ignored, so equal entries keep their arrival order; duplicates stay.
+    QCOMPARE(list.entries(), QStringList({"", "Apple", "apple", "apple", "APPLE", "banana", "Cherry"}));
+}
+
+void TestListFiles::fillMatchesInsertOneByOne()
+{
+    const QStringList input{"Zoop", "zoop", QString::fromUtf8("\u2022 Alex Kidd"), "", "alex", "Alex", "ZOOP", "",
+                            QString::fromUtf8("\u2022 alex kidd"), "Mario"};
+    CollectionList one(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const QString& e : input)
+        one.insert(e);
+    CollectionList all(QLocale(QLocale::English, QLocale::UnitedStates));
+    all.fill(input);
+    QCOMPARE(all.entries(), one.entries());
+}
+
+void TestListFiles::failedWriteKeepsOldFile()
+{
+    TestEnvironment env;
+    // A folder that cannot take the file: the data folder is a plain file.
+    const QString blocked = env.path("blocked");
+    TestEnvironment::writeBytes(blocked, "not a folder");
+    const WriteResult w = writeTextFileAtomic(blocked + "/SMS.txt", "new");
+    QVERIFY(!w.ok);
+    QVERIFY2(w.error.contains("SMS.txt"), qPrintable(w.error));
+    QCOMPARE(TestEnvironment::readBytes(blocked), QByteArray("not a folder"));
+}
+
+void TestListFiles::missingFolderAndFilesAreCreated()
+{
+    TestEnvironment env;
+    QVERIFY(!QDir(env.dataFolder()).exists());
+    QVERIFY(ensureDataFiles().ok);
+    QStringList files = QDir(env.dataFolder()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 12);
+    for (const QString& f : files)
+        QCOMPARE(QFileInfo(env.path(f)).size(), 0);
+    // An existing file is left alone.
+    TestEnvironment::writeBytes(env.path("GG.txt"), "keep\r\n");
+    QVERIFY(ensureDataFiles().ok);
+    QCOMPARE(TestEnvironment::readBytes(env.path("GG.txt")), QByteArray("keep\r\n"));
+}
+
+void TestListFiles::composeEntry_data()
+{
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("entry");
+    const QString p = QString::fromUtf8("\u2022 Alex Kidd: Miracle World | Sega");
+    QTest::newRow("picker alone") << "" << "" << p;
+    QTest::newRow("note") << "boxed" << "" << p + " | boxed";
+    QTest::newRow("label") << "" << "* Sealed *" << p + " | * Sealed *";
+    QTest::newRow("note and label") << "mint" << "Disc Only" << p + " | mint | Disc Only";
+    QTest::newRow("blank note is present") << "  " << "Cart Only" << p + " |    | Cart Only";
+}
+
+void TestListFiles::composeEntry()
+{
+    QFETCH(QString, note);
+    QFETCH(QString, label);
+    QFETCH(QString, entry);
+    QCOMPARE(tallyvault::composeEntry(QString::fromUtf8("\u2022 Alex Kidd: Miracle World | Sega"), note, label), entry);
+}
+
+QTEST_GUILESS_MAIN(TestListFiles)
+#include "tst_listfiles.moc"

@@ -1,0 +1,43 @@
+#include "TestEnvironment.h"
+
+#include "Folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace tallyvault::test {
+
+TestEnvironment::TestEnvironment()
+{
+    qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
+    setInstallFolderOverride(QStringLiteral(TALLYVAULT_ASSET_DIR));
+}
+
+QString TestEnvironment::dataFolder() const
+{
+    return tallyvault::dataFolder();
+}
+
+QByteArray TestEnvironment::readBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return f.readAll();
+}
+
+void TestEnvironment::writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write test file %s", qPrintable(path));
+}
+
+QString TestEnvironment::fixture(const QString& name)
+{
+    return QStringLiteral(TALLYVAULT_TEST_DATA) + QLatin1Char('/') + name;
+}
+
+} // namespace tallyvault::test

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace tallyvault::test {
+
+// Each test gets its own data folder (XDG_DATA_HOME) and finds the built assets.
+class TestEnvironment
+{
+public:
+    TestEnvironment();
+
+    QString dataFolder() const; // ends with '/'
+    QString path(const QString& name) const { return dataFolder() + name; }
+
+    static QByteArray readBytes(const QString& path);
+    static void writeBytes(const QString& path, const QByteArray& bytes);
+    static QString fixture(const QString& name); // a file under tests/data
+
+private:
+    QTemporaryDir m_home;
+};
+
+} // namespace tallyvault::test
