@@ -12,7 +12,9 @@ CollectionList::CollectionList()
 }
 
 CollectionList::CollectionList(const QLocale& locale)
-    : m_collator(locale)
+    // The bare "C" locale compares code points, which would put a bullet after every letter;
+    // the user's system sorts by language rules, so fall back to a real collation.
+    : m_collator(locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale)
 {
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }

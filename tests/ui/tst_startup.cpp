@@ -1,0 +1,193 @@
+#include "ConsoleTab.h"
+#include "Dialogs.h"
+#include "MainWindow.h"
+#include "Sounds.h"
+#include "SplashWindow.h"
+#include "TestEnvironment.h"
+#include "UiHelpers.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace tallyvault;
+using namespace tallyvault::test;
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void windowLayout();
+    void preparedFolder();
+    void missingFolder();
+    void helpTexts();
+    void splash();
+    void closingClosesOtherWindows();
+};
+
+void TestStartup::initTestCase()
+{
+    Dialogs::setNonInteractive(true);
+    Sounds::setMuted(true);
+}
+
+void TestStartup::init()
+{
+    Dialogs::reset();
+    Sounds::played().clear();
+}
+
+void TestStartup::windowLayout()
+{
+    TestEnvironment env;
+    MainWindow w;
+    w.load();
+    QCOMPARE(w.objectName(), QStringLiteral("Tallyvault"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Tallyvault v1.1"));
+    QCOMPARE(w.size(), QSize(896, 485));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    auto* tabs = child<QTabWidget>(&w, "SSTab1");
+    QStringList captions;
+    for (int i = 0; i < tabs->count(); ++i)
+        captions << tabs->tabText(i);
+    QCOMPARE(captions, QStringList({"Tallyvault", "Master System", "Genesis / 32x / CD", "Saturn", "Dreamcast",
+                                    "Game Gear", "Pico", "About / Help"}));
+    // Every designed control of every console is there under its name.
+    for (const ConsoleProfile& p : consoleProfiles()) {
+        const ConsoleElements& e = p.elements;
+        for (const QString& name : {e.picker, e.noteBox, e.addButton, e.collectionView, e.totalBox, e.saveGamesButton,
+                                    e.accessoriesBox, e.saveAccessoriesButton, e.createBackupButton,
+                                    e.restoreBackupToggle, e.printButton, e.exportButton, e.boxArt, e.feedbackBar,
+                                    e.header, e.fact1Label, e.fact2Label, e.releaseField, e.currentTimeField})
+            QVERIFY2(w.findChild<QWidget*>(name), qPrintable(name));
+        for (const QString& name : e.conditionBoxes)
+            QVERIFY2(w.findChild<QWidget*>(name), qPrintable(name));
+        QVERIFY2(w.findChild<QObject*>(e.collectionList), qPrintable(e.collectionList));
+        QCOMPARE(child<QPushButton>(&w, e.printButton)->text(), QStringLiteral("Print"));
+        QCOMPARE(child<QPushButton>(&w, e.exportButton)->text(), QStringLiteral("Save To Phone / PC"));
+        QCOMPARE(child<QPushButton>(&w, e.createBackupButton)->text(), QStringLiteral("Create Backup!"));
+        QCOMPARE(child<QPushButton>(&w, e.restoreBackupToggle)->text(), QStringLiteral("Restore Backup!"));
+        QCOMPARE(child<QComboBox>(&w, e.picker)->currentText(), QString::fromUtf8("\u2022 "));
+        QCOMPARE(child<QComboBox>(&w, e.picker)->currentIndex(), -1);
+        QCOMPARE(child<QLineEdit>(&w, e.noteBox)->toolTip(),
+                 QStringLiteral("You can add any info in this area you like, such as game condition, value, etc..."));
+    }
+    auto* selectStrip = child<QTabWidget>(w.consoleTab("SMS"), "SelectStrip");
+    QCOMPARE(selectStrip->tabText(0), "Select Your Game" + QString(71, ' ') + "Optional Information");
+}
+
+void TestStartup::preparedFolder()
+{
+    TestEnvironment env;
+    QDir().mkpath(env.dataFolder());
+    const QByteArray sms = "Zillion | Sega\r\n\x95 Alex Kidd | Sega | * Complete *\r\nafter burner\r\n\r\n"
+                           "Wonder Boy\rGolden Axe\r\nb\r\nB\r\nA\r\na\r\nb\r\nc";
+    TestEnvironment::writeBytes(env.path("SMS.txt"), sms);
+    TestEnvironment::writeBytes(env.path("GEN.txt"), "Sonic\r\n");
+    MainWindow w;
+    w.load();
+
+    // The view shows the file in its own order; the hidden list is sorted; the file is untouched.
+    auto* view = child<QPlainTextEdit>(&w, "RichTextBox1");
+    QCOMPARE(view->toPlainText().section('\n', 0, 2), QString::fromUtf8("Zillion | Sega\n\u2022 Alex Kidd | Sega | * Complete *\nafter burner"));
+    QCOMPARE(w.consoleTab("SMS")->collectionList().entries(),
+             QStringList({"", QString::fromUtf8("\u2022 Alex Kidd | Sega | * Complete *"), "A", "a", "after burner", "b",
+                          "B", "b", "c", "Golden Axe", "Wonder Boy", "Zillion | Sega"}));
+    QCOMPARE(child<QLineEdit>(&w, "Text15")->text(), QStringLiteral("Total SMS Games 12"));
+    QCOMPARE(child<QLineEdit>(&w, "Text16")->text(), QStringLiteral("Total Gen Games 1"));
+    QCOMPARE(TestEnvironment::readBytes(env.path("SMS.txt")), sms);
+    // Coloured at start-up, caret at the start.
+    QVERIFY(documentRuns(view->document()).contains("1:23:8:#008000:1"));
+    QCOMPARE(view->textCursor().position(), 0);
+}
+
+void TestStartup::missingFolder()
+{
+    TestEnvironment env;
+    QVERIFY(!QDir(env.dataFolder()).exists());
+    MainWindow w;
+    w.load();
+    QCOMPARE(QDir(env.dataFolder()).entryList(QDir::Files).size(), 12);
+    for (const ConsoleProfile& p : consoleProfiles()) {
+        QCOMPARE(child<QLineEdit>(&w, p.elements.totalBox)->text(), p.totalPrefix + "0");
+        QCOMPARE(child<QPlainTextEdit>(&w, p.elements.collectionView)->toPlainText(), QString());
+    }
+    QVERIFY(Dialogs::asked().isEmpty());
+}
+
+void TestStartup::helpTexts()
+{
+    TestEnvironment env;
+    MainWindow w;
+    w.load();
+    const QString select = child<QPlainTextEdit>(w.consoleTab("GG"), "SelectHelp")->toPlainText();
+    QCOMPARE(select.count('\n'), 6);
+    QVERIFY(select.startsWith("This area allows you to select a game from the drop down\n"));
+    QVERIFY(select.contains("released US\ngames. If a game is missing you can add it to your list by \n"));
+    QVERIFY(select.endsWith("\"Add To Collection\" button to add & save the game.\n"));
+    const QString edit = child<QPlainTextEdit>(w.consoleTab("GG"), "EditHelp")->toPlainText();
+    QCOMPARE(edit.count('\n'), 9);
+    QVERIFY(edit.contains("alphabetize it'self." + QString(42, ' ') + QString::fromUtf8("Hint: ALT + 7 (on number pad) makes a \u2022 \n\n")));
+    QVERIFY(edit.endsWith("\"Save Changes\" button under that list to save your changes.   \n\n"));
+}
+
+void TestStartup::splash()
+{
+    TestEnvironment env;
+    MainWindow w;
+    SplashWindow splash(&w);
+    QCOMPARE(w.loadCount(), 0);
+    splash.start();
+    // The main window loaded once, hidden, before the splash showed.
+    QCOMPARE(w.loadCount(), 1);
+    QVERIFY(!w.isVisible());
+    QVERIFY(splash.isVisible());
+    QCOMPARE(child<QLabel>(&splash, "lblVersion")->text(), QStringLiteral("Version 1.1.0"));
+    QCOMPARE(child<QLabel>(&splash, "lblWarning")->text(), QStringLiteral("Loading....."));
+    QCOMPARE(splash.size(), QSize(481, 261));
+    QCOMPARE(Sounds::played(), QStringList{"Sega.wav"});
+    QCOMPARE(splash.timer()->interval(), 200);
+    QVERIFY(splash.timer()->isActive());
+    auto* bar = child<QProgressBar>(&splash, "ProgressBar1");
+    w.tabs()->setCurrentIndex(3);
+    for (int tick = 1; tick <= 9; ++tick) {
+        splash.tick();
+        QCOMPARE(bar->value(), tick * 10);
+        QVERIFY(splash.isVisible());
+    }
+    QCOMPARE(bar->palette().color(QPalette::Highlight), QColor(0x13, 0x57, 0x9E));
+    splash.tick();
+    QVERIFY(!splash.isVisible());
+    QVERIFY(!splash.timer()->isActive());
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.tabs()->currentIndex(), 0);
+    QCOMPARE(w.loadCount(), 1);
+}
+
+void TestStartup::closingClosesOtherWindows()
+{
+    TestEnvironment env;
+    MainWindow w;
+    w.load();
+    w.show();
+    QWidget other;
+    other.show();
+    QVERIFY(other.isVisible());
+    w.close();
+    QVERIFY(!w.isVisible());
+    QVERIFY(!other.isVisible());
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
