@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdio>
+
+namespace tallyvault::art {
+
+// Problems that do not stop the run go to stderr, where the build log shows them.
+inline void warn(const QString& text) { std::fprintf(stderr, "tallyvault_artgen: %s\n", qPrintable(text)); }
+
+} // namespace tallyvault::art

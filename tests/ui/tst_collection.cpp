@@ -1,0 +1,347 @@
+#include "ConsoleTab.h"
+#include "Dialogs.h"
+#include "MainWindow.h"
+#include "SaveFeedback.h"
+#include "Sounds.h"
+#include "TestEnvironment.h"
+#include "UiHelpers.h"
+#include "Look.h"
+#include "TextEncoding.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace tallyvault;
+using namespace tallyvault::test;
+
+namespace {
+const QString bullet = QString::fromUtf8("\u2022 ");
+
+// A window loaded on a fresh data folder, with the given games files.
+struct Fixture {
+    explicit Fixture(const QMap<QString, QByteArray>& files = {})
+    {
+        QDir().mkpath(env.dataFolder());
+        for (auto it = files.begin(); it != files.end(); ++it)
+            TestEnvironment::writeBytes(env.path(it.key()), it.value());
+        window.load();
+    }
+    template <typename T>
+    T* get(const QString& name) { return child<T>(&window, name); }
+    QByteArray file(const QString& name) const { return TestEnvironment::readBytes(env.path(name)); }
+
+    TestEnvironment env;
+    MainWindow window;
+};
+} // namespace
+
+class TestCollection : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void addLayouts_data();
+    void addLayouts();
+    void addNothingPickedAndTwice();
+    void twoBoxesWarn();
+    void addReplacesUnsavedTyping();
+    void addCreatesMissingFile();
+    void addRefusesCharactersOutsideWindows1252();
+    void addWriteFailureKeepsEverything();
+    void handSave_data();
+    void handSave();
+    void handSaveRefusesCharactersOutsideWindows1252();
+    void handSaveWriteFailure();
+    void colouredAsTyped();
+    void feedbackTicks();
+    void feedbackStartWhileRunning();
+};
+
+void TestCollection::initTestCase()
+{
+    Dialogs::setNonInteractive(true);
+    Sounds::setMuted(true);
+}
+
+void TestCollection::init()
+{
+    Dialogs::reset();
+    Sounds::played().clear();
+}
+
+void TestCollection::addLayouts_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<int>("box"); // -1: none
+    QTest::addColumn<QByteArray>("entry");
+    QTest::newRow("picker alone") << "SMS" << "" << -1 << QByteArray("\x95 Pick");
+    QTest::newRow("note") << "GEN" << "mint" << -1 << QByteArray("\x95 Pick | mint");
+    QTest::newRow("label") << "SMS" << "" << 4 << QByteArray("\x95 Pick | * Sealed *");
+    QTest::newRow("note and Disc Only") << "SAT" << "boxed" << 0 << QByteArray("\x95 Pick | boxed | Disc Only");
+    QTest::newRow("blank note") << "PICO" << "  " << 2 << QByteArray("\x95 Pick |    | Cart & Box");
+    QTest::newRow("SMS third box") << "SMS" << "" << 2 << QByteArray("\x95 Pick | Cart & Case");
+}
+
+void TestCollection::addLayouts()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, note);
+    QFETCH(int, box);
+    QFETCH(QByteArray, entry);
+    const ConsoleProfile& p = *profileByCode(code);
+    Fixture f({{p.collectionFileName(), "zzz\r\n\x95 Aaa\r\n"}});
+    f.get<QComboBox>(p.elements.picker)->setEditText(bullet + "Pick");
+    f.get<QLineEdit>(p.elements.noteBox)->setText(note);
+    if (box >= 0)
+        f.get<QCheckBox>(p.elements.conditionBoxes[size_t(box)])->setChecked(true);
+    auto* add = f.get<QPushButton>(p.elements.addButton);
+    add->click();
+
+    QCOMPARE(f.file(p.collectionFileName()), "\x95 Aaa\r\n" + entry + "\r\nzzz\r\n");
+    QCOMPARE(f.get<QPlainTextEdit>(p.elements.collectionView)->toPlainText(),
+             bullet + "Aaa\n" + decodeCp1252(entry) + "\nzzz\n");
+    QCOMPARE(f.get<QLineEdit>(p.elements.totalBox)->text(), p.totalPrefix + "3");
+    // Busy look until the feedback ends; boxes unticked; note and picker kept.
+    QCOMPARE(add->text(), QStringLiteral("Added and Saved!!"));
+    QCOMPARE(buttonColour(add), QColor(0x00, 0xC0, 0x00));
+    for (const QString& name : p.elements.conditionBoxes)
+        QVERIFY(!f.get<QCheckBox>(name)->isChecked());
+    QCOMPARE(f.get<QLineEdit>(p.elements.noteBox)->text(), note);
+    QCOMPARE(f.get<QComboBox>(p.elements.picker)->currentText(), bullet + "Pick");
+    QVERIFY(f.window.saveFeedback()->isRunning());
+    QVERIFY(Dialogs::asked().isEmpty());
+}
+
+void TestCollection::addNothingPickedAndTwice()
+{
+    Fixture f;
+    auto* add = f.get<QPushButton>("Command23");
+    f.get<QCheckBox>("Check17")->setChecked(true);
+    add->click();
+    // The second press: same picker text, no condition any more.
+    add->click();
+    QCOMPARE(f.file("GG.txt"), QByteArray("\x95 \r\n\x95  | Cart Only\r\n"));
+    QCOMPARE(f.get<QLineEdit>("Text19")->text(), QStringLiteral("Total GG Games 2"));
+    f.get<QCheckBox>("Check17")->setChecked(true);
+    add->click();
+    QCOMPARE(f.file("GG.txt"), QByteArray("\x95 \r\n\x95  | Cart Only\r\n\x95  | Cart Only\r\n"));
+}
+
+void TestCollection::twoBoxesWarn()
+{
+    Fixture f({{"DC.txt", "a\r\n"}});
+    f.get<QCheckBox>("Check13")->setChecked(true);
+    f.get<QCheckBox>("chkNewNGC")->setChecked(true);
+    auto* add = f.get<QPushButton>("Command19");
+    add->click();
+    QCOMPARE(Dialogs::asked().size(), 1);
+    const Dialogs::Asked asked = Dialogs::asked().constFirst();
+    QCOMPARE(asked.title, QStringLiteral("Tallyvault Alert"));
+    QCOMPARE(asked.text, QStringLiteral("Please Select Only One Check Box At A Time."));
+    QCOMPARE(asked.icon, Dialogs::Icon::Warning);
+    QCOMPARE(asked.buttons, Dialogs::Buttons::Ok);
+    QCOMPARE(f.file("DC.txt"), QByteArray("a\r\n"));
+    QCOMPARE(add->text(), QStringLiteral("Add To Collection"));
+    QCOMPARE(buttonColour(add), buttonFace());
+    QVERIFY(f.get<QCheckBox>("Check13")->isChecked());
+    QVERIFY(f.get<QCheckBox>("chkNewNGC")->isChecked());
+    QVERIFY(!f.window.saveFeedback()->isRunning());
+    // No bar is hidden by the warning.
+    for (const ConsoleProfile& p : consoleProfiles())
+        QVERIFY(!f.get<QProgressBar>(p.elements.feedbackBar)->isHidden());
+}
+
+void TestCollection::addReplacesUnsavedTyping()
+{
+    Fixture f({{"SMS.txt", "b\r\n"}});
+    auto* view = f.get<QPlainTextEdit>("RichTextBox1");
+    view->setPlainText("typed but not saved\n");
+    f.get<QComboBox>("Combo1")->setEditText("a");
+    f.get<QPushButton>("Command1")->click();
+    QCOMPARE(view->toPlainText(), QStringLiteral("a\nb\n"));
+    QCOMPARE(view->textCursor().position(), 0);
+}
+
+void TestCollection::addCreatesMissingFile()
+{
+    Fixture f;
+    QFile::remove(f.env.path("PICO.txt"));
+    f.get<QPushButton>("Command27")->click();
+    QCOMPARE(f.file("PICO.txt"), QByteArray("\x95 \r\n"));
+}
+
+void TestCollection::addRefusesCharactersOutsideWindows1252()
+{
+    Fixture f({{"GEN.txt", "x\r\n"}});
+    f.get<QLineEdit>("Text2")->setText(QString::fromUtf8("\u65e5\u672c"));
+    auto* add = f.get<QPushButton>("Command5");
+    add->click();
+    QCOMPARE(Dialogs::asked().size(), 1);
+    QVERIFY(Dialogs::asked().constFirst().text.contains(QString::fromUtf8("\u65e5")));
+    QVERIFY(Dialogs::asked().constFirst().text.contains(QStringLiteral("line 1")));
+    QCOMPARE(f.file("GEN.txt"), QByteArray("x\r\n"));
+    QCOMPARE(f.window.consoleTab("GEN")->collectionList().count(), 1);
+    QCOMPARE(add->text(), QStringLiteral("Add To Collection"));
+    QVERIFY(!f.window.saveFeedback()->isRunning());
+}
+
+void TestCollection::addWriteFailureKeepsEverything()
+{
+    Fixture f({{"SAT.txt", "x\r\n"}});
+    auto* view = f.get<QPlainTextEdit>("RichTextBox3");
+    view->setPlainText("my typing");
+    // The games file cannot be replaced: a folder stands in its place.
+    QVERIFY(QFile::remove(f.env.path("SAT.txt")));
+    QVERIFY(QDir().mkpath(f.env.path("SAT.txt")));
+    f.get<QPushButton>("Command9")->click();
+    QCOMPARE(Dialogs::asked().size(), 1);
+    QVERIFY2(Dialogs::asked().constFirst().text.contains("SAT.txt"), qPrintable(Dialogs::asked().constFirst().text));
+    QCOMPARE(view->toPlainText(), QStringLiteral("my typing"));
+    QCOMPARE(f.window.consoleTab("SAT")->collectionList().count(), 1);
+    QCOMPARE(f.get<QPushButton>("Command9")->text(), QStringLiteral("Add To Collection"));
+    QVERIFY(!f.window.saveFeedback()->isRunning());
+}
+
+void TestCollection::handSave_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("total");
+    // The view starts as "b\nd\n" (the file "b", "d").
+    QTest::newRow("deleted line") << "d\n" << QByteArray("d\r\n") << 1;
+    QTest::newRow("new line sorted") << "b\nd\nC | Complete\n" << QByteArray("b\r\nC | Complete\r\nd\r\n") << 3;
+    QTest::newRow("note on a line moves it") << "b\nd\nA note\n" << QByteArray("A note\r\nb\r\nd\r\n") << 3;
+    QTest::newRow("empty last line is an entry") << "b\nd\n\n" << QByteArray("\r\nb\r\nd\r\n") << 3;
+    QTest::newRow("no final break") << "b\nd" << QByteArray("b\r\nd\r\n") << 2;
+    QTest::newRow("emptied view") << "" << QByteArray() << 0;
+    QTest::newRow("non-breaking space kept") << QString::fromUtf8("b\u00a0x\n") << QByteArray("b\xa0x\r\n") << 1;
+}
+
+void TestCollection::handSave()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, file);
+    QFETCH(int, total);
+    Fixture f({{"SMS.txt", "d\r\nb\r\n"}});
+    auto* view = f.get<QPlainTextEdit>("RichTextBox1");
+    view->setPlainText(typed);
+    auto* save = f.get<QPushButton>("Command2");
+    save->click();
+    QCOMPARE(f.file("SMS.txt"), file);
+    QCOMPARE(f.get<QLineEdit>("Text15")->text(), QStringLiteral("Total SMS Games %1").arg(total));
+    QCOMPARE(f.window.consoleTab("SMS")->viewText(), decodeCp1252(file));
+    QCOMPARE(view->textCursor().position(), 0);
+    QCOMPARE(save->text(), QStringLiteral("Saved!!"));
+    QCOMPARE(buttonColour(save), QColor(0x00, 0xC0, 0x00));
+    QVERIFY(f.window.saveFeedback()->isRunning());
+    QVERIFY(Dialogs::asked().isEmpty());
+}
+
+void TestCollection::handSaveRefusesCharactersOutsideWindows1252()
+{
+    Fixture f({{"DC.txt", "a\r\n"}});
+    auto* view = f.get<QPlainTextEdit>("RichTextBox4");
+    const QString typed = QString::fromUtf8("a\nShenmue \U0001F600\n");
+    view->setPlainText(typed);
+    f.get<QPushButton>("Command20")->click();
+    QCOMPARE(Dialogs::asked().size(), 1);
+    QVERIFY(Dialogs::asked().constFirst().text.contains(QString::fromUtf8("\U0001F600")));
+    QVERIFY(Dialogs::asked().constFirst().text.contains(QStringLiteral("line 2")));
+    QCOMPARE(f.file("DC.txt"), QByteArray("a\r\n"));
+    QCOMPARE(view->toPlainText(), typed);
+    QCOMPARE(f.get<QPushButton>("Command20")->text(), QStringLiteral("Save Changes"));
+    QVERIFY(!f.window.saveFeedback()->isRunning());
+}
+
+void TestCollection::handSaveWriteFailure()
+{
+    Fixture f({{"GG.txt", "a\r\n"}});
+    auto* view = f.get<QPlainTextEdit>("RichTextBox5");
+    view->setPlainText("z\na\n");
+    QVERIFY(QFile::remove(f.env.path("GG.txt")));
+    QVERIFY(QDir().mkpath(f.env.path("GG.txt")));
+    f.get<QPushButton>("Command24")->click();
+    QCOMPARE(Dialogs::asked().size(), 1);
+    QVERIFY(Dialogs::asked().constFirst().text.contains("GG.txt"));
+    QCOMPARE(view->toPlainText(), QStringLiteral("z\na\n"));
+    QCOMPARE(f.get<QPushButton>("Command24")->text(), QStringLiteral("Save Changes"));
+    QVERIFY(!f.window.saveFeedback()->isRunning());
+}
+
+void TestCollection::colouredAsTyped()
+{
+    Fixture f({{"GEN.txt", "\x95 Sonic | Sega | * Sealed *\r\n"}});
+    auto* view = f.get<QPlainTextEdit>("RichTextBox2");
+    // Loaded: bars bold (colour unchanged), "Sealed" orange and bold, asterisks plain.
+    QCOMPARE(documentRuns(view->document()),
+             QStringList({"0:8:1:-:1", "0:15:1:-:1", "0:19:6:#ff8000:1"}));
+    // Typing a keyword colours it at once.
+    QTextCursor c(view->document());
+    c.movePosition(QTextCursor::End);
+    c.insertText("Cart & Box");
+    QVERIFY(documentRuns(view->document()).contains("1:0:10:#ffff00:1"));
+}
+
+void TestCollection::feedbackTicks()
+{
+    Fixture f;
+    SaveFeedback* feedback = f.window.saveFeedback();
+    QList<QProgressBar*> bars;
+    for (const ConsoleProfile& p : consoleProfiles())
+        bars << f.get<QProgressBar>(p.elements.feedbackBar);
+    auto* notesSave = f.get<QPushButton>("cmdWiiuSave2");
+    setButtonLook(notesSave, "Saved!!", busyGreen());
+    setButtonLook(f.get<QPushButton>("Command9"), "Added and Saved!!", busyGreen());
+    feedback->start();
+    QCOMPARE(feedback->timer()->interval(), 100);
+    for (int tick = 1; tick <= 12; ++tick) {
+        feedback->tick();
+        for (int b = 0; b < 6; ++b) {
+            const int expected = std::clamp(tick - 2 * b, 0, 2) * 50;
+            QCOMPARE(bars[b]->value(), expected);
+        }
+        QVERIFY(Sounds::played().isEmpty());
+    }
+    feedback->tick();
+    QVERIFY(!feedback->isRunning());
+    for (QProgressBar* bar : bars)
+        QCOMPARE(bar->value(), 0);
+    QCOMPARE(Sounds::played(), QStringList{"button.wav"});
+    for (const ConsoleProfile& p : consoleProfiles()) {
+        QCOMPARE(f.get<QPushButton>(p.elements.addButton)->text(), QStringLiteral("Add To Collection"));
+        QCOMPARE(buttonColour(f.get<QPushButton>(p.elements.addButton)), buttonFace());
+        QCOMPARE(f.get<QPushButton>(p.elements.saveGamesButton)->text(), QStringLiteral("Save Changes"));
+        QCOMPARE(buttonColour(f.get<QPushButton>(p.elements.saveGamesButton)), buttonFace());
+        QCOMPARE(f.get<QPushButton>(p.elements.saveAccessoriesButton)->text(), QStringLiteral("Save Changes"));
+        QCOMPARE(buttonColour(f.get<QPushButton>(p.elements.saveAccessoriesButton)), QColor(0xC0, 0xC0, 0xC0));
+    }
+}
+
+void TestCollection::feedbackStartWhileRunning()
+{
+    Fixture f;
+    SaveFeedback* feedback = f.window.saveFeedback();
+    feedback->start();
+    for (int i = 0; i < 5; ++i)
+        feedback->tick();
+    feedback->start(); // a second save half-way changes nothing
+    int ticks = 5;
+    while (feedback->isRunning()) {
+        feedback->tick();
+        ++ticks;
+        QVERIFY(ticks <= 13);
+    }
+    QCOMPARE(ticks, 13);
+    QCOMPARE(Sounds::played(), QStringList{"button.wav"});
+}
+
+QTEST_MAIN(TestCollection)
+#include "tst_collection.moc"
