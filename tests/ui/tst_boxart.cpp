@@ -253,7 +253,9 @@ void TestBoxArt::typingOrNoSelectionKeepsThePicture()
 
     QLineEdit* edit = picker(tab)->lineEdit();
     edit->clear();
-    QTest::keyClicks(edit, typed);
+    // Key by key, as a user types; QTest's ASCII helper cannot send the bullet.
+    for (const QChar c : typed)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
     QCOMPARE(edit->text(), typed);
     if (enter)
         QTest::keyClick(edit, Qt::Key_Return);

@@ -83,6 +83,13 @@ void TestStartup::windowLayout()
         QCOMPARE(child<QLineEdit>(&w, e.noteBox)->toolTip(),
                  QStringLiteral("You can add any info in this area you like, such as game condition, value, etc..."));
     }
+    // The Genesis picker is completed by the load, and again by every later load.
+    QCOMPARE(child<QComboBox>(&w, "Combo3")->count(), 908);
+    QCOMPARE(child<QComboBox>(&w, "Combo3")->itemText(820), QString::fromUtf8("\u2022 Tony LaRussa Baseball | Electronic Arts"));
+    QCOMPARE(child<QComboBox>(&w, "Combo8")->toolTip(), QStringLiteral("Note: This list is still a work in progress."));
+    w.load();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(child<QComboBox>(&w, "Combo3")->count(), 908);
     auto* selectStrip = child<QTabWidget>(w.consoleTab("SMS"), "SelectStrip");
     QCOMPARE(selectStrip->tabText(0), "Select Your Game" + QString(71, ' ') + "Optional Information");
 }
