@@ -24,12 +24,14 @@ void CollectionList::clear()
     m_entries.clear();
 }
 
-void CollectionList::insert(const QString& entry)
+qsizetype CollectionList::insert(const QString& entry)
 {
     // upper_bound: the first entry that sorts after the new one, so equals stay in arrival order.
     const auto it = std::upper_bound(m_entries.begin(), m_entries.end(), entry,
                                      [this](const QString& a, const QString& b) { return m_collator.compare(a, b) < 0; });
-    m_entries.insert(it, entry);
+    const qsizetype at = it - m_entries.begin();
+    m_entries.insert(at, entry);
+    return at;
 }
 
 void CollectionList::fill(const QStringList& entries)

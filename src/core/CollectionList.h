@@ -14,7 +14,8 @@ public:
     explicit CollectionList(const QLocale& locale);
 
     void clear();
-    void insert(const QString& entry);
+    // Returns the position the entry went to.
+    qsizetype insert(const QString& entry);
     // Same result as clearing and inserting each entry in order, but O(n log n) for big lists.
     void fill(const QStringList& entries);
 

@@ -24,7 +24,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace tallyvault {
 
@@ -33,6 +36,19 @@ namespace {
 // included; widgets here are placed on the strip's page, below its captions.
 constexpr int mainCaptions = 24;
 constexpr int innerCaptions = 21;
+
+// A lone LF stays inside its entry but shows as a line break, so the view's lines are then no
+// longer the list's entries one for one.
+bool hasLoneLineFeed(const QString& text)
+{
+    qsizetype from = 0;
+    while ((from = text.indexOf(QLatin1Char('\n'), from)) >= 0) {
+        if (from == 0 || text.at(from - 1) != QLatin1Char('\r'))
+            return true;
+        ++from;
+    }
+    return false;
+}
 
 template <typename W>
 W* make(QWidget* parent, const QString& name, int x, int y, int w, int h)
@@ -116,6 +132,8 @@ void ConsoleTab::buildSelectStrip(QWidget* page)
     m_picker->setEditText(QString::fromUtf8("\u2022 "));
     if (m_profile.code == QLatin1String("PICO"))
         m_picker->setToolTip(QStringLiteral("Note: This list is still a work in progress."));
+    // Typing a row's exact text is not a selection: only a pick from the list shows its art.
+    disconnect(m_picker->lineEdit(), &QLineEdit::editingFinished, m_picker, nullptr);
     connect(m_picker, &QComboBox::activated, this, &ConsoleTab::showBoxArt);
 
     m_note = make<QLineEdit>(page, e.noteBox, 303, 24 - dy, 131, 21);
@@ -203,6 +221,10 @@ void ConsoleTab::buildListStrip(QTabWidget* strip)
     m_view = make<QPlainTextEdit>(games, e.collectionView, 5, 24 - dy, 421, 364);
     m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_highlighter = new CollectionHighlighter(m_profile, m_view->document());
+    connect(m_view->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!m_updatingView)
+            m_viewIsList = false; // the user's typing: the next add reloads the whole view
+    });
     m_total = make<QLineEdit>(games, e.totalBox, 5, 387 - dy, 140, 24);
     m_total->setReadOnly(true);
     m_total->setAlignment(Qt::AlignCenter);
@@ -255,13 +277,15 @@ void ConsoleTab::refreshFact1(const QDateTime& now)
 
 void ConsoleTab::setViewText(const QString& fileText)
 {
+    const QScopedValueRollback guard(m_updatingView, true);
     setPlainTextFromFile(m_view, fileText);
 }
 
 void ConsoleTab::loadView()
 {
     const ReadResult r = readCollectionFile(m_profile);
-    setViewText(r.ok ? r.text : QString());
+    m_loadedText = r.ok ? r.text : QString();
+    setViewText(m_loadedText);
 }
 
 void ConsoleTab::loadAccessories()
@@ -282,6 +306,9 @@ void ConsoleTab::appendGenesisEntries()
 void ConsoleTab::fillList()
 {
     tallyvault::fillCollectionList(m_profile, m_list->list);
+    // A file the program wrote is already sorted: then the view shows the list as it is.
+    m_viewIsList = m_loadedText == joinEntries(m_list->list.entries()) && !hasLoneLineFeed(m_loadedText);
+    m_loadedText.clear();
 }
 
 void ConsoleTab::updateTotal()
@@ -310,7 +337,26 @@ bool ConsoleTab::reloadFromFile()
     }
     setViewText(r.text);
     highlightConditions();
+    m_viewIsList = !hasLoneLineFeed(r.text);
     return true;
+}
+
+bool ConsoleTab::viewShowsList() const
+{
+    return m_viewIsList;
+}
+
+void ConsoleTab::showInsertedEntry(qsizetype at, const QString& entry)
+{
+    // The same text a reload would give, one line inserted where the list put it; the rest
+    // of the view and its colours stay as they are.
+    const QScopedValueRollback guard(m_updatingView, true);
+    QTextDocument* doc = m_view->document();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor cursor(doc->findBlockByNumber(int(at)));
+    cursor.insertText(entry + QLatin1Char('\n'));
+    doc->setUndoRedoEnabled(true);
+    highlightConditions();
 }
 
 // --- adding and saving --------------------------------------------------------------------
@@ -337,7 +383,7 @@ void ConsoleTab::addToCollection()
     const QString entry = composeEntry(m_picker->currentText(), m_note->text(), label);
     // Insert into a copy: the list changes only once the file holds it.
     CollectionList updated = m_list->list;
-    updated.insert(entry);
+    const qsizetype at = updated.insert(entry);
     const WriteResult written = rewriteCollectionFile(m_profile, updated);
     if (!written.ok) {
         setButtonLook(m_addButton, QStringLiteral("Add To Collection"), buttonFace());
@@ -345,7 +391,10 @@ void ConsoleTab::addToCollection()
         return;
     }
     m_list->list = std::move(updated);
-    reloadFromFile();
+    if (viewShowsList() && !entry.contains(QLatin1Char('\n')) && !entry.contains(QLatin1Char('\r')))
+        showInsertedEntry(at, entry);
+    else
+        reloadFromFile();
     m_feedback->start();
     updateTotal();
     for (QCheckBox* box : std::as_const(m_conditions))

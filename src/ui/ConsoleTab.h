@@ -77,6 +77,8 @@ private:
     void buildListStrip(QTabWidget* strip);
     void setViewText(const QString& fileText);
     bool reloadFromFile(); // reload view + colour + caret, reporting a read failure
+    bool viewShowsList() const;
+    void showInsertedEntry(qsizetype at, const QString& entry);
     void reportError(const QString& text);
 
     const ConsoleProfile& m_profile;
@@ -104,6 +106,12 @@ private:
     QLabel* m_fact2 = nullptr;
     QLineEdit* m_releaseField = nullptr;
     QLineEdit* m_currentField = nullptr;
+
+    // True while the view holds exactly the list's file text, untouched by the user: then an
+    // add only has to show its one new line instead of reloading the whole list.
+    bool m_viewIsList = false;
+    bool m_updatingView = false;
+    QString m_loadedText; // the file text of the start-up load, until the list is filled
 };
 
 } // namespace tallyvault

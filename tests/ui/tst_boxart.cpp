@@ -83,7 +83,7 @@ QColor placeholderColour(const QString& relative)
 
 QColor variantColour(int i)
 {
-    return QColor::fromHsv(30 + 70 * i, 255, 200);
+    return QColor(QColor::fromHsv(30 + 70 * i, 255, 200).rgb()); // 8 bits a channel, as read back
 }
 
 QComboBox* picker(ConsoleTab& tab)

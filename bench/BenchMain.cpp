@@ -1,0 +1,253 @@
+// Measures what a user waits for: an add, a hand-edit save and the colouring pass at
+// 1,000, 10,000 and 100,000 entries; start-up to the main window's first paint with six lists
+// of 10,000 entries; peak memory; the rebuild after a restore. Prints medians.
+//
+//   tallyvault_bench [--runs N] [--screenshots DIR]
+
+#include "ConsoleTab.h"
+#include "Dialogs.h"
+#include "MainWindow.h"
+#include "SaveFeedback.h"
+#include "Sounds.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QSyntaxHighlighter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
+using namespace tallyvault;
+
+namespace {
+
+QElapsedTimer sinceLaunch;
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// About 60 bytes an entry, a condition on most lines, in no particular order.
+QByteArray makeList(int entries, quint32 seed)
+{
+    static const char* conditions[] = {" | Cart Only", " | Cart & Manual", " | Cart & Case", " | * Complete *",
+                                       " | * Sealed *", ""};
+    QByteArray out;
+    out.reserve(entries * 62);
+    quint32 x = seed;
+    for (int i = 0; i < entries; ++i) {
+        x = x * 1664525u + 1013904223u;
+        QByteArray title = "\x95 Game " + QByteArray::number(x % 100000) + " Adventure Edition";
+        title += " | Publisher " + QByteArray::number((x >> 8) % 50);
+        title += conditions[(x >> 16) % 6];
+        title = title.leftJustified(58, ' ');
+        out += title + "\r\n";
+    }
+    return out;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+long peakRssKb()
+{
+#ifdef Q_OS_UNIX
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+#else
+    return 0;
+#endif
+}
+
+class FirstPaint : public QObject
+{
+public:
+    bool painted = false;
+    qint64 at = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && !painted) {
+            painted = true;
+            at = sinceLaunch.nsecsElapsed();
+        }
+        return false;
+    }
+};
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    sinceLaunch.start();
+    QCoreApplication::setApplicationName(QStringLiteral("Tallyvault"));
+    QApplication app(argc, argv);
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QStringList args = app.arguments();
+    int runs = 7;
+    QString shots;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == "--runs" && i + 1 < args.size())
+            runs = args[++i].toInt();
+        else if (args[i] == "--screenshots" && i + 1 < args.size())
+            shots = args[++i];
+    }
+
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    Dialogs::setNonInteractive(true);
+    Sounds::setMuted(true);
+    const QString data = home.path() + "/Tallyvault/";
+    QDir().mkpath(data);
+
+    QTextStream out(stdout);
+
+    // The window alone, every list empty.
+    {
+        QElapsedTimer t;
+        t.start();
+        MainWindow w;
+        w.load();
+        out << QString("Window with empty lists: built and loaded in %1 ms\n").arg(t.nsecsElapsed() / 1e6, 0, 'f', 1);
+        t.start();
+        w.load();
+        out << QString("  and again (a rebuild) in %1 ms\n\n").arg(t.nsecsElapsed() / 1e6, 0, 'f', 1);
+        settle();
+    }
+
+    // Start-up: six lists of 10,000 entries, launch to the main window's first paint.
+    {
+        const char* codes[] = {"SMS", "GEN", "SAT", "DC", "GG", "PICO"};
+        quint32 seed = 1;
+        for (const char* code : codes) {
+            writeFile(data + code + ".txt", makeList(10000, seed++));
+            writeFile(data + code + "stuff.txt", "Console, two pads\r\n");
+        }
+        FirstPaint paint;
+        const qint64 start = sinceLaunch.nsecsElapsed();
+        MainWindow w;
+        w.installEventFilter(&paint);
+        w.load();
+        const qint64 loaded = sinceLaunch.nsecsElapsed();
+        w.show();
+        while (!paint.painted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const long rss = peakRssKb();
+
+        // Where a load's time goes, step by step, for the six tabs together.
+        {
+            QElapsedTimer t;
+            auto step = [&](const char* name, auto&& fn) {
+                t.start();
+                for (ConsoleTab* tab : w.consoleTabs())
+                    fn(tab);
+                out << QString("  %1 %2 ms\n").arg(name, -34).arg(t.nsecsElapsed() / 1e6, 0, 'f', 1);
+            };
+            out << "Load steps, six tabs\n";
+            step("games files into views", [](ConsoleTab* tab) { tab->loadView(); });
+            step("notes", [](ConsoleTab* tab) { tab->loadAccessories(); });
+            step("sorted lists", [](ConsoleTab* tab) { tab->fillList(); });
+            step("totals", [](ConsoleTab* tab) { tab->updateTotal(); });
+            out << "\n";
+        }
+        std::vector<double> rebuild;
+        for (int r = 0; r < std::max(3, runs / 2); ++r) {
+            QElapsedTimer t;
+            t.start();
+            w.load(); // what a restore does after copying the files
+            rebuild.push_back(t.nsecsElapsed() / 1e6);
+            settle();
+        }
+
+        out << "Start-up with six lists of 10,000 entries\n";
+        out << QString("  process start to window loaded   %1 ms\n").arg(loaded / 1e6, 0, 'f', 1);
+        out << QString("  process start to first paint    %1 ms  (load sequence alone %2 ms)\n")
+                   .arg(paint.at / 1e6, 0, 'f', 1)
+                   .arg((loaded - start) / 1e6, 0, 'f', 1);
+        out << QString("  peak memory (RSS) at first paint %1 MB\n").arg(rss / 1024.0, 0, 'f', 1);
+        out << QString("  rebuild after a restore (median) %1 ms\n\n").arg(median(rebuild), 0, 'f', 1);
+        out.flush();
+
+        if (!shots.isEmpty()) {
+            QDir().mkpath(shots);
+            for (int i = 0; i < w.tabs()->count(); ++i) {
+                w.tabs()->setCurrentIndex(i);
+                settle();
+                w.grab().save(QStringLiteral("%1/tab%2.png").arg(shots).arg(i));
+            }
+        }
+    }
+
+    // Collection operations at three sizes, on the Master System tab.
+    out << "Collection operations (median of " << runs << " runs, ms)\n";
+    out << QString("  %1 %2 %3 %4\n").arg("entries", 9).arg("add", 9).arg("hand save", 10).arg("colouring", 10);
+    for (int size : {1000, 10000, 100000}) {
+        writeFile(data + "SMS.txt", makeList(size, 42));
+        MainWindow w;
+        w.load();
+        ConsoleTab* tab = w.consoleTab("SMS");
+        auto* add = w.findChild<QPushButton*>("Command1");
+        auto* save = w.findChild<QPushButton*>("Command2");
+        auto* picker = w.findChild<QComboBox*>("Combo1");
+        auto* view = w.findChild<QPlainTextEdit*>("RichTextBox1");
+        auto* highlighter = view->document()->findChild<QSyntaxHighlighter*>();
+        std::vector<double> adds, saves, colours;
+        // Adds one after another, as a user adds games; then hand-edit saves; then colouring.
+        QElapsedTimer t;
+        for (int r = 0; r < runs; ++r) {
+            picker->setEditText(QString::fromUtf8("\u2022 Benchmark Game %1 | Sega").arg(r));
+            t.start();
+            add->click();
+            adds.push_back(t.nsecsElapsed() / 1e6);
+            settle();
+        }
+        for (int r = 0; r < runs; ++r) {
+            view->appendPlainText(QStringLiteral("Typed by hand %1 | Cart Only").arg(r));
+            t.start();
+            save->click();
+            saves.push_back(t.nsecsElapsed() / 1e6);
+            settle();
+        }
+        for (int r = 0; r < runs; ++r) {
+            t.start();
+            highlighter->rehighlight();
+            colours.push_back(t.nsecsElapsed() / 1e6);
+        }
+        while (w.saveFeedback()->isRunning())
+            w.saveFeedback()->tick();
+        out << QString("  %1 %2 %3 %4\n")
+                   .arg(size, 9)
+                   .arg(median(adds), 9, 'f', 1)
+                   .arg(median(saves), 10, 'f', 1)
+                   .arg(median(colours), 10, 'f', 1);
+        out.flush();
+        Q_UNUSED(tab);
+    }
+    return 0;
+}

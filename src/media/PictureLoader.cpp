@@ -1,0 +1,49 @@
+#include "PictureLoader.h"
+
+#include <QPainter>
+
+namespace tallyvault {
+
+namespace {
+LoadedPicture loadError(const QString& path)
+{
+    return { QImage(),
+        PictureError { pictureLoadErrorNumber, QStringLiteral("GDI+ Module"),
+            QStringLiteral("Error loading picture ") + path } };
+}
+} // namespace
+
+LoadedPicture loadPictureScaled(const QString& path, int& width, int& height, const QColor& background)
+{
+    const QImage source(path);
+    if (source.isNull())
+        return loadError(path);
+
+    if (width == -1 || height == -1) {
+        width = source.width();
+        height = source.height();
+    }
+    // Nothing to draw on; the caller still gets a (null) picture rather than an error.
+    if (width <= 0 || height <= 0)
+        return {};
+
+    // RGB32 carries no alpha, so whatever the file leaves transparent ends up as background.
+    QImage target(width, height, QImage::Format_RGB32);
+    if (target.isNull()) // a size too large to allocate gives no picture either
+        return loadError(path);
+    target.fill(QColor(background.rgb()));
+
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (source.size() == target.size()) {
+        painter.drawImage(0, 0, source);
+    } else {
+        // QImage's own smooth scaling averages the whole area when shrinking, which keeps
+        // detail far better than the painter's bilinear sampling at large reductions.
+        painter.drawImage(0, 0, source.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    painter.end();
+    return { target, std::nullopt };
+}
+
+} // namespace tallyvault
