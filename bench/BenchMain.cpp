@@ -107,6 +107,7 @@ int main(int argc, char* argv[])
 {
     sinceLaunch.start();
     QCoreApplication::setApplicationName(QStringLiteral("Tallyvault"));
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const QStringList args = app.arguments();
