@@ -31,8 +31,12 @@ WriteResult writeBytesAtomic(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {false, failure(QStringLiteral("save"), path, file.errorString())};
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+    // QSaveFile buffers: a write that fails inside commit() would go unnoticed and put a cut-off
+    // file in place of the old one, so the data is flushed and checked first.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        QString reason = file.errorString();
+        if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
+            reason = QStringLiteral("the file could not be written completely (is the disk full?)");
         file.cancelWriting();
         return {false, failure(QStringLiteral("save"), path, reason)};
     }

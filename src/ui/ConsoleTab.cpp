@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -92,6 +93,9 @@ ConsoleTab::ConsoleTab(const ConsoleProfile& profile, SaveFeedback* feedback, QW
 
     auto* selectStrip = make<QTabWidget>(this, QStringLiteral("SelectStrip"), 8, 136 - mainCaptions, 441, 169);
     auto* selectPage = new QWidget;
+    // One caption spans the strip, its second phrase standing over the note box.
+    selectStrip->tabBar()->setUsesScrollButtons(false);
+    selectStrip->tabBar()->setElideMode(Qt::ElideNone);
     selectStrip->addTab(selectPage, QStringLiteral("Select Your Game") + QString(71, QLatin1Char(' '))
                                         + QStringLiteral("Optional Information"));
     buildSelectStrip(selectPage);

@@ -26,6 +26,9 @@ MainWindow::MainWindow(QWidget* parent)
     setObjectName(QStringLiteral("Tallyvault"));
     setWindowTitle(QStringLiteral("Tallyvault v1.1"));
     setFixedSize(896, 485);
+    // The layout is measured in Tahoma; where it is missing, a condensed sans keeps the texts
+    // inside their boxes.
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"));
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSizeF(8.25);
     setFont(f);

@@ -32,18 +32,22 @@ void TestExportLayout::exportBytes_data()
         << "SAT" << "Panzer Dragoon\r\nNiGHTS into Dreams..." << "3D Control Pad\r\n"
         << QByteArray("Saturn Games Collection\r\nPanzer Dragoon\r\nNiGHTS into Dreams...\r\n\r\n"
                       "Saturn Systems and Accessories\r\n3D Control Pad\r\n\r\n");
-    QTest::newRow("empty list and notes") << "DC" << "" << ""
-                                          << QByteArray("DC Games Collection\r\n\r\n\r\nDC Systems and Accessories\r\n\r\n");
+    QTest::newRow("empty list and notes")
+        << "DC" << "" << ""
+        << QByteArray("DC Games Collection\r\n\r\n\r\nDC Systems and Accessories\r\n\r\n");
     QTest::newRow("Game Gear saves its heading with one blank")
         << "GG" << "Columns\r\n" << ""
         << QByteArray("GG Games Collection\r\nColumns\r\n\r\n\r\nGG Systems and Accessories\r\n\r\n");
     QTest::newRow("Windows-1252 bytes")
         << "GEN" << QString::fromUtf8("\u2022 Sonic the Hedgehog | Sega | * Complete *\r\n")
         << QString::fromUtf8("Manette \u00e0 six boutons")
-        << QByteArray("Genesis / 32x / Sega CD Games Collection\r\n\x95 Sonic the Hedgehog | Sega | * Complete *\r\n"
-                      "\r\n\r\nGenesis / 32x / Sega CD Systems and Accessories\r\nManette \xe0 six boutons\r\n");
-    QTest::newRow("Pico headings") << "PICO" << "a\r\n" << "b"
-                          << QByteArray("PICO Games Collection\r\na\r\n\r\n\r\nPICO Systems and Accessories\r\nb\r\n");
+        << QByteArray("Genesis / 32x / Sega CD Games Collection\r\n"
+                      "\x95 Sonic the Hedgehog | Sega | * Complete *\r\n\r\n\r\n"
+                      "Genesis / 32x / Sega CD Systems and Accessories\r\n"
+                      "Manette \xe0 six boutons\r\n");
+    QTest::newRow("Pico headings")
+        << "PICO" << "a\r\n" << "b"
+        << QByteArray("PICO Games Collection\r\na\r\n\r\n\r\nPICO Systems and Accessories\r\nb\r\n");
 }
 
 void TestExportLayout::exportBytes()
@@ -64,10 +68,12 @@ void TestExportLayout::refusesCharactersOutsideWindows1252_data()
     QTest::addColumn<QString>("character");
     QTest::addColumn<QString>("where");
 
-    QTest::newRow("in the games, line 2") << QString::fromUtf8("Columns\r\n\u65e5\u672c\r\n") << "" << QString::fromUtf8("\u65e5")
-                                          << "on line 2 of the games list";
+    QTest::newRow("in the games, line 2")
+        << QString::fromUtf8("Columns\r\n\u65e5\u672c\r\n") << "" << QString::fromUtf8("\u65e5")
+        << "on line 2 of the games list";
     QTest::newRow("in the notes, line 3, outside the BMP")
-        << "Columns\r\n" << QString::fromUtf8("a\r\nb\r\nTV Tuner \U0001F3AE") << QString::fromUtf8("\U0001F3AE")
+        << "Columns\r\n" << QString::fromUtf8("a\r\nb\r\nTV Tuner \U0001F3AE")
+        << QString::fromUtf8("\U0001F3AE")
         << "on line 3 of the systems and accessories notes";
 }
 
@@ -91,22 +97,24 @@ void TestExportLayout::printedLines_data()
     QTest::addColumn<QString>("notes");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("entries then notes") << "SMS" << QStringList{"Alex Kidd in Miracle World", "Wonder Boy"}
-                                        << "Light Phaser\r\nMaster System II\r\n"
-                                        << QStringList{"SMS Games List", "Alex Kidd in Miracle World", "Wonder Boy", "",
-                                                       "SMS Systems and Accessories", "Light Phaser", "Master System II"};
-    QTest::newRow("empty list and notes") << "DC" << QStringList() << ""
-                                          << QStringList{"DC Games List", "", "DC Systems and Accessories"};
-    QTest::newRow("Game Gear prints two blanks") << "GG" << QStringList{"Columns"} << "TV Tuner"
-                                                 << QStringList{"GG  Games List", "Columns", "", "GG Systems and Accessories",
-                                                                "TV Tuner"};
+    QTest::newRow("entries then notes")
+        << "SMS" << QStringList{"Alex Kidd in Miracle World", "Wonder Boy"}
+        << "Light Phaser\r\nMaster System II\r\n"
+        << QStringList{"SMS Games List", "Alex Kidd in Miracle World", "Wonder Boy", "",
+                       "SMS Systems and Accessories", "Light Phaser", "Master System II"};
+    QTest::newRow("empty list and notes")
+        << "DC" << QStringList() << "" << QStringList{"DC Games List", "", "DC Systems and Accessories"};
+    QTest::newRow("Game Gear prints two blanks")
+        << "GG" << QStringList{"Columns"} << "TV Tuner"
+        << QStringList{"GG  Games List", "Columns", "", "GG Systems and Accessories", "TV Tuner"};
     QTest::newRow("blank entries and notes lines stay")
         << "SAT" << QStringList{"", "Panzer Dragoon"} << "\r\n3D Control Pad\r\n\r\n"
-        << QStringList{"Saturn Games List", "", "Panzer Dragoon", "", "Saturn Systems and Accessories", "", "3D Control Pad", ""};
+        << QStringList{"Saturn Games List", "", "Panzer Dragoon", "", "Saturn Systems and Accessories", "",
+                       "3D Control Pad", ""};
     QTest::newRow("every kind of break starts a line")
         << "GEN" << QStringList{"a\nb"} << "c\rd\ne"
-        << QStringList{"Genesis / 32x / Sega CD Games List", "a", "b", "", "Genesis / 32x / Sega CD Systems and Accessories",
-                       "c", "d", "e"};
+        << QStringList{"Genesis / 32x / Sega CD Games List", "a", "b", "",
+                       "Genesis / 32x / Sega CD Systems and Accessories", "c", "d", "e"};
 }
 
 void TestExportLayout::printedLines()

@@ -1,16 +1,22 @@
 #include "ConsoleTab.h"
 #include "Dialogs.h"
 #include "MainWindow.h"
+#include "PrintExport.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <optional>
 
 #ifdef Q_OS_LINUX
 #include <csignal>
@@ -36,8 +42,8 @@ QByteArray pdfToText(const QStringList& arguments)
 QStringList pdfLines(const QString& pdf)
 {
     QStringList lines;
-    for (QString line : QString::fromUtf8(pdfToText({QStringLiteral("-layout"), pdf, QStringLiteral("-")}))
-                            .split(QLatin1Char('\n'))) {
+    const QString text = QString::fromUtf8(pdfToText({QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+    for (QString line : text.split(QLatin1Char('\n'))) {
         line.remove(QLatin1Char('\f'));
         lines.append(line.simplified());
     }
@@ -51,11 +57,12 @@ QStringList pdfLines(const QString& pdf)
 QList<int> firstLineBlanks(const QString& pdf)
 {
     static const QRegularExpression word(
-        QStringLiteral(R"(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)")"));
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)")re"));
     QList<double> gaps;
     double lineTop = -1;
     double lastRight = 0;
-    for (const auto& m : word.globalMatch(QString::fromUtf8(pdfToText({QStringLiteral("-bbox"), pdf, QStringLiteral("-")})))) {
+    const QString boxes = QString::fromUtf8(pdfToText({QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    for (const auto& m : word.globalMatch(boxes)) {
         const double top = m.captured(2).toDouble();
         if (lineTop < 0)
             lineTop = top;
@@ -104,7 +111,7 @@ public:
     ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
 
 private:
-    rlimit m_old {};
+    rlimit m_old{};
 };
 #endif
 
@@ -123,6 +130,7 @@ private slots:
     void cancelDoesNothing();
     void failureIsReportedAndKeepsFiles_data();
     void failureIsReportedAndKeepsFiles();
+    void longListTakesPages();
 
 private:
     QTemporaryDir m_home; // where the save dialog starts
@@ -149,36 +157,35 @@ void TestPrintExport::init()
 void TestPrintExport::everyTab_data()
 {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("printButton");
-    QTest::addColumn<QString>("saveButton");
-    QTest::addColumn<QString>("view");
-    QTest::addColumn<QString>("notesBox");
-    QTest::addColumn<QString>("printHeading");
-    QTest::addColumn<QString>("exportHeading");
-    QTest::addColumn<QString>("accessoriesHeading");
-    QTest::addColumn<QString>("sortsFirst"); // the file holds it second
-    QTest::addColumn<QString>("sortsSecond");
-    QTest::addColumn<QString>("accessory");
+    QTest::addColumn<QStringList>("controls"); // Print, Save, games view, notes box
+    QTest::addColumn<QStringList>("headings"); // printed, saved, notes
+    QTest::addColumn<QStringList>("texts");    // the game sorting first, the one sorting second, a note
 
-    QTest::newRow("SMS") << "SMS" << "Command17" << "Command18" << "RichTextBox1" << "SMSstuffText" << "SMS Games List"
-                         << "SMS Games Collection" << "SMS Systems and Accessories" << "Alex Kidd in Miracle World"
-                         << "Wonder Boy" << "Light Phaser";
-    QTest::newRow("GEN") << "GEN" << "cmdPrintSNES" << "cmdSaveSNES" << "RichTextBox2" << "SNESstuffText"
-                         << "Genesis / 32x / Sega CD Games List" << "Genesis / 32x / Sega CD Games Collection"
-                         << "Genesis / 32x / Sega CD Systems and Accessories" << "Gunstar Heroes"
-                         << "Sonic the Hedgehog" << "Six Button Control Pad";
-    QTest::newRow("SAT") << "SAT" << "cmdPrintN64" << "cmdSaveN64" << "RichTextBox3" << "N64stuffText"
-                         << "Saturn Games List" << "Saturn Games Collection" << "Saturn Systems and Accessories"
-                         << "NiGHTS into Dreams..." << "Panzer Dragoon" << "3D Control Pad";
-    QTest::newRow("DC") << "DC" << "cmdPrintNGC" << "cmdSaveNGC" << "RichTextBox4" << "NGCstuffText" << "DC Games List"
-                        << "DC Games Collection" << "DC Systems and Accessories" << "Jet Set Radio" << "Shenmue"
-                        << "Visual Memory Unit";
-    QTest::newRow("GG") << "GG" << "cmdPrintWii" << "cmdSaveWii" << "RichTextBox5" << "WiistuffText"
-                        << "GG  Games List" << "GG Games Collection" << "GG Systems and Accessories" << "Columns"
-                        << "The G.G. Shinobi" << "TV Tuner";
-    QTest::newRow("PICO") << "PICO" << "Command31" << "Command32" << "RichTextBox6" << "WiiustuffText"
-                          << "PICO Games List" << "PICO Games Collection" << "PICO Systems and Accessories"
-                          << "Sonic the Hedgehog's Gameworld" << "Tails and the Music Maker" << "Sega Pico";
+    QTest::newRow("SMS") << "SMS"
+        << QStringList{"Command17", "Command18", "RichTextBox1", "SMSstuffText"}
+        << QStringList{"SMS Games List", "SMS Games Collection", "SMS Systems and Accessories"}
+        << QStringList{"Alex Kidd in Miracle World", "Wonder Boy", "Light Phaser"};
+    QTest::newRow("GEN") << "GEN"
+        << QStringList{"cmdPrintSNES", "cmdSaveSNES", "RichTextBox2", "SNESstuffText"}
+        << QStringList{"Genesis / 32x / Sega CD Games List", "Genesis / 32x / Sega CD Games Collection",
+                       "Genesis / 32x / Sega CD Systems and Accessories"}
+        << QStringList{"Gunstar Heroes", "Sonic the Hedgehog", "Six Button Control Pad"};
+    QTest::newRow("SAT") << "SAT"
+        << QStringList{"cmdPrintN64", "cmdSaveN64", "RichTextBox3", "N64stuffText"}
+        << QStringList{"Saturn Games List", "Saturn Games Collection", "Saturn Systems and Accessories"}
+        << QStringList{"NiGHTS into Dreams...", "Panzer Dragoon", "3D Control Pad"};
+    QTest::newRow("DC") << "DC"
+        << QStringList{"cmdPrintNGC", "cmdSaveNGC", "RichTextBox4", "NGCstuffText"}
+        << QStringList{"DC Games List", "DC Games Collection", "DC Systems and Accessories"}
+        << QStringList{"Jet Set Radio", "Shenmue", "Visual Memory Unit"};
+    QTest::newRow("GG") << "GG"
+        << QStringList{"cmdPrintWii", "cmdSaveWii", "RichTextBox5", "WiistuffText"}
+        << QStringList{"GG  Games List", "GG Games Collection", "GG Systems and Accessories"}
+        << QStringList{"Columns", "The G.G. Shinobi", "TV Tuner"};
+    QTest::newRow("PICO") << "PICO"
+        << QStringList{"Command31", "Command32", "RichTextBox6", "WiiustuffText"}
+        << QStringList{"PICO Games List", "PICO Games Collection", "PICO Systems and Accessories"}
+        << QStringList{"Sonic the Hedgehog's Gameworld", "Tails and the Music Maker", "Sega Pico"};
 }
 
 // Save takes the view and the notes as they stand, unsaved edits included; Print takes the
@@ -186,29 +193,25 @@ void TestPrintExport::everyTab_data()
 void TestPrintExport::everyTab()
 {
     QFETCH(QString, code);
-    QFETCH(QString, printButton);
-    QFETCH(QString, saveButton);
-    QFETCH(QString, view);
-    QFETCH(QString, notesBox);
-    QFETCH(QString, printHeading);
-    QFETCH(QString, exportHeading);
-    QFETCH(QString, accessoriesHeading);
-    QFETCH(QString, sortsFirst);
-    QFETCH(QString, sortsSecond);
-    QFETCH(QString, accessory);
+    QFETCH(QStringList, controls);
+    QFETCH(QStringList, headings);
+    QFETCH(QStringList, texts);
+    const QString first = texts.at(0);
+    const QString second = texts.at(1);
+    const QString note = texts.at(2);
 
     TestEnvironment env;
-    TestEnvironment::writeBytes(env.path(code + ".txt"), (sortsSecond + "\r\n" + sortsFirst + "\r\n").toLatin1());
-    TestEnvironment::writeBytes(env.path(code + "stuff.txt"), (accessory + "\r\n").toLatin1());
+    TestEnvironment::writeBytes(env.path(code + ".txt"), (second + "\r\n" + first + "\r\n").toLatin1());
+    TestEnvironment::writeBytes(env.path(code + "stuff.txt"), (note + "\r\n").toLatin1());
     MainWindow w;
     w.load();
-    auto* viewEdit = w.findChild<QPlainTextEdit*>(view);
-    auto* notesEdit = w.findChild<QPlainTextEdit*>(notesBox);
-    auto* print = w.findChild<QPushButton*>(printButton);
-    auto* save = w.findChild<QPushButton*>(saveButton);
-    QVERIFY(viewEdit && notesEdit && print && save);
-    typeAtEnd(viewEdit, "typed, not saved");
-    typeAtEnd(notesEdit, "typed note");
+    auto* print = w.findChild<QPushButton*>(controls.at(0));
+    auto* save = w.findChild<QPushButton*>(controls.at(1));
+    auto* view = w.findChild<QPlainTextEdit*>(controls.at(2));
+    auto* notes = w.findChild<QPlainTextEdit*>(controls.at(3));
+    QVERIFY(print && save && view && notes);
+    typeAtEnd(view, "typed, not saved");
+    typeAtEnd(notes, "typed note");
 
     QTemporaryDir out;
     const QString file = out.filePath("phone-" + code);
@@ -223,10 +226,10 @@ void TestPrintExport::everyTab()
 #ifndef Q_OS_WIN
     QCOMPARE(asked.directory, m_home.path());
 #endif
-    QCOMPARE(TestEnvironment::readBytes(file),
-             (exportHeading + "\r\n" + sortsSecond + "\r\n" + sortsFirst + "\r\ntyped, not saved\r\n\r\n"
-              + accessoriesHeading + "\r\n" + accessory + "\r\ntyped note\r\n")
-                 .toLatin1());
+    QCOMPARE(TestEnvironment::readBytes(file), (headings.at(1) + "\r\n" + second + "\r\n" + first
+                                                + "\r\ntyped, not saved\r\n\r\n" + headings.at(2) + "\r\n"
+                                                + note + "\r\ntyped note\r\n")
+                                                   .toLatin1());
 
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
@@ -235,10 +238,10 @@ void TestPrintExport::everyTab()
     Dialogs::queuePrinter(true, pdf);
     print->click();
     QCOMPARE(Dialogs::asked().size(), 1); // the print dialog, and no message
-    const QStringList expected
-        = {printHeading.simplified(), sortsFirst, sortsSecond, "", accessoriesHeading, accessory, "typed note"};
-    QCOMPARE(pdfLines(pdf), expected);
-    QCOMPARE(firstLineBlanks(pdf), blanksBetweenWords(printHeading));
+    const QStringList lines{headings.at(0).simplified(), first, second, "", headings.at(2), note,
+                            "typed note"};
+    QCOMPARE(pdfLines(pdf), lines);
+    QCOMPARE(firstLineBlanks(pdf), blanksBetweenWords(headings.at(0)));
 }
 
 void TestPrintExport::cancelDoesNothing_data()
@@ -275,21 +278,23 @@ void TestPrintExport::cancelDoesNothing()
 void TestPrintExport::failureIsReportedAndKeepsFiles_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("target");   // relative to an empty folder
-    QTest::addColumn<QString>("kept");     // a file there before, that must stay whole
-    QTest::addColumn<QString>("typed");    // typed into the view before the click
-    QTest::addColumn<QString>("mentions"); // what the message must name; the target when empty
+    QTest::addColumn<QString>("target");   // in an empty folder; none: the default printer
+    QTest::addColumn<QString>("kept");     // a file there before, which must stay whole
+    QTest::addColumn<QString>("typed");    // typed into the games view before the click
+    QTest::addColumn<QString>("mentions"); // what the message names; none: the target
     QTest::addColumn<bool>("fullDisk");
 
-    QTest::newRow("save: the folder is a plain file") << "Command18" << "blocker/SMS.txt" << "blocker" << "" << "" << false;
+    QTest::newRow("save: folder is a plain file")
+        << "Command18" << "blocker/SMS.txt" << "blocker" << "" << "" << false;
     QTest::newRow("save: unstorable character") << "Command18" << "SMS.txt" << "SMS.txt"
-                                                << QString::fromUtf8("\r\n\u65e5\u672c")
+                                                << QString::fromUtf8("\u65e5\u672c")
                                                 << QString::fromUtf8("\"\u65e5\" on line 2") << false;
 #ifdef Q_OS_LINUX
     QTest::newRow("save: disk full midway") << "Command18" << "SMS.txt" << "SMS.txt" << "" << "" << true;
 #endif
-    QTest::newRow("print: the folder is a plain file") << "Command17" << "blocker/list.pdf" << "blocker" << "" << ""
-                                                       << false;
+    QTest::newRow("print: no printer") << "Command17" << "" << "kept" << "" << "no printer" << false;
+    QTest::newRow("print: folder is a plain file")
+        << "Command17" << "blocker/list.pdf" << "blocker" << "" << "" << false;
 }
 
 // A failed print or save says so, and leaves what was on disk as it was.
@@ -301,6 +306,9 @@ void TestPrintExport::failureIsReportedAndKeepsFiles()
     QFETCH(QString, typed);
     QFETCH(QString, mentions);
     QFETCH(bool, fullDisk);
+
+    if (target.isEmpty() && !QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("a printer is installed: this would print on it");
 
     TestEnvironment env;
     TestEnvironment::writeBytes(env.path("SMS.txt"), "Wonder Boy\r\n");
@@ -315,7 +323,7 @@ void TestPrintExport::failureIsReportedAndKeepsFiles()
     const QByteArray old = "a file that was there first\r\n";
     TestEnvironment::writeBytes(out.filePath(kept), old);
     Dialogs::queueFileName(path);
-    Dialogs::queuePrinter(true, path);
+    Dialogs::queuePrinter(true, target.isEmpty() ? QString() : path); // no file: the default printer
     {
 #ifdef Q_OS_LINUX
         std::optional<FileSizeLimit> limit;
@@ -335,6 +343,27 @@ void TestPrintExport::failureIsReportedAndKeepsFiles()
              qPrintable(message.text));
     QCOMPARE(TestEnvironment::readBytes(out.filePath(kept)), old);
     QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{kept});
+}
+
+void TestPrintExport::longListTakesPages()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QStringList entries;
+    for (int i = 1; i <= 150; ++i)
+        entries.append(QStringLiteral("entry %1").arg(i));
+    QTemporaryDir out;
+    const QString pdf = out.filePath("long.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QVERIFY(printDocument(&printer, *profileByCode("SMS"), entries, "Light Phaser"));
+
+    const int pages = int(pdfToText({pdf, QStringLiteral("-")}).count('\f'));
+    QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+    const QStringList lines = QStringList{"SMS Games List"} + entries
+        + QStringList{"", "SMS Systems and Accessories", "Light Phaser"};
+    QCOMPARE(pdfLines(pdf), lines);
 }
 
 QTEST_MAIN(TestPrintExport)

@@ -1,0 +1,80 @@
+#include "ExportLayout.h"
+
+#include "TextEncoding.h"
+
+namespace tallyvault {
+
+namespace {
+
+const QString crLf = QStringLiteral("\r\n");
+
+// Splits at CR LF, a lone CR or a lone LF: on paper each of them starts a new line.
+QStringList splitAtBreaks(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.append(text.mid(start));
+    return lines;
+}
+
+QString refusal(const EncodeResult& encoded, const QString& where)
+{
+    return QStringLiteral("The character \"%1\" on line %2 of %3 cannot be stored: the exported file uses "
+                          "the Windows-1252 character set. Nothing was saved.")
+        .arg(encoded.badCharacter)
+        .arg(encoded.badLine)
+        .arg(where);
+}
+
+} // namespace
+
+QString exportText(const ConsoleProfile& profile, const QString& gamesText, const QString& accessoriesText)
+{
+    return profile.exportHeading + crLf + gamesText + crLf + crLf + profile.accessoriesHeading + crLf
+        + accessoriesText + crLf;
+}
+
+ExportBytes exportBytes(const ConsoleProfile& profile, const QString& gamesText,
+                        const QString& accessoriesText)
+{
+    // Each text is checked on its own so that the refusal names the line the user sees.
+    const EncodeResult games = encodeCp1252(gamesText);
+    if (!games.ok)
+        return {false, {}, refusal(games, QStringLiteral("the games list"))};
+    const EncodeResult notes = encodeCp1252(accessoriesText);
+    if (!notes.ok)
+        return {false, {}, refusal(notes, QStringLiteral("the systems and accessories notes"))};
+    const EncodeResult whole = encodeCp1252(exportText(profile, gamesText, accessoriesText));
+    if (!whole.ok) // only a heading could hold such a character, and the table's do not
+        return {false, {}, whole.errorText()};
+    return {true, whole.bytes, {}};
+}
+
+QStringList printedLines(const ConsoleProfile& profile, const QStringList& entries,
+                         const QString& accessoriesText)
+{
+    QStringList lines{profile.printHeading};
+    for (const QString& entry : entries)
+        lines += splitAtBreaks(entry);
+    lines.append(QString());
+    lines.append(profile.accessoriesHeading);
+    if (!accessoriesText.isEmpty()) {
+        QStringList notes = splitAtBreaks(accessoriesText);
+        // The break that ends the last line of the notes starts no line of its own.
+        if (notes.size() > 1 && notes.constLast().isEmpty())
+            notes.removeLast();
+        lines += notes;
+    }
+    return lines;
+}
+
+} // namespace tallyvault
