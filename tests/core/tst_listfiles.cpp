@@ -67,10 +67,11 @@ void TestListFiles::writesEveryEntryWithCrLf()
     TestEnvironment env;
     QVERIFY(ensureDataFiles().ok);
     const ConsoleProfile& sms = *profileByCode("SMS");
-    CollectionList list;
-    list.fill({QString::fromUtf8("\u2022 b"), "A", ""});
+    CollectionList list(QLocale(QLocale::English, QLocale::UnitedStates));
+    list.fill({"A", QString::fromUtf8("\u2022 b"), ""});
     QVERIFY(rewriteCollectionFile(sms, list).ok);
-    QCOMPARE(TestEnvironment::readBytes(env.path("SMS.txt")), QByteArray("\r\nA\r\n\x95 b\r\n"));
+    // Blank first, then the bullet (a symbol sorts before letters), then letters.
+    QCOMPARE(TestEnvironment::readBytes(env.path("SMS.txt")), QByteArray("\r\n\x95 b\r\nA\r\n"));
     list.fill({});
     QVERIFY(rewriteCollectionFile(sms, list).ok);
     QCOMPARE(TestEnvironment::readBytes(env.path("SMS.txt")), QByteArray());
