@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QSyntaxHighlighter>
 #include <QTabWidget>
@@ -113,11 +114,14 @@ int main(int argc, char* argv[])
     const QStringList args = app.arguments();
     int runs = 7;
     QString shots;
+    QString pickerShot; // under a real display: the Genesis tab with its picker open
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--runs" && i + 1 < args.size())
             runs = args[++i].toInt();
         else if (args[i] == "--screenshots" && i + 1 < args.size())
             shots = args[++i];
+        else if (args[i] == "--picker-shot" && i + 1 < args.size())
+            pickerShot = args[++i];
     }
 
     QTemporaryDir home;
@@ -195,6 +199,20 @@ int main(int argc, char* argv[])
         out << QString("  rebuild after a restore (median) %1 ms\n\n").arg(median(rebuild), 0, 'f', 1);
         out.flush();
 
+        if (!pickerShot.isEmpty()) {
+            w.tabs()->setCurrentIndex(2);
+            auto* picker = w.findChild<QComboBox*>("Combo3");
+            picker->setCurrentIndex(820);
+            w.consoleTab("GEN")->showBoxArt(820);
+            settle();
+            picker->showPopup();
+            QElapsedTimer wait;
+            wait.start();
+            while (wait.elapsed() < 1500)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            w.screen()->grabWindow(0).save(pickerShot);
+            picker->hidePopup();
+        }
         if (!shots.isEmpty()) {
             QDir().mkpath(shots);
             for (int i = 0; i < w.tabs()->count(); ++i) {
