@@ -42,8 +42,16 @@ void CollectionList::fill(const QStringList& entries)
         keys.push_back(m_collator.sortKey(e));
     std::vector<qsizetype> order(size_t(entries.size()));
     std::iota(order.begin(), order.end(), qsizetype(0));
-    std::stable_sort(order.begin(), order.end(),
-                     [&keys](qsizetype a, qsizetype b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    // QCollator::compare puts an empty string before every other one, while sort keys make it
+    // equal to a line of characters the collation ignores (NULs, control codes, soft hyphens);
+    // empty lines go through compare() so that the order is exactly the one insert() gives.
+    std::stable_sort(order.begin(), order.end(), [this, &entries, &keys](qsizetype a, qsizetype b) {
+        const QString& ea = entries.at(a);
+        const QString& eb = entries.at(b);
+        if (ea.isEmpty() || eb.isEmpty())
+            return m_collator.compare(ea, eb) < 0;
+        return keys[size_t(a)].compare(keys[size_t(b)]) < 0;
+    });
     m_entries.clear();
     m_entries.reserve(entries.size());
     for (qsizetype i : order)

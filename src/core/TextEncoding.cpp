@@ -1,5 +1,7 @@
 #include "TextEncoding.h"
 
+#include <QStringDecoder>
+
 #include <array>
 
 namespace tallyvault {
@@ -67,7 +69,10 @@ QString decodeCp1252(const QByteArray& bytes)
 QString decodeListFile(const QByteArray& bytes)
 {
     if (isValidUtf8WithHighBytes(bytes)) {
-        QString text = QString::fromUtf8(bytes);
+        // QString::fromUtf8 drops a leading byte-order mark by itself, so a second U+FEFF that
+        // belongs to the text would go as well; only the file's own mark is removed here.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        QString text = utf8.decode(bytes);
         if (text.startsWith(QChar(0xFEFF)))
             text.remove(0, 1); // a byte-order mark is no part of the first entry
         return text;
@@ -101,7 +106,8 @@ EncodeResult encodeCp1252(const QString& text)
         if (!found) {
             r.ok = false;
             // A character outside the Basic Multilingual Plane is a surrogate pair: name it whole.
-            if (s[i].isHighSurrogate() && i + 1 < text.size())
+            // A lone surrogate is named alone, not with the (maybe harmless) character after it.
+            if (s[i].isHighSurrogate() && i + 1 < text.size() && s[i + 1].isLowSurrogate())
                 r.badCharacter = text.mid(i, 2);
             else
                 r.badCharacter = text.mid(i, 1);

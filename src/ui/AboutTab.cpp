@@ -1,10 +1,138 @@
 #include "AboutTab.h"
 
+#include "Folders.h"
+#include "LinkLabel.h"
+#include "LinkOpener.h"
+#include "Links.h"
+#include "Look.h"
+#include "PlainTextView.h"
+
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
 namespace tallyvault {
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+// Frames and panes are placed as designed, measured from the top of the tab strip (whose
+// captions take 24 pixels) and divided from twips by 15.
+constexpr int captions = 24;
+
+QGroupBox* frame(QWidget* parent, const QString& caption, int x, int y, int w, int h)
+{
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(caption == QLatin1String("Update Notifier") ? QStringLiteral("FrameUpdate")
+                                                                    : QStringLiteral("Frame") + caption);
+    box->setGeometry(x, y - captions, w, h);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::WindowText, frameBlue());
+    box->setPalette(pal);
+    return box;
+}
+
+QPlainTextEdit* textBox(QWidget* parent, const QString& name, const QString& text, const QRect& place)
+{
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setReadOnly(true);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Text, Qt::black);
+    box->setPalette(pal);
+    setPlainTextFromFile(box, text);
+    return box;
+}
+
+// The web panes' pages were made for a browser that hides its scroll bars when the body
+// says scroll="no"; the style does the same in today's engines.
+const QString hideScrollBars = QStringLiteral(
+    "if (document.body) { document.body.setAttribute('scroll', 'no'); document.body.style.overflow = 'hidden'; }");
+
+} // namespace
+
+QString AboutTab::aboutText()
+{
+    const QString gap = crlf + crlf + crlf;
+    return QStringLiteral("Program Name: Tallyvault") + crlf + QStringLiteral("Version: 1.1") + crlf
+        + QStringLiteral("Description: Keeps track of the Sega games, systems and accessories you own.") + gap
+        + QStringLiteral("Contact: the Tallyvault developers, through the Tallyvault home page.") + gap
+        + QStringLiteral("Help: The video guide on the right shows how to add games, edit your lists, "
+                         "make backups and print. Questions and suggestions are always welcome on the "
+                         "Tallyvault home page.")
+        + gap + QStringLiteral("Video guide and update notifier require a online connection.") + gap
+        + QStringLiteral("Tallyvault is made by the Tallyvault developers (see the Tallyvault home page). "
+                         "It comes with ABSOLUTELY NO WARRANTY. You may give copies to others, free of "
+                         "charge, as long as the program and this notice stay unchanged.")
+        + gap
+        + QStringLiteral("Have fun with your collection! Tallyvault is free of charge.") + crlf;
+}
+
+QString AboutTab::donateText()
+{
+    return QStringLiteral("If you like this program consider donating by clicking the donate button on the right.")
+        + crlf + crlf + QStringLiteral("Thank You!") + crlf;
+}
 
 AboutTab::AboutTab(QWidget* parent)
     : QWidget(parent)
 {
+    setObjectName(QStringLiteral("AboutTab"));
+
+    auto* about = frame(this, QStringLiteral("About"), 8, 32, 337, 361);
+    auto* text = textBox(about, QStringLiteral("Text12"), aboutText(), QRect(8, 18, 321, 335));
+    setBackground(text, grey());
+    QFont sansSerif(QStringLiteral("MS Sans Serif"));
+    sansSerif.setStyleHint(QFont::SansSerif);
+    sansSerif.setPointSizeF(8.25);
+    text->setFont(sansSerif);
+
+    m_videoFrame = frame(this, QStringLiteral("Video"), 352, 32, 537, 361);
+    m_updateFrame = frame(this, QStringLiteral("Update Notifier"), 8, 400, 337, 73);
+
+    auto* donate = frame(this, QStringLiteral("Donate"), 352, 400, 537, 73);
+    auto* note = textBox(donate, QStringLiteral("Text14"), donateText(), QRect(8, 17, 392, 53));
+    note->setFrameShape(QFrame::NoFrame);
+    // Four short lines in a low frame: no room for the usual inner margin.
+    note->document()->setDocumentMargin(0);
+    note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    note->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setBackground(note, buttonFace());
+
+    auto* picture = new LinkLabel(QString(), donate);
+    picture->setObjectName(QStringLiteral("Image5"));
+    picture->setPixmap(QPixmap(installPath(QStringLiteral("Images/donate.png"))));
+    picture->setGeometry(405, 22, 124, 44);
+    picture->setToolTip(QStringLiteral("Click to Donate!"));
+    connect(picture, &LinkLabel::clicked, this, [] { LinkOpener::open(donateUrl()); });
+}
+
+void AboutTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_panesCreated)
+        createPanes();
+}
+
+void AboutTab::createPanes()
+{
+    m_panesCreated = true;
+    const auto pane = [](QGroupBox* parent, const QString& name, const QString& page, const QRect& place) {
+        auto* view = new QWebEngineView(parent);
+        view->setObjectName(name);
+        view->setGeometry(place);
+        // Every completed document of the pane, not only the first.
+        QObject::connect(view, &QWebEngineView::loadFinished, view,
+                         [view](bool) { view->page()->runJavaScript(hideScrollBars); });
+        view->setUrl(sitePage(page));
+        view->show();
+    };
+    pane(m_videoFrame, QStringLiteral("WebBrowser2"), QStringLiteral("index.html"), QRect(8, 18, 521, 337));
+    pane(m_updateFrame, QStringLiteral("WebBrowser5"), QStringLiteral("update1.html"), QRect(8, 18, 321, 49));
 }
 
 } // namespace tallyvault

@@ -2,14 +2,34 @@
 
 #include <QWidget>
 
+class QGroupBox;
+class QShowEvent;
+
 namespace tallyvault {
 
-// Tab 7: the About text, the donate note and the two web panes.
+// Tab 7, "About / Help": the About text, the donate note and picture, and two web panes
+// with the program's own video guide and update notice. The panes are made the first time
+// the tab is shown, so start-up does not pay for a web engine.
 class AboutTab : public QWidget
 {
     Q_OBJECT
 public:
     explicit AboutTab(QWidget* parent = nullptr);
+
+    static QString aboutText();
+    static QString donateText();
+
+    bool panesCreated() const { return m_panesCreated; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createPanes();
+
+    QGroupBox* m_videoFrame = nullptr;
+    QGroupBox* m_updateFrame = nullptr;
+    bool m_panesCreated = false;
 };
 
 } // namespace tallyvault

@@ -102,10 +102,6 @@ private:
     QPushButton* m_print = nullptr;
     QPushButton* m_export = nullptr;
     QProgressBar* m_feedbackBar = nullptr;
-    QLabel* m_fact1 = nullptr;
-    QLabel* m_fact2 = nullptr;
-    QLineEdit* m_releaseField = nullptr;
-    QLineEdit* m_currentField = nullptr;
 
     // True while the view holds exactly the list's file text, untouched by the user: then an
     // add only has to show its one new line instead of reloading the whole list.

@@ -1,11 +1,18 @@
 #include "FunFactsPage.h"
 
+#include "FitText.h"
 #include "Folders.h"
+#include "ReleaseAge.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 namespace tallyvault {
+
+namespace {
+// The facts start 8 pixels in on a page of the 432-pixel list strip.
+constexpr int factRoom = 416;
+} // namespace
 
 FunFactsPage::FunFactsPage(const ConsoleProfile& profile, QWidget* parent)
     : QWidget(parent)
@@ -16,9 +23,12 @@ FunFactsPage::FunFactsPage(const ConsoleProfile& profile, QWidget* parent)
     , m_currentField(new QLineEdit(this))
 {
     const ConsoleElements& e = profile.elements;
+    // Transparent labels that size themselves to their text.
     m_fact1->setObjectName(e.fact1Label);
+    m_fact1->setTextFormat(Qt::PlainText);
     m_fact1->move(8, 19);
     m_fact2->setObjectName(e.fact2Label);
+    m_fact2->setTextFormat(Qt::PlainText);
     m_fact2->move(8, 67);
     m_releaseField->setObjectName(e.releaseField);
     m_releaseField->hide();
@@ -33,14 +43,26 @@ FunFactsPage::FunFactsPage(const ConsoleProfile& profile, QWidget* parent)
 void FunFactsPage::setup(const QDateTime& now)
 {
     m_releaseField->setText(m_profile.releaseText);
-    m_currentField->setText(QLocale().toString(now, QLocale::ShortFormat));
+    m_currentField->setText(generalDateText(now, QLocale()));
+    fitFontToWidth(m_fact2, m_profile.fact2Text, factRoom);
     m_fact2->setText(m_profile.fact2Text);
     m_fact2->adjustSize();
 }
 
 void FunFactsPage::refresh(const QDateTime& now)
 {
-    Q_UNUSED(now);
+    // The current time is kept as text like the release date, but the age is worked out from
+    // the value itself: a locale whose general format drops the seconds then costs nothing.
+    m_currentField->setText(generalDateText(now, QLocale()));
+    const QDateTime release = parseReleaseText(m_releaseField->text());
+    if (!release.isValid())
+        return;
+    const QString fact = calcDiff2Dates(m_profile, release, now, QLocale());
+    if (fact == m_fact1->text())
+        return;
+    fitFontToWidth(m_fact1, fact, factRoom);
+    m_fact1->setText(fact);
+    m_fact1->adjustSize();
 }
 
 } // namespace tallyvault

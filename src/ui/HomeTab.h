@@ -3,16 +3,50 @@
 #include <QDateTime>
 #include <QWidget>
 
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 namespace tallyvault {
 
-// Tab 0: the music player, the home-page button and the live clock over a background picture.
+class MusicPlayer;
+
+// Tab 0: the jukebox, the home-page button and the live clock over a background picture.
+// The volume, mute and loop settings live in the player; the tab keeps none of its own.
 class HomeTab : public QWidget
 {
     Q_OBJECT
 public:
-    explicit HomeTab(QWidget* parent = nullptr);
+    // Without a player of its own choosing the tab plays through Qt Multimedia.
+    explicit HomeTab(QWidget* parent = nullptr, MusicPlayer* player = nullptr);
 
     void refreshClock(const QDateTime& now);
+    MusicPlayer* player() const { return m_player; }
+
+    static constexpr int trackCount = 6;
+
+public slots:
+    void pickTrack(int index);
+    void stop();
+    void toggleMute();
+    void volumeUp();
+    void volumeDown();
+    void applyLoop();
+    void openHomePage();
+
+private:
+    void buildToolRow();
+    void showPicture(const QString& relativePath);
+    void changeVolume(int step);
+
+    MusicPlayer* m_player;
+    QLabel* m_background = nullptr;
+    QPushButton* m_loop = nullptr;
+    QComboBox* m_jukebox = nullptr;
+    QPushButton* m_mute = nullptr;
+    QLineEdit* m_strip = nullptr;
+    QLabel* m_clock = nullptr;
 };
 
 } // namespace tallyvault

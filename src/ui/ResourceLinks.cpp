@@ -1,9 +1,41 @@
 #include "ResourceLinks.h"
 
+#include "FitText.h"
+#include "LinkLabel.h"
+#include "LinkOpener.h"
+#include "Links.h"
+
 namespace tallyvault {
 
-void addResourceLinks(QWidget*, const ConsoleProfile&, int, int)
+void addResourceLinks(QWidget* page, const ConsoleProfile& profile, int x, int y)
 {
+    constexpr int step = 24;
+    // The page's backup buttons begin at 304: every caption keeps clear of them.
+    constexpr int backupColumn = 304;
+    const int room = backupColumn - x - 4;
+    const QList<Link> links = resourceLinks(profile);
+    QList<LinkLabel*> labels;
+    for (qsizetype row = 0; row < links.size(); ++row) {
+        const Link& link = links.at(row);
+        auto* label = new LinkLabel(link.caption, page);
+        label->setObjectName(link.objectName);
+        if (row > 0)
+            label->setProperty("index", profile.tab - 1);
+        label->move(x, y + int(row) * step);
+        const QUrl target = link.target;
+        QObject::connect(label, &LinkLabel::clicked, label, [target] { LinkOpener::open(target); });
+        labels.append(label);
+    }
+    // One font for the whole column: the one in which the longest caption fits.
+    LinkLabel* longest = labels.constFirst();
+    for (LinkLabel* label : std::as_const(labels))
+        if (label->sizeHint().width() > longest->sizeHint().width())
+            longest = label;
+    fitFontToWidth(longest, longest->text(), room);
+    for (LinkLabel* label : std::as_const(labels)) {
+        label->setFont(longest->font());
+        label->adjustSize();
+    }
 }
 
 } // namespace tallyvault

@@ -35,6 +35,7 @@ private slots:
     void startState();
     void pickPlaysTrackAndShowsItsPicture_data();
     void pickPlaysTrackAndShowsItsPicture();
+    void typingPlaysNothing();
     void stopBringsBackMainPicture();
     void muteThenVolumeUpTwice();
     void volumeStaysWithinRange_data();
@@ -243,6 +244,18 @@ void TestHome::pickPlaysTrackAndShowsItsPicture()
     QVERIFY(shows(home, picture));
     QVERIFY(child<QLineEdit>(&home, "txtTextEQ")->isHidden());
     QTRY_COMPARE(mediaPlayer(home)->playbackState(), QMediaPlayer::PlayingState);
+}
+
+void TestHome::typingPlaysNothing()
+{
+    HomeTab home;
+    QLineEdit* edit = child<QComboBox>(&home, "Combo2")->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, "Streets");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(mediaPlayer(home)->source().isEmpty());
+    QVERIFY(shows(home, "Images/main.jpg"));
+    QVERIFY(!child<QLineEdit>(&home, "txtTextEQ")->isHidden());
 }
 
 void TestHome::stopBringsBackMainPicture()

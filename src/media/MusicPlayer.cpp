@@ -1,0 +1,7 @@
+#include "MusicPlayer.h"
+
+namespace tallyvault {
+
+MusicPlayer::~MusicPlayer() = default;
+
+} // namespace tallyvault
