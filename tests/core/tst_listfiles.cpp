@@ -25,6 +25,8 @@ private slots:
     void refusesCharactersOutsideWindows1252();
     void sortOrder();
     void fillMatchesInsertOneByOne();
+    void fillMatchesInsertWithIgnorableCharacters_data();
+    void fillMatchesInsertWithIgnorableCharacters();
     void failedWriteKeepsOldFile();
     void missingFolderAndFilesAreCreated();
     void composeEntry_data();
@@ -84,6 +86,8 @@ void TestListFiles::utf8FileReadAsUtf8()
     QCOMPARE(decodeListFile(utf8), QString::fromUtf8("\u2022 Pok\u00e9 | \u20ac5\r\n"));
     // Not valid UTF-8: Windows-1252.
     QCOMPARE(decodeListFile("\x95 Pok\xe9 \x80"), QString::fromUtf8("\u2022 Pok\u00e9 \u20ac"));
+    // Only the file's own mark goes: a second U+FEFF is text.
+    QCOMPARE(decodeListFile("\xEF\xBB\xBF\xEF\xBB\xBF" "a\xC3\xA9"), QString::fromUtf8("\uFEFFa\u00e9"));
     // Written back, it becomes Windows-1252.
     QCOMPARE(encodeCp1252(decodeListFile(utf8)).bytes, QByteArray("\x95 Pok\xe9 | \x80" "5\r\n"));
 }
@@ -106,6 +110,7 @@ void TestListFiles::refusesCharactersOutsideWindows1252_data()
     QTest::addColumn<QString>("character");
     QTest::addColumn<int>("line");
     QTest::newRow("CJK on line 2") << QString::fromUtf8("ok\r\nSonic \u65e5\u672c") << QString::fromUtf8("\u65e5") << 2;
+    QTest::newRow("lone surrogate named alone") << (QString("ok") + QChar(0xD800) + "a") << QString(QChar(0xD800)) << 1;
     QTest::newRow("emoji after lone CR") << QString::fromUtf8("a\rb\r\nc \U0001F600") << QString::fromUtf8("\U0001F600") << 3;
 }
 
@@ -141,6 +146,26 @@ void TestListFiles::fillMatchesInsertOneByOne()
 {
     const QStringList input{"Zoop", "zoop", QString::fromUtf8("\u2022 Alex Kidd"), "", "alex", "Alex", "ZOOP", "",
                             QString::fromUtf8("\u2022 alex kidd"), "Mario"};
+    CollectionList one(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const QString& e : input)
+        one.insert(e);
+    CollectionList all(QLocale(QLocale::English, QLocale::UnitedStates));
+    all.fill(input);
+    QCOMPARE(all.entries(), one.entries());
+}
+
+void TestListFiles::fillMatchesInsertWithIgnorableCharacters_data()
+{
+    QTest::addColumn<QStringList>("input");
+    // An empty line meets a line of characters the collation ignores.
+    QTest::newRow("empty then NUL") << QStringList{"", QString(QChar(0))};
+    QTest::newRow("NUL then empty") << QStringList{QString(QChar(0)), ""};
+    QTest::newRow("soft hyphen then empty") << QStringList{QString(QChar(0xAD)), ""};
+}
+
+void TestListFiles::fillMatchesInsertWithIgnorableCharacters()
+{
+    QFETCH(QStringList, input);
     CollectionList one(QLocale(QLocale::English, QLocale::UnitedStates));
     for (const QString& e : input)
         one.insert(e);
