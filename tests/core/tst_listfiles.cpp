@@ -87,7 +87,7 @@ void TestListFiles::utf8FileReadAsUtf8()
     // Not valid UTF-8: Windows-1252.
     QCOMPARE(decodeListFile("\x95 Pok\xe9 \x80"), QString::fromUtf8("\u2022 Pok\u00e9 \u20ac"));
     // Only the file's own mark goes: a second U+FEFF is text.
-    QCOMPARE(decodeListFile("\xEF\xBB\xBF\xEF\xBB\xBF" "a\xC3\xA9"), QString::fromUtf8("\uFEFFa\u00e9"));
+    QCOMPARE(decodeListFile("\xEF\xBB\xBF\xEF\xBB\xBF" "a\xC3\xA9"), QString(QChar(0xFEFF)) + "a" + QChar(0xE9));
     // Written back, it becomes Windows-1252.
     QCOMPARE(encodeCp1252(decodeListFile(utf8)).bytes, QByteArray("\x95 Pok\xe9 | \x80" "5\r\n"));
 }
