@@ -80,6 +80,7 @@ HomeTab::HomeTab(QWidget* parent, MusicPlayer* player)
     m_background->setObjectName(QStringLiteral("Image4"));
     m_background->setGeometry(0, 0, 900, 470);
     m_background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_background->setScaledContents(true); // the pictures fill the whole tab below the captions
     showPicture(mainPicture);
 
     buildToolRow();
