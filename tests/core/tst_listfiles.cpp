@@ -24,9 +24,8 @@ private slots:
     void refusesCharactersOutsideWindows1252_data();
     void refusesCharactersOutsideWindows1252();
     void sortOrder();
+    void fillMatchesInsertOneByOne_data();
     void fillMatchesInsertOneByOne();
-    void fillMatchesInsertWithIgnorableCharacters_data();
-    void fillMatchesInsertWithIgnorableCharacters();
     void failedWriteKeepsOldFile();
     void missingFolderAndFilesAreCreated();
     void composeEntry_data();
@@ -142,28 +141,19 @@ void TestListFiles::sortOrder()
     QCOMPARE(list.entries(), QStringList({"", "Apple", "apple", "apple", "APPLE", "banana", "Cherry"}));
 }
 
-void TestListFiles::fillMatchesInsertOneByOne()
-{
-    const QStringList input{"Zoop", "zoop", QString::fromUtf8("\u2022 Alex Kidd"), "", "alex", "Alex", "ZOOP", "",
-                            QString::fromUtf8("\u2022 alex kidd"), "Mario"};
-    CollectionList one(QLocale(QLocale::English, QLocale::UnitedStates));
-    for (const QString& e : input)
-        one.insert(e);
-    CollectionList all(QLocale(QLocale::English, QLocale::UnitedStates));
-    all.fill(input);
-    QCOMPARE(all.entries(), one.entries());
-}
-
-void TestListFiles::fillMatchesInsertWithIgnorableCharacters_data()
+void TestListFiles::fillMatchesInsertOneByOne_data()
 {
     QTest::addColumn<QStringList>("input");
+    QTest::newRow("case neighbours and blanks")
+        << QStringList{"Zoop", "zoop", QString::fromUtf8("\u2022 Alex Kidd"), "", "alex", "Alex", "ZOOP", "",
+                       QString::fromUtf8("\u2022 alex kidd"), "Mario"};
     // An empty line meets a line of characters the collation ignores.
     QTest::newRow("empty then NUL") << QStringList{"", QString(QChar(0))};
     QTest::newRow("NUL then empty") << QStringList{QString(QChar(0)), ""};
     QTest::newRow("soft hyphen then empty") << QStringList{QString(QChar(0xAD)), ""};
 }
 
-void TestListFiles::fillMatchesInsertWithIgnorableCharacters()
+void TestListFiles::fillMatchesInsertOneByOne()
 {
     QFETCH(QStringList, input);
     CollectionList one(QLocale(QLocale::English, QLocale::UnitedStates));
