@@ -6,6 +6,8 @@
 
 #include "ConsoleTab.h"
 #include "Dialogs.h"
+#include "GameCatalogue.h"
+#include "TextEncoding.h"
 #include "MainWindow.h"
 #include "SaveFeedback.h"
 #include "Sounds.h"
@@ -30,6 +32,7 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 using namespace tallyvault;
@@ -68,6 +71,24 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
+}
+
+// Milliseconds since the kernel started this process (Linux), so start-up figures include
+// loading the libraries before main().
+double msSinceProcessStart()
+{
+#ifdef Q_OS_LINUX
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    QFile uptime(QStringLiteral("/proc/uptime"));
+    if (stat.open(QIODevice::ReadOnly) && uptime.open(QIODevice::ReadOnly)) {
+        const QByteArray s = stat.readAll();
+        const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
+        const double startTicks = fields.value(19).toDouble(); // field 22 of the whole line
+        const double up = uptime.readAll().split(' ').value(0).toDouble();
+        return (up - startTicks / double(sysconf(_SC_CLK_TCK))) * 1000.0;
+    }
+#endif
+    return -1;
 }
 
 long peakRssKb()
@@ -133,19 +154,6 @@ int main(int argc, char* argv[])
 
     QTextStream out(stdout);
 
-    // The window alone, every list empty.
-    {
-        QElapsedTimer t;
-        t.start();
-        MainWindow w;
-        w.load();
-        out << QString("Window with empty lists: built and loaded in %1 ms\n").arg(t.nsecsElapsed() / 1e6, 0, 'f', 1);
-        t.start();
-        w.load();
-        out << QString("  and again (a rebuild) in %1 ms\n\n").arg(t.nsecsElapsed() / 1e6, 0, 'f', 1);
-        settle();
-    }
-
     // Start-up: six lists of 10,000 entries, launch to the main window's first paint.
     {
         const char* codes[] = {"SMS", "GEN", "SAT", "DC", "GG", "PICO"};
@@ -163,8 +171,27 @@ int main(int argc, char* argv[])
         w.show();
         while (!paint.painted)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const double launchToPaint = msSinceProcessStart() - (sinceLaunch.nsecsElapsed() - paint.at) / 1e6;
         const long rss = peakRssKb();
 
+        std::vector<double> rebuild;
+        for (int r = 0; r < std::max(3, runs / 2); ++r) {
+            QElapsedTimer t;
+            t.start();
+            w.load(); // what a restore does after copying the files
+            rebuild.push_back(t.nsecsElapsed() / 1e6);
+            settle();
+        }
+
+        out << "Start-up with six lists of 10,000 entries\n";
+        out << QString("  process start to window loaded   %1 ms\n").arg(loaded / 1e6, 0, 'f', 1);
+        out << QString("  process start to first paint    %1 ms  (load sequence alone %2 ms)\n")
+                   .arg(paint.at / 1e6, 0, 'f', 1)
+                   .arg((loaded - start) / 1e6, 0, 'f', 1);
+        out << QString("  launch (kernel) to first paint    %1 ms  (10 ms resolution)\n").arg(launchToPaint, 0, 'f', 0);
+        out << QString("  peak memory (RSS) at first paint %1 MB\n").arg(rss / 1024.0, 0, 'f', 1);
+        out << QString("  rebuild after a restore (median) %1 ms\n\n").arg(median(rebuild), 0, 'f', 1);
+        out.flush();
         // Where a load's time goes, step by step, for the six tabs together.
         {
             QElapsedTimer t;
@@ -181,25 +208,21 @@ int main(int argc, char* argv[])
             step("totals", [](ConsoleTab* tab) { tab->updateTotal(); });
             out << "\n";
         }
-        std::vector<double> rebuild;
-        for (int r = 0; r < std::max(3, runs / 2); ++r) {
-            QElapsedTimer t;
-            t.start();
-            w.load(); // what a restore does after copying the files
-            rebuild.push_back(t.nsecsElapsed() / 1e6);
-            settle();
-        }
-
-        out << "Start-up with six lists of 10,000 entries\n";
-        out << QString("  process start to window loaded   %1 ms\n").arg(loaded / 1e6, 0, 'f', 1);
-        out << QString("  process start to first paint    %1 ms  (load sequence alone %2 ms)\n")
-                   .arg(paint.at / 1e6, 0, 'f', 1)
-                   .arg((loaded - start) / 1e6, 0, 'f', 1);
-        out << QString("  peak memory (RSS) at first paint %1 MB\n").arg(rss / 1024.0, 0, 'f', 1);
-        out << QString("  rebuild after a restore (median) %1 ms\n\n").arg(median(rebuild), 0, 'f', 1);
-        out.flush();
 
         if (!pickerShot.isEmpty()) {
+            // A collection that looks like a user's: every ninth catalogue game, most with a condition.
+            const QStringList games = GameCatalogue::forConsole("GEN").texts();
+            const QStringList labels{"Cart Only", "Cart & Manual", "Cart & Box", "* Complete *", "* Sealed *", ""};
+            QByteArray demo;
+            for (qsizetype i = 32; i < games.size(); i += 9) {
+                if (games.at(i).size() <= 2)
+                    continue;
+                const QString label = labels.at((i / 9) % labels.size());
+                demo += encodeCp1252(games.at(i) + (label.isEmpty() ? QString() : " | " + label) + "\r\n").bytes;
+            }
+            writeFile(data + "GEN.txt", demo);
+            w.load();
+            settle();
             w.tabs()->setCurrentIndex(2);
             auto* picker = w.findChild<QComboBox*>("Combo3");
             picker->setCurrentIndex(820);
@@ -221,6 +244,21 @@ int main(int argc, char* argv[])
                 w.grab().save(QStringLiteral("%1/tab%2.png").arg(shots).arg(i));
             }
         }
+    }
+
+    // The window alone, every list empty.
+    {
+        for (const char* code : {"SMS", "GEN", "SAT", "DC", "GG", "PICO"})
+            writeFile(data + code + ".txt", QByteArray());
+        QElapsedTimer t;
+        t.start();
+        MainWindow w;
+        w.load();
+        out << QString("Window with empty lists: built and loaded in %1 ms\n").arg(t.nsecsElapsed() / 1e6, 0, 'f', 1);
+        t.start();
+        w.load();
+        out << QString("  and again (a rebuild) in %1 ms\n\n").arg(t.nsecsElapsed() / 1e6, 0, 'f', 1);
+        settle();
     }
 
     // Collection operations at three sizes, on the Master System tab.
