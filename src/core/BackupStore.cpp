@@ -8,11 +8,10 @@ namespace tallyvault {
 
 WriteResult createBackup(const ConsoleProfile& profile)
 {
-    // Games list first, then the notes: a notes backup never stands without a games backup.
-    WriteResult r = copyFileAtomic(collectionFilePath(profile), collectionBackupFilePath(profile));
-    if (!r.ok)
-        return r;
-    return copyFileAtomic(accessoriesFilePath(profile), accessoriesBackupFilePath(profile));
+    // Both copies are complete before either replaces its backup: a backup is never half old,
+    // half new. Games list first, so a notes backup never stands without a games backup.
+    return copyFilesAtomic({{collectionFilePath(profile), collectionBackupFilePath(profile)},
+                            {accessoriesFilePath(profile), accessoriesBackupFilePath(profile)}});
 }
 
 RestoreResult restoreBackup(const ConsoleProfile& profile)
@@ -23,16 +22,16 @@ RestoreResult restoreBackup(const ConsoleProfile& profile)
     const bool haveNotes = QFileInfo::exists(notesBackup);
     if (!haveGames && !haveNotes)
         return {RestoreOutcome::NoBackup, {}};
-    if (haveGames) {
-        const WriteResult r = copyFileAtomic(gamesBackup, collectionFilePath(profile));
-        if (!r.ok)
-            return {RestoreOutcome::Failed, r.error};
-    }
-    if (haveNotes) {
-        const WriteResult r = copyFileAtomic(notesBackup, accessoriesFilePath(profile));
-        if (!r.ok)
-            return {RestoreOutcome::Failed, r.error};
-    }
+    // Every copy is complete before any live file is replaced: a restore that fails leaves the
+    // lists as they were, not half restored.
+    QList<std::pair<QString, QString>> copies;
+    if (haveGames)
+        copies.append({gamesBackup, collectionFilePath(profile)});
+    if (haveNotes)
+        copies.append({notesBackup, accessoriesFilePath(profile)});
+    const WriteResult r = copyFilesAtomic(copies);
+    if (!r.ok)
+        return {RestoreOutcome::Failed, r.error};
     return {RestoreOutcome::Restored, {}};
 }
 

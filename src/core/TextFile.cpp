@@ -6,12 +6,38 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <memory>
+#include <vector>
+
 namespace tallyvault {
 
 namespace {
 QString failure(const QString& verb, const QString& path, const QString& reason)
 {
     return QStringLiteral("Could not %1 \"%2\": %3").arg(verb, QDir::toNativeSeparators(path), reason);
+}
+
+// Puts every byte into the save file, so that a failure shows before anything is replaced.
+bool writeAll(QSaveFile& file, const QByteArray& bytes)
+{
+    // A full disk first takes part of a write and says nothing; only writing the rest brings
+    // the system's reason.
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    return done == bytes.size() && file.flush();
+}
+
+QString writeFailure(const QString& path, const QSaveFile& file)
+{
+    QString reason = file.errorString();
+    if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
+        reason = QStringLiteral("the file could not be written completely (is the disk full?)");
+    return failure(QStringLiteral("save"), path, reason);
 }
 } // namespace
 
@@ -28,20 +54,26 @@ ReadResult readTextFile(const QString& path)
 
 WriteResult writeBytesAtomic(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, failure(QStringLiteral("save"), path, file.errorString())};
-    // QSaveFile buffers: a write that fails inside commit() would go unnoticed and put a cut-off
-    // file in place of the old one, so the data is flushed and checked first.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        QString reason = file.errorString();
-        if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
-            reason = QStringLiteral("the file could not be written completely (is the disk full?)");
-        file.cancelWriting();
-        return {false, failure(QStringLiteral("save"), path, reason)};
+    return writeFilesAtomic({{path, bytes}});
+}
+
+WriteResult writeFilesAtomic(const QList<FileBytes>& files)
+{
+    std::vector<std::unique_ptr<QSaveFile>> written;
+    for (const FileBytes& f : files) {
+        auto file = std::make_unique<QSaveFile>(f.path);
+        // Unbuffered: a write that failed inside commit() would go unnoticed and put a cut-off
+        // file in place of the old one, so every byte is written, and checked, before it.
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return {false, failure(QStringLiteral("save"), f.path, file->errorString())};
+        if (!writeAll(*file, f.bytes))
+            return {false, writeFailure(f.path, *file)}; // every save file not committed is discarded
+        written.push_back(std::move(file));
     }
-    if (!file.commit())
-        return {false, failure(QStringLiteral("save"), path, file.errorString())};
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (!written[i]->commit())
+            return {false, failure(QStringLiteral("save"), files.at(qsizetype(i)).path, written[i]->errorString())};
+    }
     return WriteResult::success();
 }
 
@@ -55,13 +87,22 @@ WriteResult writeTextFileAtomic(const QString& path, const QString& text)
 
 WriteResult copyFileAtomic(const QString& from, const QString& to)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return {false, failure(QStringLiteral("read"), from, source.errorString())};
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        return {false, failure(QStringLiteral("read"), from, source.errorString())};
-    return writeBytesAtomic(to, bytes);
+    return copyFilesAtomic({{from, to}});
+}
+
+WriteResult copyFilesAtomic(const QList<std::pair<QString, QString>>& fromTo)
+{
+    QList<FileBytes> files;
+    for (const auto& [from, to] : fromTo) {
+        QFile source(from);
+        if (!source.open(QIODevice::ReadOnly))
+            return {false, failure(QStringLiteral("read"), from, source.errorString())};
+        const QByteArray bytes = source.readAll();
+        if (source.error() != QFileDevice::NoError)
+            return {false, failure(QStringLiteral("read"), from, source.errorString())};
+        files.append({to, bytes});
+    }
+    return writeFilesAtomic(files);
 }
 
 QStringList splitEntries(const QString& text)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace tallyvault {
 
 struct ReadResult {
@@ -28,6 +30,15 @@ WriteResult writeBytesAtomic(const QString& path, const QByteArray& bytes);
 
 // A byte copy that replaces the target only once the copy is complete.
 WriteResult copyFileAtomic(const QString& from, const QString& to);
+
+// Files that belong together (a list and its notes): none is replaced until every one is
+// written in full, so a full disk leaves all of the old ones in place.
+struct FileBytes {
+    QString path;
+    QByteArray bytes;
+};
+WriteResult writeFilesAtomic(const QList<FileBytes>& files);
+WriteResult copyFilesAtomic(const QList<std::pair<QString, QString>>& fromTo);
 
 // A line ends at CR LF or at a lone CR; a lone LF stays inside its entry. The break after
 // the last line makes no extra entry.

@@ -407,20 +407,22 @@ void ConsoleTab::addToCollection()
 
 void ConsoleTab::saveCollection()
 {
-    const QString path = collectionFilePath(m_profile);
-    const WriteResult written = writeTextFileAtomic(path, viewText());
+    // The typed text, read as the file would read it, sorted and written in one go: a failed
+    // write leaves the old file whole instead of an unsorted half-step.
+    const QString text = viewText();
+    const EncodeResult encoded = encodeCp1252(text);
+    if (!encoded.ok) {
+        reportError(encoded.errorText());
+        return;
+    }
+    CollectionList updated = m_list->list;
+    updated.fill(splitEntries(text));
+    const WriteResult written = rewriteCollectionFile(m_profile, updated);
     if (!written.ok) {
         reportError(written.error);
         return;
     }
-    tallyvault::fillCollectionList(m_profile, m_list->list);
-    const WriteResult sorted = rewriteCollectionFile(m_profile, m_list->list);
-    if (!sorted.ok) {
-        // The user's text is on disk, only not yet sorted; say so and keep the view as typed.
-        updateTotal();
-        reportError(sorted.error);
-        return;
-    }
+    m_list->list = std::move(updated);
     reloadFromFile();
     updateTotal();
     setButtonLook(m_saveGamesButton, QStringLiteral("Saved!!"), busyGreen());
