@@ -2,6 +2,7 @@
 #include "Dialogs.h"
 #include "MainWindow.h"
 #include "PrintExport.h"
+#include "FileSizeLimit.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -95,25 +96,6 @@ void typeAtEnd(QPlainTextEdit* edit, const QString& text)
     edit->insertPlainText(text);
 }
 
-#ifdef Q_OS_LINUX
-// Makes every write past the first few bytes of any file fail, as a full disk would.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a killed process
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old{};
-};
-#endif
 
 } // namespace
 
@@ -326,7 +308,7 @@ void TestPrintExport::failureIsReportedAndKeepsFiles()
     Dialogs::queuePrinter(true, target.isEmpty() ? QString() : path); // no file: the default printer
     {
 #ifdef Q_OS_LINUX
-        std::optional<FileSizeLimit> limit;
+        std::optional<tallyvault::test::FileSizeLimit> limit;
         if (fullDisk)
             limit.emplace(old.size() + 1);
 #else

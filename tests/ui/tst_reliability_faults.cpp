@@ -14,6 +14,8 @@
 #include "MainWindow.h"
 #include "SaveFeedback.h"
 #include "Sounds.h"
+#include "DataFiles.h"
+#include "FileSizeLimit.h"
 #include "TestEnvironment.h"
 #include "TextEncoding.h"
 #include "TextFile.h"
@@ -66,45 +68,6 @@ QByteArray cp1252(const QString& text)
     return r.bytes;
 }
 
-QStringList fileNames()
-{
-    QStringList names;
-    for (const ConsoleProfile& p : consoleProfiles())
-        names << p.collectionFileName() << p.accessoriesFileName() << p.collectionBackupFileName()
-              << p.accessoriesBackupFileName();
-    names.sort();
-    return names;
-}
-
-// Every list, notes and backup file of the six consoles, as bytes; "<missing>" when absent.
-QMap<QString, QByteArray> dataFiles()
-{
-    QMap<QString, QByteArray> files;
-    for (const QString& name : fileNames())
-        files[name] = TestEnvironment::readBytes(dataFolder() + name);
-    return files;
-}
-
-// The first file that differs from what it must be, described; empty when all are right.
-QString differences(const QMap<QString, QByteArray>& actual, const QMap<QString, QByteArray>& expected)
-{
-    for (const QString& name : fileNames()) {
-        if (actual.value(name) != expected.value(name))
-            return QStringLiteral("%1 is %2 bytes \"%3\", must be %4 bytes \"%5\"")
-                .arg(name)
-                .arg(actual.value(name).size())
-                .arg(QString::fromLatin1(actual.value(name).left(60).toPercentEncoding(" ")))
-                .arg(expected.value(name).size())
-                .arg(QString::fromLatin1(expected.value(name).left(60).toPercentEncoding(" ")));
-    }
-    return {};
-}
-
-#define COMPARE_FILES(actual, expected)                                                            \
-    do {                                                                                           \
-        const QString diff = differences(actual, expected);                                        \
-        QVERIFY2(diff.isEmpty(), qPrintable(diff));                                                \
-    } while (false)
 
 // What else lies in the data folder: a temporary file left behind, say.
 QStringList strayNames()
@@ -230,27 +193,6 @@ QJsonObject observe(const MainWindow& w)
             {"count", int(w.consoleTab(sms().code)->collectionList().count())}};
 }
 
-#ifdef Q_OS_LINUX
-// Every write past the first bytes of any file fails with EFBIG, as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a killed process
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
-};
-#endif
 
 void say(const QByteArray& line)
 {

@@ -10,6 +10,7 @@
 #include "MainWindow.h"
 #include "SaveFeedback.h"
 #include "Sounds.h"
+#include "DataFiles.h"
 #include "TestEnvironment.h"
 #include "TextEncoding.h"
 #include "UiHelpers.h"
@@ -37,45 +38,6 @@ const ConsoleProfile& sms()
     return *profileByCode(QStringLiteral("SMS"));
 }
 
-QStringList fileNames()
-{
-    QStringList names;
-    for (const ConsoleProfile& p : consoleProfiles())
-        names << p.collectionFileName() << p.accessoriesFileName() << p.collectionBackupFileName()
-              << p.accessoriesBackupFileName();
-    names.sort();
-    return names;
-}
-
-// Every list, notes and backup file of the six consoles, as bytes; "<missing>" when absent.
-QMap<QString, QByteArray> dataFiles()
-{
-    QMap<QString, QByteArray> files;
-    for (const QString& name : fileNames())
-        files[name] = TestEnvironment::readBytes(dataFolder() + name);
-    return files;
-}
-
-// The first file that differs from what it must be, described; empty when all are right.
-QString differences(const QMap<QString, QByteArray>& actual, const QMap<QString, QByteArray>& expected)
-{
-    for (const QString& name : fileNames()) {
-        if (actual.value(name) != expected.value(name))
-            return QStringLiteral("%1 is %2 bytes \"%3\", must be %4 bytes \"%5\"")
-                .arg(name)
-                .arg(actual.value(name).size())
-                .arg(QString::fromLatin1(actual.value(name).left(60).toPercentEncoding(" ")))
-                .arg(expected.value(name).size())
-                .arg(QString::fromLatin1(expected.value(name).left(60).toPercentEncoding(" ")));
-    }
-    return {};
-}
-
-#define COMPARE_FILES(actual, expected)                                                            \
-    do {                                                                                           \
-        const QString diff = differences(actual, expected);                                        \
-        QVERIFY2(diff.isEmpty(), qPrintable(diff));                                                \
-    } while (false)
 
 // A games list and notes for every console, and a backup for the Master System, so that a
 // write in the wrong place shows.
