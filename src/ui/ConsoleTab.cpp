@@ -345,11 +345,6 @@ bool ConsoleTab::reloadFromFile()
     return true;
 }
 
-bool ConsoleTab::viewShowsList() const
-{
-    return m_viewIsList;
-}
-
 void ConsoleTab::showInsertedEntry(qsizetype at, const QString& entry)
 {
     // The same text a reload would give, one line inserted where the list put it; the rest
@@ -395,7 +390,7 @@ void ConsoleTab::addToCollection()
         return;
     }
     m_list->list = std::move(updated);
-    if (viewShowsList() && !entry.contains(QLatin1Char('\n')) && !entry.contains(QLatin1Char('\r')))
+    if (m_viewIsList && !entry.contains(QLatin1Char('\n')) && !entry.contains(QLatin1Char('\r')))
         showInsertedEntry(at, entry);
     else
         reloadFromFile();

@@ -77,7 +77,6 @@ private:
     void buildListStrip(QTabWidget* strip);
     void setViewText(const QString& fileText);
     bool reloadFromFile(); // reload view + colour + caret, reporting a read failure
-    bool viewShowsList() const;
     void showInsertedEntry(qsizetype at, const QString& entry);
     void reportError(const QString& text);
 
