@@ -133,6 +133,14 @@ void TestCollection::addNothingPickedAndTwice()
     f.get<QCheckBox>("Check17")->setChecked(true);
     add->click();
     QCOMPARE(f.file("GG.txt"), QByteArray("\x95 \r\n\x95  | Cart Only\r\n\x95  | Cart Only\r\n"));
+    // Adds after the first show only their new line; the view must still be the file's text.
+    f.get<QComboBox>("Combo7")->setEditText(QString::fromUtf8("\u2022 Aladdin"));
+    add->click();
+    f.get<QComboBox>("Combo7")->setEditText("zz last");
+    add->click();
+    QCOMPARE(f.window.consoleTab("GG")->viewText(), decodeCp1252(f.file("GG.txt")));
+    QCOMPARE(f.window.consoleTab("GG")->viewText().count("\r\n"), 5);
+    QVERIFY(documentRuns(f.get<QPlainTextEdit>("RichTextBox5")->document()).contains("1:3:1:-:1"));
 }
 
 void TestCollection::twoBoxesWarn()
