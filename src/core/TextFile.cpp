@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tallyvault {
@@ -32,6 +33,19 @@ bool writeAll(QSaveFile& file, const QByteArray& bytes)
     return done == bytes.size() && file.flush();
 }
 
+// The whole file; on failure an empty optional and the reason in `error`.
+std::optional<QByteArray> readAllBytes(const QString& path, QString& error)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return bytes;
+    }
+    error = failure(QStringLiteral("read"), path, file.errorString());
+    return std::nullopt;
+}
+
 QString writeFailure(const QString& path, const QSaveFile& file)
 {
     QString reason = file.errorString();
@@ -43,13 +57,11 @@ QString writeFailure(const QString& path, const QSaveFile& file)
 
 ReadResult readTextFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {false, {}, failure(QStringLiteral("read"), path, file.errorString())};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {false, {}, failure(QStringLiteral("read"), path, file.errorString())};
-    return {true, decodeListFile(bytes), {}};
+    QString error;
+    const std::optional<QByteArray> bytes = readAllBytes(path, error);
+    if (!bytes)
+        return {false, {}, error};
+    return {true, decodeListFile(*bytes), {}};
 }
 
 WriteResult writeBytesAtomic(const QString& path, const QByteArray& bytes)
@@ -94,13 +106,11 @@ WriteResult copyFilesAtomic(const QList<std::pair<QString, QString>>& fromTo)
 {
     QList<FileBytes> files;
     for (const auto& [from, to] : fromTo) {
-        QFile source(from);
-        if (!source.open(QIODevice::ReadOnly))
-            return {false, failure(QStringLiteral("read"), from, source.errorString())};
-        const QByteArray bytes = source.readAll();
-        if (source.error() != QFileDevice::NoError)
-            return {false, failure(QStringLiteral("read"), from, source.errorString())};
-        files.append({to, bytes});
+        QString error;
+        const std::optional<QByteArray> bytes = readAllBytes(from, error);
+        if (!bytes)
+            return {false, error};
+        files.append({to, *bytes});
     }
     return writeFilesAtomic(files);
 }
