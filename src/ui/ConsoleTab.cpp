@@ -85,8 +85,8 @@ ConsoleTab::ConsoleTab(const ConsoleProfile& profile, SaveFeedback* feedback, QW
     m_list->setObjectName(e.collectionList);
 
     const QSize art = profile.boxArtSize;
-    m_header = make<QLabel>(this, e.header, 8, 32 - mainCaptions, 372, art.height());
-    m_header->setPixmap(QPixmap(installPath(QStringLiteral("Images/header-%1.png").arg(profile.code))));
+    auto* header = make<QLabel>(this, e.header, 8, 32 - mainCaptions, 372, art.height());
+    header->setPixmap(QPixmap(installPath(QStringLiteral("Images/header-%1.png").arg(profile.code))));
     m_boxArt = make<QLabel>(this, e.boxArt, 382, 32 - mainCaptions, art.width(), art.height());
     m_boxArt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_boxArt->setPixmap(previewPlaceholder(profile));
@@ -106,12 +106,12 @@ ConsoleTab::ConsoleTab(const ConsoleProfile& profile, SaveFeedback* feedback, QW
     auto* listStrip = make<QTabWidget>(this, QStringLiteral("ListStrip"), 456, 32 - mainCaptions, 432, 415);
     buildListStrip(listStrip);
 
-    m_print = make<QPushButton>(this, e.printButton, 456, 445 - mainCaptions, 217, 19);
-    setButtonLook(m_print, QStringLiteral("Print"), grey());
-    m_export = make<QPushButton>(this, e.exportButton, 672, 445 - mainCaptions, 217, 19);
-    setButtonLook(m_export, QStringLiteral("Save To Phone / PC"), grey());
-    connect(m_print, &QPushButton::clicked, this, &ConsoleTab::print);
-    connect(m_export, &QPushButton::clicked, this, &ConsoleTab::exportToFile);
+    auto* printButton = make<QPushButton>(this, e.printButton, 456, 445 - mainCaptions, 217, 19);
+    setButtonLook(printButton, QStringLiteral("Print"), grey());
+    auto* exportButton = make<QPushButton>(this, e.exportButton, 672, 445 - mainCaptions, 217, 19);
+    setButtonLook(exportButton, QStringLiteral("Save To Phone / PC"), grey());
+    connect(printButton, &QPushButton::clicked, this, &ConsoleTab::print);
+    connect(exportButton, &QPushButton::clicked, this, &ConsoleTab::exportToFile);
 
     m_feedbackBar = make<QProgressBar>(this, e.feedbackBar, 8, 470 - mainCaptions, 881, 9);
     m_feedbackBar->setRange(0, 100);
@@ -224,7 +224,7 @@ void ConsoleTab::buildListStrip(QTabWidget* strip)
     strip->addTab(games, QStringLiteral("Your Games"));
     m_view = make<QPlainTextEdit>(games, e.collectionView, 5, 24 - dy, 421, 364);
     m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_highlighter = new CollectionHighlighter(m_profile, m_view->document());
+    new CollectionHighlighter(m_profile, m_view->document()); // owned by the document
     connect(m_view->document(), &QTextDocument::contentsChanged, this, [this] {
         if (!m_updatingView)
             m_viewIsList = false; // the user's typing: the next add reloads the whole view
@@ -256,8 +256,8 @@ void ConsoleTab::buildListStrip(QTabWidget* strip)
     setButtonLook(m_saveAccessoriesButton, QStringLiteral("Save Changes"), grey());
     connect(m_saveAccessoriesButton, &QPushButton::clicked, this, &ConsoleTab::saveAccessories);
 
-    auto* facts = new FunFactsPage(m_profile);
-    strip->addTab(facts, QStringLiteral("Fun Facts"));
+    m_facts = new FunFactsPage(m_profile);
+    strip->addTab(m_facts, QStringLiteral("Fun Facts"));
 }
 
 void ConsoleTab::reportError(const QString& text)
@@ -269,14 +269,12 @@ void ConsoleTab::reportError(const QString& text)
 
 void ConsoleTab::setupFacts()
 {
-    if (auto* facts = findChild<FunFactsPage*>())
-        facts->setup(Clock::now());
+    m_facts->setup(Clock::now());
 }
 
 void ConsoleTab::refreshFact1(const QDateTime& now)
 {
-    if (auto* facts = findChild<FunFactsPage*>())
-        facts->refresh(now);
+    m_facts->refresh(now);
 }
 
 void ConsoleTab::setViewText(const QString& fileText)

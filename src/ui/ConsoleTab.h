@@ -17,7 +17,7 @@ class QTabWidget;
 
 namespace tallyvault {
 
-class CollectionHighlighter;
+class FunFactsPage;
 class SaveFeedback;
 
 // The hidden, always-sorted list of a console's games, named like the control it stands for.
@@ -84,23 +84,20 @@ private:
     SaveFeedback* m_feedback;
     CollectionListObject* m_list;
 
-    QLabel* m_header = nullptr;
     QLabel* m_boxArt = nullptr;
     QComboBox* m_picker = nullptr;
     QLineEdit* m_note = nullptr;
     QList<QCheckBox*> m_conditions;
     QPushButton* m_addButton = nullptr;
     QPlainTextEdit* m_view = nullptr;
-    CollectionHighlighter* m_highlighter = nullptr;
     QLineEdit* m_total = nullptr;
     QPushButton* m_saveGamesButton = nullptr;
     QPlainTextEdit* m_accessories = nullptr;
     QPushButton* m_saveAccessoriesButton = nullptr;
     QPushButton* m_createBackup = nullptr;
     QPushButton* m_restoreBackup = nullptr;
-    QPushButton* m_print = nullptr;
-    QPushButton* m_export = nullptr;
     QProgressBar* m_feedbackBar = nullptr;
+    FunFactsPage* m_facts = nullptr;
 
     // True while the view holds exactly the list's file text, untouched by the user: then an
     // add only has to show its one new line instead of reloading the whole list.

@@ -141,11 +141,8 @@ void MainWindow::finishRestore(const QString& code, bool restored)
         m_tabs->setCurrentWidget(tab);
         if (!restored)
             return;
+        // The load above has read every notes file afresh from disk already.
         Dialogs::message(this, tab->profile().restoredMessage, Dialogs::Icon::Information);
-        // The load sequence read every notes file already; read them again as the restore
-        // promises, harmlessly.
-        for (ConsoleTab* t : std::as_const(m_consoles))
-            t->loadAccessories();
     }
 }
 
