@@ -82,25 +82,28 @@ void checkDecode(const QByteArray& bytes, const QString& text)
 
 void checkSplit(const QString& text, const QStringList& entries)
 {
-    qsizetype crs = 0;
-    qsizetype crlfs = 0;
+    // A break is CR LF, a lone CR or a lone LF.
+    qsizetype breaks = 0;
+    qsizetype breakChars = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) != u'\r')
+        if (text.at(i) != u'\r' && text.at(i) != u'\n')
             continue;
-        ++crs;
-        if (i + 1 < text.size() && text.at(i + 1) == u'\n')
-            ++crlfs;
+        ++breaks;
+        ++breakChars;
+        if (text.at(i) == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
+            ++breakChars;
+            ++i;
+        }
     }
     qsizetype chars = 0;
     for (const QString& e : entries) {
-        CHECK(!e.contains(u'\r'));
+        CHECK(!e.contains(u'\r') && !e.contains(u'\n'));
         chars += e.size();
     }
-    // Each CR (with the LF that follows it) ends exactly one entry; only text after the last
-    // break makes one more.
-    const bool tail = !text.isEmpty() && text.back() != u'\r' && !text.endsWith(QStringLiteral("\r\n"));
-    CHECK(entries.size() == crs + (tail ? 1 : 0));
-    CHECK(chars + crs + crlfs == text.size());
+    // Each break ends exactly one entry; only text after the last break makes one more.
+    const bool tail = !text.isEmpty() && text.back() != u'\r' && text.back() != u'\n';
+    CHECK(entries.size() == breaks + (tail ? 1 : 0));
+    CHECK(chars + breakChars == text.size());
 
     const QString joined = joinEntries(entries);
     CHECK(splitEntries(joined) == entries);

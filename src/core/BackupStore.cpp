@@ -1,6 +1,8 @@
 #include "BackupStore.h"
 
 #include "CollectionStore.h"
+#include "Folders.h"
+#include "Journal.h"
 
 #include <QFileInfo>
 
@@ -8,10 +10,13 @@ namespace tallyvault {
 
 WriteResult createBackup(const ConsoleProfile& profile)
 {
-    // Both copies are complete before either replaces its backup: a backup is never half old,
-    // half new. Games list first, so a notes backup never stands without a games backup.
-    return copyFilesAtomic({{collectionFilePath(profile), collectionBackupFilePath(profile)},
-                            {accessoriesFilePath(profile), accessoriesBackupFilePath(profile)}});
+    // Through a journal: a backup is never half old, half new, even when the program is
+    // killed between the two files. Games list first, so a notes backup never stands without
+    // a games backup.
+    return Journal(dataFolder())
+        .copyFiles(profile.code + QStringLiteral("-backup"), QStringLiteral("The backup of your %1 files").arg(profile.code),
+                   {{collectionFilePath(profile), collectionBackupFilePath(profile)},
+                    {accessoriesFilePath(profile), accessoriesBackupFilePath(profile)}});
 }
 
 RestoreResult restoreBackup(const ConsoleProfile& profile)
@@ -22,14 +27,16 @@ RestoreResult restoreBackup(const ConsoleProfile& profile)
     const bool haveNotes = QFileInfo::exists(notesBackup);
     if (!haveGames && !haveNotes)
         return {RestoreOutcome::NoBackup, {}};
-    // Every copy is complete before any live file is replaced: a restore that fails leaves the
-    // lists as they were, not half restored.
+    // Every copy is complete before any live file is replaced, and the journal finishes a
+    // restore the program was killed in the middle of: the lists are never half restored.
     QList<std::pair<QString, QString>> copies;
     if (haveGames)
         copies.append({gamesBackup, collectionFilePath(profile)});
     if (haveNotes)
         copies.append({notesBackup, accessoriesFilePath(profile)});
-    const WriteResult r = copyFilesAtomic(copies);
+    const WriteResult r = Journal(dataFolder())
+                              .copyFiles(profile.code + QStringLiteral("-restore"),
+                                         QStringLiteral("The restore of your %1 backup").arg(profile.code), copies);
     if (!r.ok)
         return {RestoreOutcome::Failed, r.error};
     return {RestoreOutcome::Restored, {}};

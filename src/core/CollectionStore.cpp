@@ -36,10 +36,13 @@ WriteResult ensureDataFiles()
     for (const ConsoleProfile& p : consoleProfiles()) {
         for (const QString& name : {p.collectionFileName(), p.accessoriesFileName()}) {
             const QString path = folder + name;
-            if (QFileInfo::exists(path))
+            // Only a name that is truly free is created: a FIFO, a folder or a link (even one
+            // whose target is gone) is the user's, and reading it reports what is wrong.
+            const QFileInfo info(path);
+            if (info.exists() || info.isSymLink())
                 continue;
             QFile file(path);
-            if (!file.open(QIODevice::WriteOnly))
+            if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
                 return {false, QStringLiteral("Could not create \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString())};
         }
     }

@@ -1,6 +1,7 @@
 #include "ExportLayout.h"
 
 #include "TextEncoding.h"
+#include "TextFile.h"
 
 namespace tallyvault {
 
@@ -8,21 +9,13 @@ namespace {
 
 const QString crLf = QStringLiteral("\r\n");
 
-// Splits at CR LF, a lone CR or a lone LF: on paper each of them starts a new line.
+// Splits at CR LF, a lone CR or a lone LF: on paper each of them starts a new line, and a
+// break at the end leaves an empty last line.
 QStringList splitAtBreaks(const QString& text)
 {
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    lines.append(text.mid(start));
+    QStringList lines = splitEntries(text);
+    if (text.isEmpty() || text.endsWith(u'\r') || text.endsWith(u'\n'))
+        lines.append(QString());
     return lines;
 }
 

@@ -27,6 +27,35 @@ QString dataFolder()
     return base + QStringLiteral("/Tallyvault/");
 }
 
+QString dataFolderProblem()
+{
+    const auto unusable = [](const QString& why) {
+#ifdef Q_OS_WIN
+        const QString fix = QStringLiteral("Set APPDATA to an absolute folder");
+#else
+        const QString fix = QStringLiteral("Set HOME or XDG_DATA_HOME to an absolute folder");
+#endif
+        return QStringLiteral("Tallyvault cannot tell where to keep your lists: %1. Nothing was written. "
+                              "%2 and start Tallyvault again.")
+            .arg(why, fix);
+    };
+#ifndef Q_OS_WIN
+    // Without them Qt would fall back to the filesystem root or the current folder.
+    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString home = qEnvironmentVariable("HOME");
+    if (!xdg.isEmpty() && QDir::isRelativePath(xdg))
+        return unusable(QStringLiteral("XDG_DATA_HOME is the relative path \"%1\"").arg(xdg));
+    if (xdg.isEmpty() && home.isEmpty())
+        return unusable(QStringLiteral("neither HOME nor XDG_DATA_HOME is set"));
+    if (xdg.isEmpty() && QDir::isRelativePath(home))
+        return unusable(QStringLiteral("HOME is the relative path \"%1\"").arg(home));
+#endif
+    const QString folder = dataFolder();
+    if (QDir::isRelativePath(folder) || folder.startsWith(QLatin1String("/Tallyvault")))
+        return unusable(QStringLiteral("the data folder would be \"%1\"").arg(QDir::toNativeSeparators(folder)));
+    return {};
+}
+
 QString installFolder()
 {
     if (!installOverride().isEmpty())

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace tallyvault {
@@ -15,42 +16,9 @@ constexpr std::array<char16_t, 32> high = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-bool isValidUtf8WithHighBytes(const QByteArray& bytes)
+bool hasHighByte(const QByteArray& bytes)
 {
-    bool sawHigh = false;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n;) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        sawHigh = true;
-        int extra;
-        unsigned int cp;
-        if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        for (int k = 1; k <= extra; ++k) {
-            if (i + k >= n || (p[i + k] & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-            return false;
-        i += extra + 1;
-    }
-    return sawHigh;
+    return std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 } // namespace
@@ -68,14 +36,18 @@ QString decodeCp1252(const QByteArray& bytes)
 
 QString decodeListFile(const QByteArray& bytes)
 {
-    if (isValidUtf8WithHighBytes(bytes)) {
+    // Plain ASCII reads the same either way; only text with high bytes can be UTF-8.
+    if (hasHighByte(bytes)) {
         // QString::fromUtf8 drops a leading byte-order mark by itself, so a second U+FEFF that
         // belongs to the text would go as well; only the file's own mark is removed here.
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        // Stateless: a sequence cut off at the end of the file counts as an error too.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
         QString text = utf8.decode(bytes);
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1); // a byte-order mark is no part of the first entry
-        return text;
+        if (!utf8.hasError()) {
+            if (text.startsWith(QChar(0xFEFF)))
+                text.remove(0, 1); // a byte-order mark is no part of the first entry
+            return text;
+        }
     }
     return decodeCp1252(bytes);
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <memory>
@@ -33,19 +34,6 @@ bool writeAll(QSaveFile& file, const QByteArray& bytes)
     return done == bytes.size() && file.flush();
 }
 
-// The whole file; on failure an empty optional and the reason in `error`.
-std::optional<QByteArray> readAllBytes(const QString& path, QString& error)
-{
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            return bytes;
-    }
-    error = failure(QStringLiteral("read"), path, file.errorString());
-    return std::nullopt;
-}
-
 QString writeFailure(const QString& path, const QSaveFile& file)
 {
     QString reason = file.errorString();
@@ -55,10 +43,43 @@ QString writeFailure(const QString& path, const QSaveFile& file)
 }
 } // namespace
 
+// Only a regular file is read: opening a FIFO would wait for a writer for ever, and a device
+// such as /dev/zero never ends. The check follows symbolic links, so a link to a list is read.
+std::optional<QByteArray> readFileBytes(const QString& path, QString& error)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        error = failure(QStringLiteral("read"), path, QStringLiteral("it is not a regular file"));
+        return std::nullopt;
+    }
+    const auto tooBig = [&] {
+        error = failure(QStringLiteral("read"), path,
+                        QStringLiteral("it is larger than %1 MB, too big for a list or notes file").arg(maxListFileSize / (1024 * 1024)));
+        return std::nullopt;
+    };
+    if (info.size() > maxListFileSize)
+        return tooBig();
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        // The path may have been swapped since the check: what was opened is checked again.
+        if (file.isSequential()) {
+            error = failure(QStringLiteral("read"), path, QStringLiteral("it is not a regular file"));
+            return std::nullopt;
+        }
+        if (file.size() > maxListFileSize)
+            return tooBig();
+        QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return bytes;
+    }
+    error = failure(QStringLiteral("read"), path, file.errorString());
+    return std::nullopt;
+}
+
 ReadResult readTextFile(const QString& path)
 {
     QString error;
-    const std::optional<QByteArray> bytes = readAllBytes(path, error);
+    const std::optional<QByteArray> bytes = readFileBytes(path, error);
     if (!bytes)
         return {false, {}, error};
     return {true, decodeListFile(*bytes), {}};
@@ -97,24 +118,6 @@ WriteResult writeTextFileAtomic(const QString& path, const QString& text)
     return writeBytesAtomic(path, encoded.bytes);
 }
 
-WriteResult copyFileAtomic(const QString& from, const QString& to)
-{
-    return copyFilesAtomic({{from, to}});
-}
-
-WriteResult copyFilesAtomic(const QList<std::pair<QString, QString>>& fromTo)
-{
-    QList<FileBytes> files;
-    for (const auto& [from, to] : fromTo) {
-        QString error;
-        const std::optional<QByteArray> bytes = readAllBytes(from, error);
-        if (!bytes)
-            return {false, error};
-        files.append({to, *bytes});
-    }
-    return writeFilesAtomic(files);
-}
-
 QStringList splitEntries(const QString& text)
 {
     QStringList entries;
@@ -122,10 +125,10 @@ QStringList splitEntries(const QString& text)
     const qsizetype n = text.size();
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        if (s[i] != u'\r')
+        if (s[i] != u'\r' && s[i] != u'\n')
             continue;
         entries.append(text.mid(start, i - start));
-        if (i + 1 < n && s[i + 1] == u'\n')
+        if (s[i] == u'\r' && i + 1 < n && s[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }

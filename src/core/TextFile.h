@@ -2,8 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
-#include <utility>
+#include <optional>
 
 namespace tallyvault {
 
@@ -20,16 +21,20 @@ struct WriteResult {
     static WriteResult success() { return {true, {}}; }
 };
 
-// Reads a whole list or notes file, of any length.
+// Lists and notes are text a person types; anything bigger is not one of them.
+constexpr qint64 maxListFileSize = 64 * 1024 * 1024;
+
+// Reads a whole list or notes file up to maxListFileSize. Anything but a regular file (a
+// folder, a FIFO, a device) is refused, as is a bigger file: ok = false and the reason.
 ReadResult readTextFile(const QString& path);
+// The same rules for the bytes of any list, notes or backup file: on failure an empty
+// optional and the reason for the user in `error`.
+std::optional<QByteArray> readFileBytes(const QString& path, QString& error);
 
 // Writes text as Windows-1252, all or nothing: a failure leaves the old file whole.
 // Text Windows-1252 cannot hold is refused before anything is written.
 WriteResult writeTextFileAtomic(const QString& path, const QString& text);
 WriteResult writeBytesAtomic(const QString& path, const QByteArray& bytes);
-
-// A byte copy that replaces the target only once the copy is complete.
-WriteResult copyFileAtomic(const QString& from, const QString& to);
 
 // Files that belong together (a list and its notes): none is replaced until every one is
 // written in full, so a full disk leaves all of the old ones in place.
@@ -38,10 +43,9 @@ struct FileBytes {
     QByteArray bytes;
 };
 WriteResult writeFilesAtomic(const QList<FileBytes>& files);
-WriteResult copyFilesAtomic(const QList<std::pair<QString, QString>>& fromTo);
 
-// A line ends at CR LF or at a lone CR; a lone LF stays inside its entry. The break after
-// the last line makes no extra entry.
+// A line ends at CR LF, at a lone CR or at a lone LF (files from other editors use any of
+// them). The break after the last line makes no extra entry.
 QStringList splitEntries(const QString& text);
 // Every entry, the last included, followed by CR LF.
 QString joinEntries(const QStringList& entries);

@@ -38,19 +38,6 @@ namespace {
 constexpr int mainCaptions = 24;
 constexpr int innerCaptions = 21;
 
-// A lone LF stays inside its entry but shows as a line break, so the view's lines are then no
-// longer the list's entries one for one.
-bool hasLoneLineFeed(const QString& text)
-{
-    qsizetype from = 0;
-    while ((from = text.indexOf(QLatin1Char('\n'), from)) >= 0) {
-        if (from == 0 || text.at(from - 1) != QLatin1Char('\r'))
-            return true;
-        ++from;
-    }
-    return false;
-}
-
 template <typename W>
 W* make(QWidget* parent, const QString& name, int x, int y, int w, int h)
 {
@@ -309,7 +296,7 @@ void ConsoleTab::fillList()
 {
     tallyvault::fillCollectionList(m_profile, m_list->list);
     // A file the program wrote is already sorted: then the view shows the list as it is.
-    m_viewIsList = m_loadedText == joinEntries(m_list->list.entries()) && !hasLoneLineFeed(m_loadedText);
+    m_viewIsList = m_loadedText == joinEntries(m_list->list.entries());
     m_loadedText.clear();
 }
 
@@ -339,7 +326,7 @@ bool ConsoleTab::reloadFromFile()
     }
     setViewText(r.text);
     highlightConditions();
-    m_viewIsList = !hasLoneLineFeed(r.text);
+    m_viewIsList = r.text == joinEntries(m_list->list.entries());
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include "ConsoleProfile.h"
 #include "ConsoleTab.h"
 #include "Dialogs.h"
+#include "Folders.h"
+#include "Journal.h"
 #include "HomeTab.h"
 #include "SaveFeedback.h"
 
@@ -88,6 +90,11 @@ void MainWindow::load()
 
 void MainWindow::runLoadSequence()
 {
+    // A restore or backup the program was stopped in the middle of is finished first.
+    const QStringList finished = Journal(dataFolder()).recover();
+    if (!finished.isEmpty())
+        Dialogs::message(this, finished.join(QLatin1Char('\n')), Dialogs::Icon::Information);
+
     // 1. The data folder, with every list and notes file it should hold.
     const WriteResult folder = ensureDataFiles();
     if (!folder.ok)

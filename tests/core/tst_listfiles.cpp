@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace tallyvault;
 using tallyvault::test::TestEnvironment;
 
@@ -20,6 +24,8 @@ private slots:
     void splitEntries();
     void writesEveryEntryWithCrLf();
     void utf8FileReadAsUtf8();
+    void notUtf8ReadAsWindows1252_data();
+    void notUtf8ReadAsWindows1252();
     void everyByteSurvivesReadAndWrite();
     void refusesCharactersOutsideWindows1252_data();
     void refusesCharactersOutsideWindows1252();
@@ -28,6 +34,8 @@ private slots:
     void fillMatchesInsertOneByOne();
     void failedWriteKeepsOldFile();
     void missingFolderAndFilesAreCreated();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void composeEntry_data();
     void composeEntry();
 };
@@ -38,7 +46,7 @@ void TestListFiles::readsWindows1252Fixture()
     QVERIFY(r.ok);
     QCOMPARE(tallyvault::splitEntries(r.text),
              QStringList({"Zebra", QString::fromUtf8("\u2022 Alex Kidd: Miracle World | Sega | * Complete *"), "lone",
-                          "carriage", "keeps\nlinefeed", "", "apple | Cart Only",
+                          "carriage", "lone LF", "ends a line", "", "apple | Cart Only",
                           QString::fromUtf8("\u2022 no final break")}));
 }
 
@@ -51,9 +59,11 @@ void TestListFiles::splitEntries_data()
     QTest::newRow("final break adds nothing") << "a\r\nb\r\n" << QStringList{"a", "b"};
     QTest::newRow("no final break") << "a\r\nb" << QStringList{"a", "b"};
     QTest::newRow("lone CR ends a line") << "a\rb\r" << QStringList{"a", "b"};
-    QTest::newRow("lone LF stays") << "a\nb\r\n" << QStringList{"a\nb"};
+    QTest::newRow("lone LF ends a line") << "a\nb\r\n" << QStringList{"a", "b"};
+    QTest::newRow("LF line ends throughout") << "Crazy Taxi\nShenmue\n" << QStringList{"Crazy Taxi", "Shenmue"};
     QTest::newRow("CR CR LF") << "a\r\r\nb" << QStringList{"a", "", "b"};
-    QTest::newRow("only LFs") << "\n\n\n" << QStringList{"\n\n\n"};
+    QTest::newRow("LF CR is two breaks") << "a\n\rb" << QStringList{"a", "", "b"};
+    QTest::newRow("only LFs") << "\n\n\n" << QStringList{"", "", ""};
 }
 
 void TestListFiles::splitEntries()
@@ -89,6 +99,25 @@ void TestListFiles::utf8FileReadAsUtf8()
     QCOMPARE(decodeListFile("\xEF\xBB\xBF\xEF\xBB\xBF" "a\xC3\xA9"), QString(QChar(0xFEFF)) + "a" + QChar(0xE9));
     // Written back, it becomes Windows-1252.
     QCOMPARE(encodeCp1252(decodeListFile(utf8)).bytes, QByteArray("\x95 Pok\xe9 | \x80" "5\r\n"));
+}
+
+void TestListFiles::notUtf8ReadAsWindows1252_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // Each is UTF-8 but for one fault; one bad sequence makes the whole file Windows-1252.
+    QTest::newRow("sequence cut off at the end") << QByteArray("\xC3\xA9t\xC3");
+    QTest::newRow("sequence cut off mid-file") << QByteArray("\xE2\x80 \xC3\xA9");
+    QTest::newRow("overlong slash") << QByteArray("\xC3\xA9\xC0\xAF");
+    QTest::newRow("surrogate half") << QByteArray("\xC3\xA9\xED\xA0\x80");
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xC3\xA9\xF4\x90\x80\x80");
+    QTest::newRow("five-byte form") << QByteArray("\xC3\xA9\xF8\x88\x80\x80\x80");
+    QTest::newRow("lone continuation byte") << QByteArray("\xC3\xA9\x80");
+}
+
+void TestListFiles::notUtf8ReadAsWindows1252()
+{
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(decodeListFile(bytes), decodeCp1252(bytes));
 }
 
 void TestListFiles::everyByteSurvivesReadAndWrite()
@@ -189,6 +218,75 @@ void TestListFiles::missingFolderAndFilesAreCreated()
     TestEnvironment::writeBytes(env.path("GG.txt"), "keep\r\n");
     QVERIFY(ensureDataFiles().ok);
     QCOMPARE(TestEnvironment::readBytes(env.path("GG.txt")), QByteArray("keep\r\n"));
+}
+
+void TestListFiles::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // empty: read as a list
+    QTest::newRow("folder") << "folder" << "it is not a regular file";
+    QTest::newRow("over 64 MB") << "big" << "it is larger than 64 MB";
+    QTest::newRow("link to a list") << "link" << "";
+    QTest::newRow("exactly 64 MB") << "limit" << "";
+#ifdef Q_OS_UNIX
+    QTest::newRow("FIFO") << "fifo" << "it is not a regular file";
+    QTest::newRow("link to /dev/zero") << "zero" << "it is not a regular file";
+    QTest::newRow("link to nothing") << "dangling" << "No such file";
+#endif
+}
+
+// Start-up reads every list: a FIFO would wait for a writer for ever and /dev/zero never
+// ends. Each is refused with the file and the reason, and start-up's file creation leaves
+// the name alone.
+void TestListFiles::onlyRegularFilesAreRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    TestEnvironment env;
+    QVERIFY(QDir().mkpath(env.dataFolder()));
+    const QString path = env.path("SMS.txt");
+    const auto sized = [&](qint64 size) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(size)); // sparse: no 64 MB written
+    };
+    if (kind == "folder")
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == "big")
+        sized(maxListFileSize + 1);
+    else if (kind == "limit")
+        sized(maxListFileSize);
+    else if (kind == "link") {
+        TestEnvironment::writeBytes(env.path("elsewhere.txt"), "Zillion\r\n");
+        QVERIFY(QFile::link(env.path("elsewhere.txt"), path));
+    }
+#ifdef Q_OS_UNIX
+    else if (kind == "fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == "zero")
+        QVERIFY(QFile::link("/dev/zero", path));
+    else if (kind == "dangling")
+        QVERIFY(QFile::link(env.path("gone.txt"), path));
+#endif
+    const QFileInfo before(path);
+
+    const ReadResult r = readTextFile(path);
+    if (reason.isEmpty()) {
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.text.size(), kind == "link" ? 9 : maxListFileSize);
+    } else {
+        QVERIFY(!r.ok);
+        QVERIFY(r.text.isEmpty());
+        QVERIFY2(r.error.startsWith(QStringLiteral("Could not read \"%1\": ").arg(QDir::toNativeSeparators(path))), qPrintable(r.error));
+        QVERIFY2(r.error.contains(reason), qPrintable(r.error));
+    }
+
+    QVERIFY(ensureDataFiles().ok);
+    const QFileInfo after(path);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.exists(), before.exists());
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.size(), before.size());
+    QVERIFY(!QFileInfo::exists(env.path("gone.txt")));
 }
 
 void TestListFiles::composeEntry_data()

@@ -10,7 +10,12 @@ namespace tallyvault::test {
 
 TestEnvironment::TestEnvironment()
 {
-    qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
+    // Without its own folder a test would read and write the developer's real lists.
+    if (!m_home.isValid())
+        qFatal("no temporary data folder for the test: %s", qPrintable(m_home.errorString()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.path()));
+    if (!tallyvault::dataFolder().startsWith(m_home.path() + QLatin1Char('/')))
+        qFatal("the data folder %s is not inside the test's temporary folder", qPrintable(tallyvault::dataFolder()));
     setInstallFolderOverride(QStringLiteral(TALLYVAULT_ASSET_DIR));
 }
 

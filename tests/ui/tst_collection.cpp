@@ -62,6 +62,8 @@ private slots:
     void colouredAsTyped();
     void feedbackTicks();
     void feedbackStartWhileRunning();
+    void lineEndsOfOtherEditors_data();
+    void lineEndsOfOtherEditors();
 };
 
 void TestCollection::initTestCase()
@@ -349,6 +351,31 @@ void TestCollection::feedbackStartWhileRunning()
     }
     QCOMPARE(ticks, 13);
     QCOMPARE(Sounds::played(), QStringList{"button.wav"});
+}
+
+void TestCollection::lineEndsOfOtherEditors_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("LF, as a Linux editor saves") << QByteArray("Crazy Taxi\nShenmue\n");
+    QTest::newRow("lone CR") << QByteArray("Crazy Taxi\rShenmue\r");
+    QTest::newRow("CR LF") << QByteArray("Crazy Taxi\r\nShenmue\r\n");
+    QTest::newRow("mixed, no final break") << QByteArray("Crazy Taxi\nShenmue");
+}
+
+// Each line the view shows is one game: the total counts them, and a save with no change
+// keeps the same games, now with CR LF line ends.
+void TestCollection::lineEndsOfOtherEditors()
+{
+    QFETCH(QByteArray, file);
+    const ConsoleProfile& dc = *profileByCode("DC");
+    Fixture f({{dc.collectionFileName(), file}});
+    auto* total = f.get<QLineEdit>(dc.elements.totalBox);
+    QCOMPARE(total->text(), QStringLiteral("Total DC Games 2"));
+    QCOMPARE(f.window.consoleTab("DC")->collectionList().entries(), QStringList({"Crazy Taxi", "Shenmue"}));
+    f.get<QPushButton>(dc.elements.saveGamesButton)->click();
+    QVERIFY2(Dialogs::asked().isEmpty(), qPrintable(Dialogs::asked().value(0).text));
+    QCOMPARE(f.file(dc.collectionFileName()), QByteArray("Crazy Taxi\r\nShenmue\r\n"));
+    QCOMPARE(total->text(), QStringLiteral("Total DC Games 2"));
 }
 
 QTEST_MAIN(TestCollection)

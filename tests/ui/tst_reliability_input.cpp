@@ -77,17 +77,17 @@ Text crlfLines(const Text& text)
     return out;
 }
 
-// How many entries a file holds: a line ends at CR LF or a lone CR, never at a lone LF, and
-// the break after the last line makes no entry of its own.
+// How many entries a file holds: a line ends at CR LF, a lone CR or a lone LF, and the break
+// after the last line makes no entry of its own.
 qsizetype entryCount(const QByteArray& bytes)
 {
     qsizetype n = 0;
     bool open = false;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r') {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
             ++n;
             open = false;
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
                 ++i;
         } else {
             open = true;

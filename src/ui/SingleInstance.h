@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+namespace tallyvault {
+
+// One program per data folder: two copies writing the same lists would drop each other's
+// entries. The first start holds a lock file in the data folder (a lock whose process has
+// died is taken over) and listens on a local socket named after the folder; a second start
+// finds the lock, asks the first to come to the front, and stops.
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SingleInstance(const QString& dataFolder, QObject* parent = nullptr);
+
+    enum class Outcome {
+        First,       // this start owns the data folder
+        OtherAsked,  // another copy runs and was asked to come to the front
+        OtherSilent, // another copy holds the lock but does not answer; see error()
+    };
+    Outcome start();
+    QString error() const { return m_error; }
+
+    // The local socket of a data folder: the same folder always gives the same name.
+    static QString serverName(const QString& dataFolder);
+    static QString lockFileName() { return QStringLiteral("Tallyvault.lock"); }
+
+signals:
+    // A second start asked for this program's window.
+    void activationRequested();
+
+private:
+    bool askRunning() const;
+    void listen();
+
+    QString m_folder;
+    QLockFile m_lock;
+    QLocalServer m_server;
+    QString m_error;
+};
+
+} // namespace tallyvault

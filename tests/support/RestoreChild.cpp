@@ -1,0 +1,30 @@
+// A child process for the kill-during-restore test: runs one restore or backup of a console
+// in the data folder XDG_DATA_HOME points at, and may be killed at any moment.
+#include "BackupStore.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const tallyvault::ConsoleProfile* profile = args.size() == 3 ? tallyvault::profileByCode(args.at(2)) : nullptr;
+    if (!profile || (args.at(1) != QLatin1String("restore") && args.at(1) != QLatin1String("backup"))) {
+        std::fputs("usage: tallyvault_restore_child restore|backup CODE\n", stderr);
+        return 2;
+    }
+    if (args.at(1) == QLatin1String("restore")) {
+        const tallyvault::RestoreResult r = tallyvault::restoreBackup(*profile);
+        if (r.outcome != tallyvault::RestoreOutcome::Restored) {
+            std::fprintf(stderr, "%s\n", qPrintable(r.error));
+            return 1;
+        }
+        return 0;
+    }
+    const tallyvault::WriteResult w = tallyvault::createBackup(*profile);
+    if (!w.ok)
+        std::fprintf(stderr, "%s\n", qPrintable(w.error));
+    return w.ok ? 0 : 1;
+}
