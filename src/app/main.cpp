@@ -35,26 +35,22 @@ int main(int argc, char* argv[])
     const QString folderProblem = tallyvault::dataFolderProblem();
     if (!folderProblem.isEmpty())
         printProblem(folderProblem);
+    // Only one copy of the program works on a data folder. Asked before the application
+    // object exists: a second start then ends before the costly part of starting.
+    tallyvault::SingleInstance instance(tallyvault::dataFolder());
+    const auto outcome = folderProblem.isEmpty() ? instance.start() : tallyvault::SingleInstance::Outcome::First;
+    if (outcome == tallyvault::SingleInstance::Outcome::OtherAsked)
+        return 0;
+    if (outcome == tallyvault::SingleInstance::Outcome::OtherSilent)
+        printProblem(instance.error());
     QApplication app(argc, argv);
     // One look on every platform, so the designed button and bar colours show.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-
-    if (!folderProblem.isEmpty()) {
-        showProblem(folderProblem);
+    if (!folderProblem.isEmpty() || outcome == tallyvault::SingleInstance::Outcome::OtherSilent) {
+        showProblem(folderProblem.isEmpty() ? instance.error() : folderProblem);
         return 1;
     }
-    // Only one copy of the program works on a data folder.
-    tallyvault::SingleInstance instance(tallyvault::dataFolder());
-    switch (instance.start()) {
-    case tallyvault::SingleInstance::Outcome::OtherAsked:
-        return 0;
-    case tallyvault::SingleInstance::Outcome::OtherSilent:
-        printProblem(instance.error());
-        showProblem(instance.error());
-        return 1;
-    case tallyvault::SingleInstance::Outcome::First:
-        break;
-    }
+    instance.listen();
 
     tallyvault::MainWindow mainWindow;
     tallyvault::SplashWindow splash(&mainWindow);

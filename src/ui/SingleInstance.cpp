@@ -47,10 +47,8 @@ SingleInstance::Outcome SingleInstance::start()
     // few seconds before giving up.
     const QDeadlineTimer deadline(5000);
     while (true) {
-        if (m_lock.tryLock(0)) {
-            listen();
+        if (m_lock.tryLock(0))
             return Outcome::First;
-        }
         // A folder the lock cannot be made in: the start-up's own checks report the folder.
         if (m_lock.error() != QLockFile::LockFailedError)
             return Outcome::First;

@@ -22,7 +22,10 @@ public:
         OtherAsked,  // another copy runs and was asked to come to the front
         OtherSilent, // another copy holds the lock but does not answer; see error()
     };
+    // Needs no application object yet, so that a second start ends before loading much.
     Outcome start();
+    // Once the application object exists, the first start listens for later ones.
+    void listen();
     QString error() const { return m_error; }
 
     // The local socket of a data folder: the same folder always gives the same name.
@@ -35,7 +38,6 @@ signals:
 
 private:
     bool askRunning() const;
-    void listen();
 
     QString m_folder;
     QLockFile m_lock;

@@ -76,6 +76,7 @@ void TestProgramStart::secondStartAsksTheFirst()
     SingleInstance first(env.dataFolder());
     QSignalSpy asked(&first, &SingleInstance::activationRequested);
     QCOMPARE(first.start(), SingleInstance::Outcome::First);
+    first.listen();
 
     QProcess second;
     second.setProcessEnvironment(programEnvironment());
