@@ -72,8 +72,11 @@ WriteResult Journal::copyFiles(const QString& name, const QString& what,
     if (w.ok)
         w = writeBytesAtomic(m_folder + journalName, journalText(what, names));
     if (!w.ok) {
-        for (const FileBytes& f : std::as_const(pending))
+        for (const FileBytes& f : std::as_const(pending)) {
             QFile::remove(f.path);
+            // The user knows the file by its own name, not by the one it was written under.
+            w.error.replace(QDir::toNativeSeparators(f.path), QDir::toNativeSeparators(f.path.chopped(pendingSuffix().size())));
+        }
         return w;
     }
     w = finish(journalName, replacements);

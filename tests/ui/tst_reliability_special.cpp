@@ -1,8 +1,11 @@
-// Special files in place of lists: start-up must neither hang on a FIFO nor read a device
-// without end, and must leave what the user put there as it is.
+// Start-up on a data folder left in an odd state: special files in place of lists (no hang on
+// a FIFO, no endless read of a device, and what the user put there left as it is), and a
+// restore the program was killed in the middle of.
 
+#include "BackupStore.h"
 #include "ConsoleTab.h"
 #include "Dialogs.h"
+#include "Journal.h"
 #include "MainWindow.h"
 #include "Sounds.h"
 #include "TestEnvironment.h"
@@ -25,6 +28,7 @@ class TestReliabilitySpecial : public QObject
 private slots:
     void initTestCase();
     void specialFilesAtStartUp();
+    void unfinishedRestoreFinishedAtStartUp();
 };
 
 void TestReliabilitySpecial::initTestCase()
@@ -57,6 +61,35 @@ void TestReliabilitySpecial::specialFilesAtStartUp()
     QVERIFY(QFileInfo(env.path("GG.txt")).isSymLink());
     QVERIFY(!QFileInfo::exists(env.path("nowhere.txt")));
 #endif
+}
+
+// Killed with the journal written and nothing yet replaced: the next start finishes the
+// restore before the lists are read, and says so once.
+void TestReliabilitySpecial::unfinishedRestoreFinishedAtStartUp()
+{
+    TestEnvironment env;
+    TestEnvironment::writeBytes(env.path("GG.txt"), "Columns\r\n");
+    TestEnvironment::writeBytes(env.path("GGbackup.txt"), "Shinobi\r\nSonic Chaos\r\n");
+    TestEnvironment::writeBytes(env.path("GGstuffbackup.txt"), "AC adapter\r\n");
+    Journal::stopAfterStepForTests(2);
+    QCOMPARE(restoreBackup(*profileByCode("GG")).outcome, RestoreOutcome::Restored);
+    Journal::stopAfterStepForTests(0);
+    QCOMPARE(TestEnvironment::readBytes(env.path("GG.txt")), QByteArray("Columns\r\n"));
+
+    Dialogs::reset();
+    {
+        MainWindow w;
+        w.load();
+        QCOMPARE(Dialogs::asked().size(), 1);
+        QCOMPARE(Dialogs::asked().constFirst().text,
+                 QStringLiteral("The restore of your GG backup was interrupted when Tallyvault stopped; it has now been finished."));
+        QCOMPARE(child<QLineEdit>(&w, profileByCode("GG")->elements.totalBox)->text(), QStringLiteral("Total GG Games 2"));
+        QCOMPARE(TestEnvironment::readBytes(env.path("GGstuff.txt")), QByteArray("AC adapter\r\n"));
+    }
+    Dialogs::reset();
+    MainWindow again;
+    again.load();
+    QCOMPARE(Dialogs::asked().size(), 0);
 }
 
 QTEST_MAIN(TestReliabilitySpecial)
