@@ -6,12 +6,22 @@
 
 namespace tallyvault {
 
-WriteResult createBackup(const ConsoleProfile& profile)
+WriteResult createBackup(const ConsoleProfile& profile, QStringList* missing)
 {
     // Both copies are complete before either replaces its backup: a backup is never half old,
     // half new. Games list first, so a notes backup never stands without a games backup.
-    return copyFilesAtomic({{collectionFilePath(profile), collectionBackupFilePath(profile)},
-                            {accessoriesFilePath(profile), accessoriesBackupFilePath(profile)}});
+    QList<std::pair<QString, QString>> copies{{collectionFilePath(profile), collectionBackupFilePath(profile)},
+                                              {accessoriesFilePath(profile), accessoriesBackupFilePath(profile)}};
+    // A file deleted while the program runs is no reason to refuse backing up the other one.
+    copies.removeIf([missing](const std::pair<QString, QString>& copy) {
+        const bool gone = !QFileInfo(copy.first).exists() && !QFileInfo(copy.first).isSymLink();
+        if (gone && missing)
+            missing->append(copy.first);
+        return gone;
+    });
+    if (copies.isEmpty())
+        return {false, QStringLiteral("There is nothing to back up: the games list and the notes file are both missing.")};
+    return copyFilesAtomic(copies);
 }
 
 RestoreResult restoreBackup(const ConsoleProfile& profile)
