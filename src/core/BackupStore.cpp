@@ -14,7 +14,9 @@ WriteResult createBackup(const ConsoleProfile& profile, QStringList* missing)
                                               {accessoriesFilePath(profile), accessoriesBackupFilePath(profile)}};
     // A file deleted while the program runs is no reason to refuse backing up the other one.
     copies.removeIf([missing](const std::pair<QString, QString>& copy) {
-        const bool gone = !QFileInfo(copy.first).exists() && !QFileInfo(copy.first).isSymLink();
+        const QFileInfo from(copy.first);
+        // Not when the data folder itself is gone: that failure is reported as it is.
+        const bool gone = !from.exists() && !from.isSymLink() && QFileInfo(from.absolutePath()).isDir();
         if (gone && missing)
             missing->append(copy.first);
         return gone;

@@ -4,8 +4,6 @@
 #include "CollectionEditor.h"
 #include "CollectionHighlighter.h"
 #include "Clock.h"
-#include "CollectionStore.h"
-#include "Dialogs.h"
 #include "Folders.h"
 #include "FunFactsPage.h"
 #include "GameCatalogue.h"
@@ -15,7 +13,6 @@
 #include "PrintExport.h"
 #include "ResourceLinks.h"
 #include "SaveFeedback.h"
-#include "TextEncoding.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,11 +21,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextBlock>
-#include <QTextDocument>
 
 namespace tallyvault {
 
