@@ -8,15 +8,27 @@
 
 namespace tallyvault {
 
-WriteResult createBackup(const ConsoleProfile& profile)
+WriteResult createBackup(const ConsoleProfile& profile, QStringList* missing)
 {
     // Through a journal: a backup is never half old, half new, even when the program is
     // killed between the two files. Games list first, so a notes backup never stands without
     // a games backup.
+    QList<std::pair<QString, QString>> copies{{collectionFilePath(profile), collectionBackupFilePath(profile)},
+                                              {accessoriesFilePath(profile), accessoriesBackupFilePath(profile)}};
+    // A file deleted while the program runs is no reason to refuse backing up the other one.
+    copies.removeIf([missing](const std::pair<QString, QString>& copy) {
+        const QFileInfo from(copy.first);
+        // Not when the data folder itself is gone: that failure is reported as it is.
+        const bool gone = !from.exists() && !from.isSymLink() && QFileInfo(from.absolutePath()).isDir();
+        if (gone && missing)
+            missing->append(copy.first);
+        return gone;
+    });
+    if (copies.isEmpty())
+        return {false, QStringLiteral("There is nothing to back up: the games list and the notes file are both missing.")};
     return Journal(dataFolder())
         .copyFiles(profile.code + QStringLiteral("-backup"), QStringLiteral("The backup of your %1 files").arg(profile.code),
-                   {{collectionFilePath(profile), collectionBackupFilePath(profile)},
-                    {accessoriesFilePath(profile), accessoriesBackupFilePath(profile)}});
+                   copies);
 }
 
 RestoreResult restoreBackup(const ConsoleProfile& profile)

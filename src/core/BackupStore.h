@@ -5,8 +5,9 @@
 
 namespace tallyvault {
 
-// One backup generation per console: byte copies of the games list and the notes.
-WriteResult createBackup(const ConsoleProfile& profile);
+// One backup generation per console: byte copies of the games list and the notes. A file
+// that is missing is left out (its earlier backup stays) and its path added to `missing`.
+WriteResult createBackup(const ConsoleProfile& profile, QStringList* missing = nullptr);
 
 enum class RestoreOutcome { Restored, NoBackup, Failed };
 struct RestoreResult {

@@ -49,21 +49,36 @@ WriteResult ensureDataFiles()
     return WriteResult::success();
 }
 
-ReadResult fillCollectionList(const ConsoleProfile& profile, CollectionList& list)
-{
-    ReadResult r = readTextFile(collectionFilePath(profile));
-    list.fill(r.ok ? splitEntries(r.text) : QStringList());
-    return r;
-}
-
 WriteResult rewriteCollectionFile(const ConsoleProfile& profile, const CollectionList& list)
 {
     return writeTextFileAtomic(collectionFilePath(profile), joinEntries(list.entries()));
 }
 
-ReadResult readCollectionFile(const ConsoleProfile& profile)
+namespace {
+// The path with every symbolic link resolved, as far as the file or its folder exists.
+QString resolvedPath(const QString& path)
 {
-    return readTextFile(collectionFilePath(profile));
+    const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : folder + QLatin1Char('/') + info.fileName();
+}
+} // namespace
+
+bool isLiveDataFile(const QString& path)
+{
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity cs = Qt::CaseSensitive;
+#endif
+    const QString target = resolvedPath(path);
+    for (const ConsoleProfile& p : consoleProfiles())
+        for (const QString& live : {collectionFilePath(p), accessoriesFilePath(p)})
+            if (target.compare(resolvedPath(live), cs) == 0)
+                return true;
+    return false;
 }
 
 QString totalText(const ConsoleProfile& profile, qsizetype count)

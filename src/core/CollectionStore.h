@@ -16,14 +16,12 @@ QString accessoriesBackupFilePath(const ConsoleProfile& profile);
 // never fails for want of them. Returns an error text when the folder cannot be made.
 WriteResult ensureDataFiles();
 
-// Empties the list and inserts every line of the console's games file.
-ReadResult fillCollectionList(const ConsoleProfile& profile, CollectionList& list);
-
 // Writes the list back to the games file, each entry followed by CR LF, atomically.
 WriteResult rewriteCollectionFile(const ConsoleProfile& profile, const CollectionList& list);
 
-// The text shown in a console's games view after a reload: the file's whole text.
-ReadResult readCollectionFile(const ConsoleProfile& profile);
+// Whether a path names one of the live games lists or notes files of the data folder (through
+// a symbolic link too), which nothing but their own saves may replace.
+bool isLiveDataFile(const QString& path);
 
 // "Total SMS Games 12".
 QString totalText(const ConsoleProfile& profile, qsizetype count);

@@ -1,11 +1,9 @@
 #include "ConsoleTab.h"
 
-#include "BackupStore.h"
 #include "BoxArtViewer.h"
+#include "CollectionEditor.h"
 #include "CollectionHighlighter.h"
 #include "Clock.h"
-#include "CollectionStore.h"
-#include "Dialogs.h"
 #include "Folders.h"
 #include "FunFactsPage.h"
 #include "GameCatalogue.h"
@@ -15,7 +13,6 @@
 #include "PrintExport.h"
 #include "ResourceLinks.h"
 #include "SaveFeedback.h"
-#include "TextEncoding.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,11 +21,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextBlock>
-#include <QTextDocument>
 
 namespace tallyvault {
 
@@ -104,6 +98,13 @@ ConsoleTab::ConsoleTab(const ConsoleProfile& profile, SaveFeedback* feedback, QW
     m_feedbackBar->setRange(0, 100);
     m_feedbackBar->setValue(0);
     m_feedbackBar->setTextVisible(false);
+
+    m_editor = new CollectionEditor(profile, feedback, m_list,
+                                    {this, m_picker, m_note, m_conditions, m_addButton, m_view, m_total,
+                                     m_saveGamesButton, m_accessories, m_saveAccessoriesButton, m_createBackup,
+                                     m_restoreBackup});
+    connect(m_editor, &CollectionEditor::restoreRequested, this, &ConsoleTab::restoreRequested);
+    connect(m_editor, &CollectionEditor::unsavedChanged, this, &ConsoleTab::unsavedChanged);
 }
 
 void ConsoleTab::buildSelectStrip(QWidget* page)
@@ -147,7 +148,6 @@ void ConsoleTab::buildSelectStrip(QWidget* page)
 
     m_addButton = make<QPushButton>(page, e.addButton, 8, 136 - dy, 424, 25);
     setButtonLook(m_addButton, QStringLiteral("Add To Collection"), buttonFace());
-    connect(m_addButton, &QPushButton::clicked, this, &ConsoleTab::addToCollection);
 }
 
 void ConsoleTab::buildEditStrip(QTabWidget* strip)
@@ -165,41 +165,10 @@ void ConsoleTab::buildEditStrip(QTabWidget* strip)
 
     m_createBackup = make<QPushButton>(resources, e.createBackupButton, 304, 32 - dy, 131, 25);
     setButtonLook(m_createBackup, QStringLiteral("Create Backup!"), buttonFace());
-    connect(m_createBackup, &QPushButton::clicked, this, &ConsoleTab::createBackup);
 
     m_restoreBackup = make<QPushButton>(resources, e.restoreBackupToggle, 304, 64 - dy, 131, 25);
     m_restoreBackup->setCheckable(true);
     setButtonLook(m_restoreBackup, QStringLiteral("Restore Backup!"), buttonFace());
-    connect(m_restoreBackup, &QPushButton::toggled, this, [this](bool ticked) {
-        // Acts only when ticked; unticking itself raises this once more and ends here.
-        if (!ticked)
-            return;
-        m_restoreBackup->setChecked(false);
-        setButtonLook(m_restoreBackup, QStringLiteral("Caution!!"), cautionRed());
-        const auto answer = Dialogs::message(
-            window(),
-            QStringLiteral("You're about to delete your lists and replace them with your backups.\r\n\r\n"
-                           "Tallyvault will now restore your backups."),
-            Dialogs::Icon::Warning, Dialogs::Buttons::OkCancel);
-        if (answer == Dialogs::Answer::Cancel) {
-            setButtonLook(m_restoreBackup, QStringLiteral("Restore Backup"), buttonFace());
-            return;
-        }
-        const RestoreResult result = restoreBackup(m_profile);
-        if (result.outcome == RestoreOutcome::NoBackup) {
-            Dialogs::message(window(), QStringLiteral("You have no backup, create one first!"), Dialogs::Icon::Information);
-            setButtonLook(m_restoreBackup, QStringLiteral("Restore Backup"), buttonFace());
-            return;
-        }
-        if (result.outcome == RestoreOutcome::Failed) {
-            setButtonLook(m_restoreBackup, QStringLiteral("Restore Backup"), buttonFace());
-            reportError(result.error);
-            // A restore that got part of the way changed files on disk: show them as they are.
-            emit restoreRequested(m_profile.code, false);
-            return;
-        }
-        emit restoreRequested(m_profile.code, true);
-    });
 }
 
 void ConsoleTab::buildListStrip(QTabWidget* strip)
@@ -212,10 +181,6 @@ void ConsoleTab::buildListStrip(QTabWidget* strip)
     m_view = make<QPlainTextEdit>(games, e.collectionView, 5, 24 - dy, 421, 364);
     m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
     new CollectionHighlighter(m_profile, m_view->document()); // owned by the document
-    connect(m_view->document(), &QTextDocument::contentsChanged, this, [this] {
-        if (!m_updatingView)
-            m_viewIsList = false; // the user's typing: the next add reloads the whole view
-    });
     m_total = make<QLineEdit>(games, e.totalBox, 5, 387 - dy, 140, 24);
     m_total->setReadOnly(true);
     m_total->setAlignment(Qt::AlignCenter);
@@ -230,7 +195,6 @@ void ConsoleTab::buildListStrip(QTabWidget* strip)
     }
     m_saveGamesButton = make<QPushButton>(games, e.saveGamesButton, 146, 387 - dy, 279, 24);
     setButtonLook(m_saveGamesButton, QStringLiteral("Save Changes"), buttonFace());
-    connect(m_saveGamesButton, &QPushButton::clicked, this, &ConsoleTab::saveCollection);
 
     auto* notes = new QWidget;
     strip->addTab(notes, QStringLiteral("Systems / Accessories"));
@@ -241,15 +205,9 @@ void ConsoleTab::buildListStrip(QTabWidget* strip)
     setBackground(m_accessories, grey());
     m_saveAccessoriesButton = make<QPushButton>(notes, e.saveAccessoriesButton, 4, 383 - dy, 424, 24);
     setButtonLook(m_saveAccessoriesButton, QStringLiteral("Save Changes"), grey());
-    connect(m_saveAccessoriesButton, &QPushButton::clicked, this, &ConsoleTab::saveAccessories);
 
     m_facts = new FunFactsPage(m_profile);
     strip->addTab(m_facts, QStringLiteral("Fun Facts"));
-}
-
-void ConsoleTab::reportError(const QString& text)
-{
-    Dialogs::message(window(), text, Dialogs::Icon::Warning);
 }
 
 // --- load sequence -----------------------------------------------------------------------
@@ -264,24 +222,14 @@ void ConsoleTab::refreshFact1(const QDateTime& now)
     m_facts->refresh(now);
 }
 
-void ConsoleTab::setViewText(const QString& fileText)
-{
-    const QScopedValueRollback guard(m_updatingView, true);
-    setPlainTextFromFile(m_view, fileText);
-}
-
 void ConsoleTab::loadView()
 {
-    const ReadResult r = readCollectionFile(m_profile);
-    m_loadedText = r.ok ? r.text : QString();
-    setViewText(m_loadedText);
+    m_editor->loadView();
 }
 
 void ConsoleTab::loadAccessories()
 {
-    // Read straight from the file, so "&", "<" and ">" arrive as typed.
-    const ReadResult r = readTextFile(accessoriesFilePath(m_profile));
-    setPlainTextFromFile(m_accessories, r.ok ? r.text : QString());
+    m_editor->loadAccessories();
 }
 
 void ConsoleTab::appendGenesisEntries()
@@ -294,148 +242,22 @@ void ConsoleTab::appendGenesisEntries()
 
 void ConsoleTab::fillList()
 {
-    tallyvault::fillCollectionList(m_profile, m_list->list);
-    // A file the program wrote is already sorted: then the view shows the list as it is.
-    m_viewIsList = m_loadedText == joinEntries(m_list->list.entries());
-    m_loadedText.clear();
+    m_editor->fillList();
 }
 
 void ConsoleTab::updateTotal()
 {
-    m_total->setText(totalText(m_profile, m_list->list.count()));
+    m_editor->updateTotal();
 }
 
-void ConsoleTab::highlightConditions()
+void ConsoleTab::moveCaretToStart()
 {
-    // The highlighter colours the view as its text is set; the pass ends with the caret at
-    // the start, nothing selected.
-    m_view->moveCursor(QTextCursor::Start);
+    m_editor->moveCaretToStart();
 }
 
 QString ConsoleTab::viewText() const
 {
-    return plainTextWithCrLf(m_view);
-}
-
-bool ConsoleTab::reloadFromFile()
-{
-    const ReadResult r = readCollectionFile(m_profile);
-    if (!r.ok) {
-        reportError(r.error);
-        return false;
-    }
-    setViewText(r.text);
-    highlightConditions();
-    m_viewIsList = r.text == joinEntries(m_list->list.entries());
-    return true;
-}
-
-void ConsoleTab::showInsertedEntry(qsizetype at, const QString& entry)
-{
-    // The same text a reload would give, one line inserted where the list put it; the rest
-    // of the view and its colours stay as they are.
-    const QScopedValueRollback guard(m_updatingView, true);
-    QTextDocument* doc = m_view->document();
-    doc->setUndoRedoEnabled(false);
-    QTextCursor cursor(doc->findBlockByNumber(int(at)));
-    cursor.insertText(entry + QLatin1Char('\n'));
-    doc->setUndoRedoEnabled(true);
-    highlightConditions();
-}
-
-// --- adding and saving --------------------------------------------------------------------
-
-void ConsoleTab::addToCollection()
-{
-    setButtonLook(m_addButton, QStringLiteral("Added and Saved!!"), busyGreen());
-
-    QString label;
-    int ticked = 0;
-    for (QCheckBox* box : std::as_const(m_conditions)) {
-        if (box->isChecked()) {
-            ++ticked;
-            label = box->property("conditionLabel").toString();
-        }
-    }
-    if (ticked >= 2) {
-        Dialogs::message(window(), QStringLiteral("Tallyvault Alert"),
-                         QStringLiteral("Please Select Only One Check Box At A Time."), Dialogs::Icon::Warning);
-        setButtonLook(m_addButton, QStringLiteral("Add To Collection"), buttonFace());
-        return;
-    }
-
-    const QString entry = composeEntry(m_picker->currentText(), m_note->text(), label);
-    // Insert into a copy: the list changes only once the file holds it.
-    CollectionList updated = m_list->list;
-    const qsizetype at = updated.insert(entry);
-    const WriteResult written = rewriteCollectionFile(m_profile, updated);
-    if (!written.ok) {
-        setButtonLook(m_addButton, QStringLiteral("Add To Collection"), buttonFace());
-        reportError(written.error);
-        return;
-    }
-    m_list->list = std::move(updated);
-    if (m_viewIsList && !entry.contains(QLatin1Char('\n')) && !entry.contains(QLatin1Char('\r')))
-        showInsertedEntry(at, entry);
-    else
-        reloadFromFile();
-    m_feedback->start();
-    updateTotal();
-    for (QCheckBox* box : std::as_const(m_conditions))
-        box->setChecked(false);
-}
-
-void ConsoleTab::saveCollection()
-{
-    // The typed text, read as the file would read it, sorted and written in one go: a failed
-    // write leaves the old file whole instead of an unsorted half-step.
-    const QString text = viewText();
-    const EncodeResult encoded = encodeCp1252(text);
-    if (!encoded.ok) {
-        reportError(encoded.errorText());
-        return;
-    }
-    CollectionList updated = m_list->list;
-    updated.fill(splitEntries(text));
-    const WriteResult written = rewriteCollectionFile(m_profile, updated);
-    if (!written.ok) {
-        reportError(written.error);
-        return;
-    }
-    m_list->list = std::move(updated);
-    reloadFromFile();
-    updateTotal();
-    setButtonLook(m_saveGamesButton, QStringLiteral("Saved!!"), busyGreen());
-    m_feedback->start();
-}
-
-void ConsoleTab::saveAccessories()
-{
-    const WriteResult written = writeTextFileAtomic(accessoriesFilePath(m_profile), plainTextWithCrLf(m_accessories));
-    if (!written.ok) {
-        reportError(written.error);
-        return;
-    }
-    setButtonLook(m_saveAccessoriesButton, QStringLiteral("Saved!!"), busyGreen());
-    m_feedback->start();
-}
-
-void ConsoleTab::createBackup()
-{
-    setButtonLook(m_createBackup, QStringLiteral("Caution!!"), cautionRed());
-    const auto answer = Dialogs::message(window(), QStringLiteral("Are you sure you want to create a backup?"),
-                                         Dialogs::Icon::Warning, Dialogs::Buttons::OkCancel);
-    if (answer == Dialogs::Answer::Cancel) {
-        setButtonLook(m_createBackup, QStringLiteral("Create Backup"), buttonFace());
-        return;
-    }
-    const WriteResult r = tallyvault::createBackup(m_profile);
-    setButtonLook(m_createBackup, QStringLiteral("Create Backup"), buttonFace());
-    if (!r.ok) {
-        reportError(r.error);
-        return;
-    }
-    Dialogs::message(window(), QStringLiteral("Your backups have been created!"), Dialogs::Icon::Information);
+    return m_editor->viewText();
 }
 
 // --- pictures, print and export -------------------------------------------------------------

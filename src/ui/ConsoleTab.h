@@ -17,6 +17,7 @@ class QTabWidget;
 
 namespace tallyvault {
 
+class CollectionEditor;
 class FunFactsPage;
 class SaveFeedback;
 
@@ -46,8 +47,11 @@ public:
     void appendGenesisEntries();
     void fillList();
     void updateTotal();
-    void highlightConditions();
+    void moveCaretToStart();
     void refreshFact1(const QDateTime& now);
+
+    // Adding, saving, backup and restore of this console's files.
+    CollectionEditor* editor() const { return m_editor; }
 
     // The view's whole text as the user sees it, lines joined with CR LF.
     QString viewText() const;
@@ -61,12 +65,10 @@ public:
 signals:
     // A restore rebuilds the whole window, which this tab cannot do from inside itself.
     void restoreRequested(const QString& code, bool restored);
+    // The games view or the notes hold typing not yet saved, or no longer do.
+    void unsavedChanged(bool unsaved);
 
 public slots:
-    void addToCollection();
-    void saveCollection();
-    void saveAccessories();
-    void createBackup();
     void showBoxArt(int row);
     void print();
     void exportToFile();
@@ -75,10 +77,6 @@ private:
     void buildSelectStrip(QWidget* page);
     void buildEditStrip(QTabWidget* strip);
     void buildListStrip(QTabWidget* strip);
-    void setViewText(const QString& fileText);
-    bool reloadFromFile(); // reload view + colour + caret, reporting a read failure
-    void showInsertedEntry(qsizetype at, const QString& entry);
-    void reportError(const QString& text);
 
     const ConsoleProfile& m_profile;
     SaveFeedback* m_feedback;
@@ -98,12 +96,7 @@ private:
     QPushButton* m_restoreBackup = nullptr;
     QProgressBar* m_feedbackBar = nullptr;
     FunFactsPage* m_facts = nullptr;
-
-    // True while the view holds exactly the list's file text, untouched by the user: then an
-    // add only has to show its one new line instead of reloading the whole list.
-    bool m_viewIsList = false;
-    bool m_updatingView = false;
-    QString m_loadedText; // the file text of the start-up load, until the list is filled
+    CollectionEditor* m_editor = nullptr;
 };
 
 } // namespace tallyvault

@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 
+#include <QPushButton>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -29,10 +30,53 @@ QMessageBox::Icon toQt(Dialogs::Icon icon)
         return QMessageBox::Warning;
     case Dialogs::Icon::Critical:
         return QMessageBox::Critical;
+    case Dialogs::Icon::Question:
+        return QMessageBox::Question;
     case Dialogs::Icon::Information:
         break;
     }
     return QMessageBox::Information;
+}
+
+Dialogs::Answer nonInteractiveAnswer(Dialogs::Buttons buttons)
+{
+    switch (buttons) {
+    case Dialogs::Buttons::Ok:
+    case Dialogs::Buttons::OkCancel:
+        return Dialogs::Answer::Ok;
+    case Dialogs::Buttons::YesNo:
+        return Dialogs::Answer::No;
+    default:
+        return Dialogs::Answer::Cancel;
+    }
+}
+
+// The box's buttons and the answer each one gives.
+QList<std::pair<QAbstractButton*, Dialogs::Answer>> addButtons(QMessageBox& box, Dialogs::Buttons buttons)
+{
+    using A = Dialogs::Answer;
+    const auto standard = [&box](QMessageBox::StandardButton b, A a) {
+        return std::pair<QAbstractButton*, A>(box.addButton(b), a);
+    };
+    switch (buttons) {
+    case Dialogs::Buttons::Ok:
+        return {standard(QMessageBox::Ok, A::Ok)};
+    case Dialogs::Buttons::OkCancel:
+        return {standard(QMessageBox::Ok, A::Ok), standard(QMessageBox::Cancel, A::Cancel)};
+    case Dialogs::Buttons::YesNo:
+        return {standard(QMessageBox::Yes, A::Yes), standard(QMessageBox::No, A::No)};
+    case Dialogs::Buttons::SaveDiscardCancel:
+        return {standard(QMessageBox::Save, A::Save), standard(QMessageBox::Discard, A::Discard),
+                standard(QMessageBox::Cancel, A::Cancel)};
+    case Dialogs::Buttons::SaveAllDiscardCancel:
+        return {standard(QMessageBox::SaveAll, A::Save), standard(QMessageBox::Discard, A::Discard),
+                standard(QMessageBox::Cancel, A::Cancel)};
+    case Dialogs::Buttons::OverwriteLoadCancel:
+        return {{box.addButton(QStringLiteral("Overwrite with my text"), QMessageBox::AcceptRole), A::Overwrite},
+                {box.addButton(QStringLiteral("Load the file's text"), QMessageBox::DestructiveRole), A::Load},
+                standard(QMessageBox::Cancel, A::Cancel)};
+    }
+    return {};
 }
 } // namespace
 
@@ -51,10 +95,14 @@ Dialogs::Answer Dialogs::message(QWidget* parent, const QString& title, const QS
         return a;
     }
     if (state().nonInteractive)
-        return Answer::Ok;
-    QMessageBox box(toQt(icon), title, text,
-                    buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, parent);
-    return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
+        return nonInteractiveAnswer(buttons);
+    QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, parent);
+    const auto choices = addButtons(box, buttons);
+    box.exec();
+    for (const auto& [button, answer] : choices)
+        if (box.clickedButton() == button)
+            return answer;
+    return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel; // closed with Escape or the title bar
 }
 
 QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QString& directory, const QString& fileName,

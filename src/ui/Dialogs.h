@@ -16,9 +16,17 @@ namespace tallyvault {
 class Dialogs
 {
 public:
-    enum class Icon { Information, Warning, Critical };
-    enum class Buttons { Ok, OkCancel };
-    enum class Answer { Ok, Cancel };
+    enum class Icon { Information, Warning, Critical, Question };
+    enum class Buttons {
+        Ok,
+        OkCancel,
+        YesNo,
+        SaveDiscardCancel,    // "Save", "Discard", "Cancel"
+        SaveAllDiscardCancel, // "Save All", "Discard", "Cancel"
+        OverwriteLoadCancel,  // "Overwrite with my text", "Load the file's text", "Cancel"
+    };
+    // Save All answers Save.
+    enum class Answer { Ok, Cancel, Yes, No, Save, Discard, Overwrite, Load };
 
     struct Asked {
         QString kind; // "message", "save", "print"
@@ -50,7 +58,8 @@ public:
     static void queuePrinter(bool accept, const QString& pdfPath = {});
     static QList<Asked>& asked();
     static void reset();
-    // With no answer queued, a test run must not block on a real box: answer Ok/cancel.
+    // With no answer queued, a test run must not block on a real box: answer Ok/cancel (the
+    // questions with more buttons get the answer that changes nothing: No or Cancel).
     static void setNonInteractive(bool on);
 };
 

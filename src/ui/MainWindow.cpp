@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AboutTab.h"
+#include "CollectionEditor.h"
 #include "Clock.h"
 #include "CollectionStore.h"
 #include "ConsoleProfile.h"
@@ -74,6 +75,9 @@ void MainWindow::build()
         m_feedback->addConsole({profile.code, tab->feedbackBar(), tab->addButton(), tab->saveGamesButton(),
                                 tab->saveAccessoriesButton()});
         connect(tab, &ConsoleTab::restoreRequested, this, &MainWindow::finishRestore, Qt::QueuedConnection);
+        connect(tab, &ConsoleTab::unsavedChanged, this, [this, tab](bool unsaved) {
+            m_tabs->setTabText(m_tabs->indexOf(tab), tab->profile().tabCaption + (unsaved ? QStringLiteral(" *") : QString()));
+        });
     }
     m_about = new AboutTab;
     m_tabs->addTab(m_about, QStringLiteral("About / Help"));
@@ -130,7 +134,7 @@ void MainWindow::runLoadSequence()
     for (ConsoleTab* tab : std::as_const(m_consoles))
         tab->updateTotal();
     for (ConsoleTab* tab : std::as_const(m_consoles))
-        tab->highlightConditions();
+        tab->moveCaretToStart();
 }
 
 void MainWindow::clockTick()
@@ -155,6 +159,15 @@ void MainWindow::finishRestore(const QString& code, bool restored)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // Unsaved typing anywhere is asked about once; Cancel, or a save that did not happen,
+    // keeps the window open.
+    QList<CollectionEditor*> editors;
+    for (ConsoleTab* tab : std::as_const(m_consoles))
+        editors << tab->editor();
+    if (!CollectionEditor::settleUnsavedTyping(this, editors)) {
+        event->ignore();
+        return;
+    }
     // Closing the main window ends the program: every other window goes with it.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())

@@ -1,5 +1,6 @@
 #include "PrintExport.h"
 
+#include "CollectionStore.h"
 #include "Dialogs.h"
 #include "ExportLayout.h"
 #include "TextFile.h"
@@ -92,9 +93,20 @@ void exportCollection(QWidget* parent, const ConsoleProfile& profile, const QStr
     // Shown as two entries, the first one selected.
     const QStringList filters{QStringLiteral("Text Files(*.txt)"), QStringLiteral("All Files(*.*)")};
     const QString path = Dialogs::saveFileName(parent, QStringLiteral("Save - Browse To Phone Dir."),
-                                               exportStartFolder(), profile.collectionFileName(), filters);
+                                               exportStartFolder(), profile.code + QStringLiteral(" collection.txt"),
+                                               filters);
     if (path.isEmpty())
         return;
+    // The export is a different file from the list it is made of: replacing a live list or
+    // notes file with it would lose that file's entries.
+    if (isLiveDataFile(path)) {
+        Dialogs::message(parent,
+                         QStringLiteral("\"%1\" is one of Tallyvault's own games lists or notes files, which an "
+                                        "export must not replace. Nothing was saved: choose another name or folder.")
+                             .arg(QDir::toNativeSeparators(path)),
+                         Dialogs::Icon::Warning);
+        return;
+    }
     const ExportBytes file = exportBytes(profile, gamesText, accessoriesText);
     if (!file.ok) {
         Dialogs::message(parent, file.error, Dialogs::Icon::Warning);

@@ -49,7 +49,7 @@ private slots:
     void init();
     void addLayouts_data();
     void addLayouts();
-    void addNothingPickedAndTwice();
+    void addSeveralInARow();
     void twoBoxesWarn();
     void addReplacesUnsavedTyping();
     void addCreatesMissingFile();
@@ -122,27 +122,28 @@ void TestCollection::addLayouts()
     QVERIFY(Dialogs::asked().isEmpty());
 }
 
-void TestCollection::addNothingPickedAndTwice()
+void TestCollection::addSeveralInARow()
 {
     Fixture f;
     auto* add = f.get<QPushButton>("Command23");
+    auto* picker = f.get<QComboBox>("Combo7");
+    picker->setEditText(bullet + "Columns");
     f.get<QCheckBox>("Check17")->setChecked(true);
     add->click();
-    // The second press: same picker text, no condition any more.
+    // The second press: another game, no condition any more.
+    picker->setEditText(bullet + "Baku Baku");
     add->click();
-    QCOMPARE(f.file("GG.txt"), QByteArray("\x95 \r\n\x95  | Cart Only\r\n"));
+    QCOMPARE(f.file("GG.txt"), QByteArray("\x95 Baku Baku\r\n\x95 Columns | Cart Only\r\n"));
     QCOMPARE(f.get<QLineEdit>("Text19")->text(), QStringLiteral("Total GG Games 2"));
-    f.get<QCheckBox>("Check17")->setChecked(true);
-    add->click();
-    QCOMPARE(f.file("GG.txt"), QByteArray("\x95 \r\n\x95  | Cart Only\r\n\x95  | Cart Only\r\n"));
     // Adds after the first show only their new line; the view must still be the file's text.
-    f.get<QComboBox>("Combo7")->setEditText(QString::fromUtf8("\u2022 Aladdin"));
+    picker->setEditText(QString::fromUtf8("\u2022 Aladdin"));
     add->click();
-    f.get<QComboBox>("Combo7")->setEditText("zz last");
+    picker->setEditText("zz last");
     add->click();
     QCOMPARE(f.window.consoleTab("GG")->viewText(), decodeCp1252(f.file("GG.txt")));
-    QCOMPARE(f.window.consoleTab("GG")->viewText().count("\r\n"), 5);
-    QVERIFY(documentRuns(f.get<QPlainTextEdit>("RichTextBox5")->document()).contains("1:3:1:-:1"));
+    QCOMPARE(f.window.consoleTab("GG")->viewText().count("\r\n"), 4);
+    QVERIFY(documentRuns(f.get<QPlainTextEdit>("RichTextBox5")->document()).contains("2:10:1:-:1"));
+    QVERIFY(Dialogs::asked().isEmpty());
 }
 
 void TestCollection::twoBoxesWarn()
@@ -184,19 +185,21 @@ void TestCollection::addCreatesMissingFile()
 {
     Fixture f;
     QFile::remove(f.env.path("PICO.txt"));
+    f.get<QComboBox>("Combo8")->setEditText(bullet + "Pick");
     f.get<QPushButton>("Command27")->click();
-    QCOMPARE(f.file("PICO.txt"), QByteArray("\x95 \r\n"));
+    QCOMPARE(f.file("PICO.txt"), QByteArray("\x95 Pick\r\n"));
 }
 
 void TestCollection::addRefusesCharactersOutsideWindows1252()
 {
     Fixture f({{"GEN.txt", "x\r\n"}});
+    f.get<QComboBox>("Combo3")->setEditText(bullet + "Pick");
     f.get<QLineEdit>("Text2")->setText(QString::fromUtf8("\u65e5\u672c"));
     auto* add = f.get<QPushButton>("Command5");
     add->click();
     QCOMPARE(Dialogs::asked().size(), 1);
-    QVERIFY(Dialogs::asked().constFirst().text.contains(QString::fromUtf8("\u65e5")));
-    QVERIFY(Dialogs::asked().constFirst().text.contains(QStringLiteral("line 1")));
+    QCOMPARE(Dialogs::asked().constFirst().text,
+             QString::fromUtf8("The note box holds \"\u65e5\", a character Tallyvault cannot store. Nothing was added."));
     QCOMPARE(f.file("GEN.txt"), QByteArray("x\r\n"));
     QCOMPARE(f.window.consoleTab("GEN")->collectionList().count(), 1);
     QCOMPARE(add->text(), QStringLiteral("Add To Collection"));
@@ -211,6 +214,7 @@ void TestCollection::addWriteFailureKeepsEverything()
     // The games file cannot be replaced: a folder stands in its place.
     QVERIFY(QFile::remove(f.env.path("SAT.txt")));
     QVERIFY(QDir().mkpath(f.env.path("SAT.txt")));
+    f.get<QComboBox>("Combo5")->setEditText(bullet + "Pick");
     f.get<QPushButton>("Command9")->click();
     QCOMPARE(Dialogs::asked().size(), 1);
     QVERIFY2(Dialogs::asked().constFirst().text.contains("SAT.txt"), qPrintable(Dialogs::asked().constFirst().text));

@@ -207,7 +207,8 @@ void TestNotesBackup::restore()
         TestEnvironment::writeBytes(env.path("GGstuffbackup.txt"), "backup notes");
     MainWindow w;
     w.load();
-    // Unsaved typing anywhere is lost by a restore.
+    // Text set by the program, not typed, leaves the pages unmodified: the restore asks nothing
+    // about it and rebuilds every page from disk.
     child<QPlainTextEdit>(&w, "RichTextBox1")->setPlainText("unsaved");
     child<QPlainTextEdit>(&w, "WiistuffText")->setPlainText("unsaved notes");
     const auto before = allFiles(env);

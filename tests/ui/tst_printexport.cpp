@@ -203,7 +203,7 @@ void TestPrintExport::everyTab()
     const Dialogs::Asked asked = Dialogs::asked().constFirst();
     QCOMPARE(asked.kind, "save");
     QCOMPARE(asked.title, "Save - Browse To Phone Dir.");
-    QCOMPARE(asked.fileName, code + ".txt");
+    QCOMPARE(asked.fileName, code + " collection.txt");
     QCOMPARE(asked.filters, QStringList({"Text Files(*.txt)", "All Files(*.*)"}));
 #ifndef Q_OS_WIN
     QCOMPARE(asked.directory, m_home.path());

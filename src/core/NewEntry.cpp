@@ -1,0 +1,78 @@
+#include "NewEntry.h"
+
+#include "CollectionStore.h"
+#include "TextEncoding.h"
+
+namespace tallyvault {
+
+namespace {
+const QString bar = QStringLiteral(" | ");
+
+QString firstUnstorable(const QString& text)
+{
+    const EncodeResult r = encodeCp1252(text);
+    return r.ok ? QString() : r.badCharacter;
+}
+} // namespace
+
+QString oneLine(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            continue; // CR LF is one break: its LF makes the blank
+        if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            out += u' ';
+        else
+            out += c;
+    }
+    return out;
+}
+
+NewEntry makeNewEntry(const QString& pickerText, const QString& note, const QStringList& tickedLabels)
+{
+    NewEntry made;
+    if (tickedLabels.size() > 1) {
+        made.problem = NewEntry::Problem::TooManyConditions;
+        return made;
+    }
+    const QString picked = oneLine(pickerText);
+    if (gameName(picked).trimmed().isEmpty()) {
+        made.problem = NewEntry::Problem::NothingPicked;
+        return made;
+    }
+    const QString typedNote = oneLine(note);
+    if (const QString bad = firstUnstorable(picked); !bad.isEmpty()) {
+        made.problem = NewEntry::Problem::UnstorablePicker;
+        made.badCharacter = bad;
+        return made;
+    }
+    if (const QString bad = firstUnstorable(typedNote); !bad.isEmpty()) {
+        made.problem = NewEntry::Problem::UnstorableNote;
+        made.badCharacter = bad;
+        return made;
+    }
+    made.entry = composeEntry(picked, typedNote, tickedLabels.value(0));
+    return made;
+}
+
+QString gameName(const QString& entry)
+{
+    QString name = entry.left(entry.indexOf(bar) < 0 ? entry.size() : entry.indexOf(bar)).trimmed();
+    if (name.startsWith(QChar(0x2022)))
+        name = name.mid(1).trimmed();
+    return name;
+}
+
+qsizetype findSameGame(const QStringList& entries, const QString& entry)
+{
+    const QString name = gameName(entry);
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (gameName(entries.at(i)).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+} // namespace tallyvault

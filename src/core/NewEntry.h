@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tallyvault {
+
+// The checks and the composition of an entry made from the picker, the note box and the
+// condition boxes, before anything is written.
+struct NewEntry {
+    enum class Problem {
+        None,
+        TooManyConditions, // more than one condition box ticked
+        NothingPicked,     // the picker holds only its bullet
+        UnstorablePicker,  // a character Windows-1252 cannot hold, in the picker text
+        UnstorableNote,    // ... in the note
+    };
+    Problem problem = Problem::None;
+    QString entry;
+    QString badCharacter; // for the two Unstorable problems
+};
+
+// tickedLabels: the labels of the ticked condition boxes, in box order.
+NewEntry makeNewEntry(const QString& pickerText, const QString& note, const QStringList& tickedLabels);
+
+// Line breaks (CR LF, a lone CR or LF, Unicode line and paragraph separators) each become one
+// blank: an entry is one line of the file.
+QString oneLine(const QString& text);
+
+// The game part of an entry: the text before its first " | ", without the bullet.
+QString gameName(const QString& entry);
+
+// The first entry naming the same game (case ignored), or -1.
+qsizetype findSameGame(const QStringList& entries, const QString& entry);
+
+} // namespace tallyvault

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "TextFile.h"
+
+#include <QByteArray>
+#include <QDateTime>
+
+namespace tallyvault {
+
+// What the program last read from, or wrote to, one list or notes file. Before a write it
+// tells whether the file is still that, so that a change made by another program (an editor,
+// a sync tool, a second copy of Tallyvault) is never overwritten unseen.
+class TrackedFile
+{
+public:
+    enum class DiskState {
+        Unchanged,  // what we last read or wrote
+        Changed,    // readable, and different (or never read successfully before)
+        Missing,    // no file there any more: nothing on disk can be lost
+        Unreadable, // cannot be read; nothing may replace it
+    };
+
+    // Reads the file. On success what was read is remembered; on failure the file counts as
+    // unreadable until a later read succeeds. A missing file reads as empty.
+    ReadResult read(const QString& path);
+    // Writes atomically; on success what was written is remembered.
+    WriteResult write(const QString& path, const QString& text);
+
+    // Size and times first; only when those differ is the content read and
+    // compared. When it had to be read, `current` receives it, so callers need no second read.
+    DiskState check(const QString& path, ReadResult* current = nullptr);
+    // The content the last check() read is what the program now holds (it took it over).
+    void adoptChecked();
+
+    // The last read failed (and no read or write has succeeded since).
+    bool isUnreadable() const { return !m_readError.isEmpty(); }
+    QString readError() const { return m_readError; }
+
+    struct Stamp {
+        bool exists = false;
+        qint64 size = -1;
+        QDateTime modified;
+        QDateTime statusChanged; // set by the system on every write or rename, never by a tool
+        bool operator==(const Stamp&) const = default;
+    };
+
+private:
+    ReadResult readStamped(const QString& path, Stamp& stamp) const;
+    void remember(const Stamp& stamp, const QString& text);
+
+    bool m_known = false;
+    Stamp m_stamp;
+    QByteArray m_hash;
+    QString m_readError;
+    // What the last check() read, for adoptChecked().
+    Stamp m_checkedStamp;
+    QString m_checkedText;
+};
+
+} // namespace tallyvault

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "CollectionList.h"
+#include "ConsoleProfile.h"
+#include "TrackedFile.h"
+
+#include <QList>
+#include <QObject>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace tallyvault {
+
+class CollectionListObject;
+class SaveFeedback;
+
+// The controls of one console tab that adding, saving, backing up and restoring work on.
+struct CollectionControls {
+    QWidget* owner = nullptr; // the tab; its window parents every message
+    QComboBox* picker = nullptr;
+    QLineEdit* note = nullptr;
+    QList<QCheckBox*> conditions;
+    QPushButton* addButton = nullptr;
+    QPlainTextEdit* view = nullptr;
+    QLineEdit* total = nullptr;
+    QPushButton* saveGamesButton = nullptr;
+    QPlainTextEdit* accessories = nullptr;
+    QPushButton* saveAccessoriesButton = nullptr;
+    QPushButton* createBackupButton = nullptr;
+    QPushButton* restoreBackupButton = nullptr;
+};
+
+// Everything one console does with its games list and notes files: loading them into the
+// views, adding, hand saves, backup and restore. It never writes over a file it could not
+// read, over a change made outside the program without asking, or over unsaved typing.
+class CollectionEditor : public QObject
+{
+    Q_OBJECT
+public:
+    CollectionEditor(const ConsoleProfile& profile, SaveFeedback* feedback, CollectionListObject* list,
+                     const CollectionControls& controls);
+
+    // Load-sequence steps.
+    void loadView();
+    void loadAccessories();
+    void fillList();
+    void updateTotal();
+    void moveCaretToStart();
+
+    QString viewText() const;
+
+    // "Master System: Your Games", ... for each page holding typing not yet saved.
+    QStringList unsavedPages() const;
+    bool hasUnsavedTyping() const { return !unsavedPages().isEmpty(); }
+    // Saves every page with unsaved typing; false when one of them was not saved.
+    bool saveUnsavedPages();
+
+    // Asks once about the unsaved typing of these consoles (Save All / Discard / Cancel).
+    // True when the caller may go on: nothing unsaved, saved, or discarded.
+    static bool settleUnsavedTyping(QWidget* parent, const QList<CollectionEditor*>& editors);
+
+signals:
+    void unsavedChanged(bool unsaved);
+    // A restore rebuilds the whole window, which a tab cannot do from inside itself.
+    void restoreRequested(const QString& code, bool restored);
+
+public slots:
+    void addToCollection();
+    bool saveCollection();
+    bool saveAccessories();
+    void createBackup();
+    void restoreFromBackup();
+    // A list or notes file changed on disk: show it, unless the page holds unsaved typing.
+    void checkOutsideChanges();
+
+private:
+    QWidget* window() const;
+    void reportError(const QString& text) const;
+    void reportUnreadable(const QString& error) const;
+    void refuseUnreadable(const QString& error) const;
+    void setViewText(const QString& fileText);
+    void setNotesText(const QString& fileText);
+    // The view, the sorted list, the total and the caret, all from one file text.
+    void showGames(const QString& fileText);
+    void showInsertedEntry(qsizetype at, const QString& entry);
+    // Before a write: a file that could not be read is read again; true when it now can be.
+    bool readableAgain(TrackedFile& file, const QString& path, QPlainTextEdit* page);
+    // Before a hand save: true when the file is still ours, or the user chose to overwrite.
+    bool mayOverwrite(TrackedFile& file, const QString& path, QPlainTextEdit* page);
+    void watchFiles();
+
+    const ConsoleProfile& m_profile;
+    SaveFeedback* m_feedback;
+    CollectionListObject* m_list;
+    CollectionControls m_c;
+    TrackedFile m_gamesFile;
+    TrackedFile m_notesFile;
+    bool m_watching = false;
+
+    // True while the view holds exactly the list's file text, untouched by the user: then an
+    // add only has to show its one new line instead of reloading the whole list.
+    bool m_viewIsList = false;
+    bool m_updatingView = false;
+    QString m_loadedText; // the file text of the start-up load, until the list is filled
+};
+
+} // namespace tallyvault

@@ -1,0 +1,247 @@
+// The core rules that keep a user's lists safe: telling an outside change from our own write,
+// checking a new entry before it is made, the export target, a backup with a file missing.
+
+#include "BackupStore.h"
+#include "CollectionStore.h"
+#include "ConsoleProfile.h"
+#include "NewEntry.h"
+#include "TestEnvironment.h"
+#include "TrackedFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace tallyvault;
+using tallyvault::test::TestEnvironment;
+
+Q_DECLARE_METATYPE(tallyvault::TrackedFile::DiskState)
+Q_DECLARE_METATYPE(tallyvault::NewEntry::Problem)
+
+namespace {
+const QString bullet = QString::fromUtf8("\u2022 ");
+
+// The file's modification time set back to what it was, so only its size or bytes can tell.
+void keepTime(const QString& path, const QDateTime& time)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
+}
+} // namespace
+
+class TestSafekeeping : public QObject
+{
+    Q_OBJECT
+private slots:
+    void outsideChange_data();
+    void outsideChange();
+    void unreadableUntilReadAgain();
+    void newEntry_data();
+    void newEntry();
+    void sameGame_data();
+    void sameGame();
+    void liveDataFiles_data();
+    void liveDataFiles();
+    void backupWithNotesMissing();
+};
+
+void TestSafekeeping::outsideChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<TrackedFile::DiskState>("state");
+    QTest::addColumn<QString>("current"); // what check() read, when it had to read
+    using S = TrackedFile::DiskState;
+    QTest::newRow("untouched") << "none" << S::Unchanged << QString();
+    QTest::newRow("our own write") << "own write" << S::Unchanged << QString();
+    QTest::newRow("same bytes written again") << "same bytes" << S::Unchanged << "b\r\na\r\n";
+    QTest::newRow("same size and time, other bytes") << "same size" << S::Changed << "c\r\nd\r\n";
+    QTest::newRow("an entry added") << "append" << S::Changed << "b\r\na\r\nx\r\n";
+    QTest::newRow("replaced by a rename") << "rename" << S::Changed << "new\r\n";
+    QTest::newRow("deleted") << "delete" << S::Missing << QString();
+    QTest::newRow("a folder in its place") << "folder" << S::Unreadable << QString();
+}
+
+void TestSafekeeping::outsideChange()
+{
+    QFETCH(QString, change);
+    QFETCH(TrackedFile::DiskState, state);
+    QFETCH(QString, current);
+    TestEnvironment env;
+    const QString path = env.path("SMS.txt");
+    TestEnvironment::writeBytes(path, "b\r\na\r\n");
+    TrackedFile file;
+    QCOMPARE(file.read(path).text, QStringLiteral("b\r\na\r\n"));
+    const QDateTime time = QFileInfo(path).lastModified();
+
+    if (change == "own write") {
+        QVERIFY(file.write(path, QStringLiteral("a\r\nb\r\n")).ok);
+    } else if (change == "same bytes") {
+        TestEnvironment::writeBytes(path, "b\r\na\r\n");
+        keepTime(path, time.addSecs(5));
+    } else if (change == "same size") {
+        TestEnvironment::writeBytes(path, "c\r\nd\r\n");
+        keepTime(path, time);
+    } else if (change == "append") {
+        TestEnvironment::writeBytes(path, "b\r\na\r\nx\r\n");
+    } else if (change == "rename") {
+        TestEnvironment::writeBytes(path + ".new", "new\r\n");
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(path + ".new", path));
+    } else if (change == "delete") {
+        QVERIFY(QFile::remove(path));
+    } else if (change == "folder") {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+    }
+
+    ReadResult read;
+    QCOMPARE(file.check(path, &read), state);
+    if (!current.isEmpty())
+        QCOMPARE(read.text, current);
+    QCOMPARE(file.isUnreadable(), state == TrackedFile::DiskState::Unreadable);
+    if (state == TrackedFile::DiskState::Changed) {
+        // Still changed until the program takes the new text over.
+        QCOMPARE(file.check(path), state);
+        file.adoptChecked();
+        QCOMPARE(file.check(path), TrackedFile::DiskState::Unchanged);
+    }
+}
+
+void TestSafekeeping::unreadableUntilReadAgain()
+{
+    TestEnvironment env;
+    const QString path = env.path("GG.txt");
+    QVERIFY(QDir().mkpath(path)); // a folder named like the list: no user can read it, root neither
+    TrackedFile file;
+    const ReadResult r = file.read(path);
+    QVERIFY(!r.ok);
+    QVERIFY(r.error.contains(QDir::toNativeSeparators(path)));
+    QVERIFY(file.isUnreadable());
+    QCOMPARE(file.readError(), r.error);
+    QCOMPARE(file.check(path), TrackedFile::DiskState::Unreadable);
+
+    // Readable again: what it holds was never seen, so it counts as changed, never as ours.
+    QVERIFY(QDir(path).removeRecursively());
+    TestEnvironment::writeBytes(path, "kept\r\n");
+    ReadResult current;
+    QCOMPARE(file.check(path, &current), TrackedFile::DiskState::Changed);
+    QCOMPARE(current.text, QStringLiteral("kept\r\n"));
+    QVERIFY(!file.isUnreadable());
+    file.adoptChecked();
+    QCOMPARE(file.check(path), TrackedFile::DiskState::Unchanged);
+}
+
+void TestSafekeeping::newEntry_data()
+{
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<NewEntry::Problem>("problem");
+    QTest::addColumn<QString>("result"); // the entry, or the character refused
+    using P = NewEntry::Problem;
+    QTest::newRow("picked") << bullet + "Zillion" << "" << QStringList() << P::None << bullet + "Zillion";
+    QTest::newRow("note and label") << bullet + "Zillion" << "mint" << QStringList{"Cart Only"} << P::None
+                                    << bullet + "Zillion | mint | Cart Only";
+    QTest::newRow("two boxes") << bullet + "Zillion" << "" << QStringList{"Cart Only", "Complete"}
+                               << P::TooManyConditions << QString();
+    QTest::newRow("bullet alone") << bullet << "" << QStringList() << P::NothingPicked << QString();
+    QTest::newRow("bullet, note and label") << QString::fromUtf8("\u2022") << "x" << QStringList{"Complete"}
+                                            << P::NothingPicked << QString();
+    QTest::newRow("empty picker") << "   " << "" << QStringList() << P::NothingPicked << QString();
+    QTest::newRow("CR LF pasted") << bullet + "Sonic\r\nthe Hedgehog" << "a\nb\rc" << QStringList()
+                                  << P::None << bullet + "Sonic the Hedgehog | a b c";
+    QTest::newRow("Unicode line breaks") << bullet + QString::fromUtf8("A\u2028B\u2029C") << "" << QStringList()
+                                         << P::None << bullet + "A B C";
+    QTest::newRow("picker unstorable") << bullet + QString::fromUtf8("\u65e5\u672c") << QString::fromUtf8("\u00e9")
+                                       << QStringList() << P::UnstorablePicker << QString::fromUtf8("\u65e5");
+    QTest::newRow("note unstorable") << bullet + "Zillion" << QString::fromUtf8("ok \U0001F600") << QStringList()
+                                     << P::UnstorableNote << QString::fromUtf8("\U0001F600");
+}
+
+void TestSafekeeping::newEntry()
+{
+    QFETCH(QString, picker);
+    QFETCH(QString, note);
+    QFETCH(QStringList, ticked);
+    QFETCH(NewEntry::Problem, problem);
+    QFETCH(QString, result);
+    const NewEntry made = makeNewEntry(picker, note, ticked);
+    QCOMPARE(made.problem, problem);
+    if (problem == NewEntry::Problem::None)
+        QCOMPARE(made.entry, result);
+    else
+        QCOMPARE(made.badCharacter, result);
+}
+
+void TestSafekeeping::sameGame_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("found"); // in the list "Alex Kidd | boxed", "Zillion"
+    QTest::newRow("same game, other note") << bullet + "alex kidd | Cart Only" << 0;
+    QTest::newRow("same text") << bullet + "Zillion" << 1;
+    QTest::newRow("typed without the bullet") << "ZILLION | mint" << 1;
+    QTest::newRow("a longer name") << bullet + "Zillion II" << -1;
+    QTest::newRow("the note is not the game") << bullet + "boxed" << -1;
+}
+
+void TestSafekeeping::sameGame()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, found);
+    const QStringList list{bullet + "Alex Kidd | boxed", bullet + "Zillion"};
+    QCOMPARE(findSameGame(list, entry), qsizetype(found));
+}
+
+void TestSafekeeping::liveDataFiles_data()
+{
+    QTest::addColumn<QString>("name"); // in the data folder, or "link:" through a linked folder
+    QTest::addColumn<bool>("live");
+    QTest::newRow("games list") << "SMS.txt" << true;
+    QTest::newRow("notes") << "DCstuff.txt" << true;
+    QTest::newRow("through a link to the folder") << "link:GEN.txt" << true;
+    QTest::newRow("through a dot-dot path") << "sub/../PICO.txt" << true;
+    QTest::newRow("a backup") << "SMSbackup.txt" << false;
+    QTest::newRow("the default export name") << "SMS collection.txt" << false;
+}
+
+void TestSafekeeping::liveDataFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, live);
+    TestEnvironment env;
+    QVERIFY(ensureDataFiles().ok);
+    QString path = env.path(name);
+    if (name.startsWith("link:")) {
+        const QString link = QDir::tempPath() + "/tallyvault-link-" + QString::number(QCoreApplication::applicationPid());
+        QFile::remove(link);
+        QVERIFY(QFile::link(QDir::cleanPath(env.dataFolder()), link));
+        path = link + "/" + name.mid(5);
+        QCOMPARE(isLiveDataFile(path), live);
+        QFile::remove(link);
+        return;
+    }
+    QCOMPARE(isLiveDataFile(path), live);
+}
+
+void TestSafekeeping::backupWithNotesMissing()
+{
+    TestEnvironment env;
+    const ConsoleProfile& sat = *profileByCode("SAT");
+    TestEnvironment::writeBytes(env.path("SAT.txt"), "games\r\n");
+    TestEnvironment::writeBytes(env.path("SATstuffbackup.txt"), "older notes backup");
+    QStringList missing;
+    QVERIFY(createBackup(sat, &missing).ok);
+    QCOMPARE(missing, QStringList{accessoriesFilePath(sat)});
+    QCOMPARE(TestEnvironment::readBytes(env.path("SATbackup.txt")), QByteArray("games\r\n"));
+    QCOMPARE(TestEnvironment::readBytes(env.path("SATstuffbackup.txt")), QByteArray("older notes backup"));
+
+    // Nothing at all to back up is an error, and touches no backup.
+    QVERIFY(QFile::remove(env.path("SAT.txt")));
+    const WriteResult none = createBackup(sat);
+    QVERIFY(!none.ok);
+    QCOMPARE(TestEnvironment::readBytes(env.path("SATbackup.txt")), QByteArray("games\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestSafekeeping)
+#include "tst_safekeeping.moc"
