@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
 #include "AboutTab.h"
+#include "Accessibility.h"
+#include "BulletKey.h"
 #include "Clock.h"
 #include "CollectionStore.h"
 #include "ConsoleProfile.h"
@@ -8,6 +10,7 @@
 #include "Dialogs.h"
 #include "HomeTab.h"
 #include "SaveFeedback.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,7 +27,9 @@ MainWindow::MainWindow(QWidget* parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Tallyvault"));
-    setWindowTitle(QStringLiteral("Tallyvault v1.1"));
+    BulletKey::install();
+    Accessibility::install();
+    setWindowTitle(QStringLiteral("Tallyvault v") + QLatin1String(version::shortText));
     setFixedSize(896, 485);
     // The layout is measured in Tahoma; where it is missing, a condensed sans keeps the texts
     // inside their boxes.
