@@ -2,10 +2,12 @@
 // executable. Usage: tallyvault_artgen <output folder> <catalogue folder>
 //
 // Images/      splash, banners, legends, console drawings, backgrounds, donate, previews
+// icons/       the program's icon, hicolor/<size>/apps/ and hicolor/scalable/apps/
 // Box-Art/     the seven "no art" placeholders and a title card for every art file that
 //              the catalogue tables name. A file that someone else put there (real box
 //              art, say) is never overwritten: see GeneratedFiles.h.
 
+#include "AppIcon.h"
 #include "Backgrounds.h"
 #include "ConsoleDrawings.h"
 #include "ConsoleStyles.h"
@@ -118,6 +120,16 @@ int main(int argc, char* argv[])
     putImage(QStringLiteral("preview-dc.png"), drawPreview(QSize(68, 68)));
     images.settleUnoffered(true);
     const bool imagesSaved = images.saveManifest();
+
+    // ---- icons, laid out as the hicolor theme wants them so install copies the folder ----
+    GeneratedFiles icons(outputDir, QStringLiteral("icons"));
+    const QString iconName = QStringLiteral("org.tallyvault.Tallyvault");
+    for (const int size : appIconSizes)
+        icons.write(QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(iconName),
+            encodePng(drawAppIcon(size)));
+    icons.write(QStringLiteral("icons/hicolor/scalable/apps/%1.svg").arg(iconName), appIconSvg());
+    icons.settleUnoffered(true);
+    const bool iconsSaved = icons.saveManifest();
     const qint64 imagesMs = clock.elapsed();
 
     // ---- Box-Art ----
@@ -160,6 +172,7 @@ int main(int argc, char* argv[])
         static_cast<long long>(imagesMs), static_cast<long long>(clock.elapsed() - imagesMs));
     if (skippedRows > 0)
         std::fprintf(stderr, "tallyvault_artgen: %d catalogue rows had no usable art path\n", skippedRows);
-    const bool ok = imagesSaved && boxArtSaved && images.failed() == 0 && boxArt.failed() == 0;
+    const bool ok = imagesSaved && iconsSaved && boxArtSaved && images.failed() == 0 && icons.failed() == 0
+        && boxArt.failed() == 0;
     return ok ? 0 : 1;
 }

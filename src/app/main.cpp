@@ -3,8 +3,11 @@
 #include "MainWindow.h"
 #include "SingleInstance.h"
 #include "SplashWindow.h"
+#include "Version.h"
+#include "WebPanes.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -27,7 +30,7 @@ void showProblem(const QString& text)
 int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("Tallyvault"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.0"));
+    QCoreApplication::setApplicationVersion(QLatin1String(tallyvault::version::full));
     // The About tab's web panes need this before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Nothing is written before the data folder is known to be a real one; said on stderr
@@ -43,7 +46,14 @@ int main(int argc, char* argv[])
         return 0;
     if (outcome == tallyvault::SingleInstance::Outcome::OtherSilent)
         printProblem(instance.error());
+    tallyvault::webpanes::prepare(); // also before the application object
     QApplication app(argc, argv);
+    const QString appId = QStringLiteral("org.tallyvault.Tallyvault");
+    QGuiApplication::setDesktopFileName(appId);
+    // The menu's icon on the windows too: from the icon theme once installed, else the one
+    // the build drew beside the executable.
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        appId, QIcon(tallyvault::installPath(QStringLiteral("icons/hicolor/256x256/apps/%1.png").arg(appId)))));
     // One look on every platform, so the designed button and bar colours show.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     if (!folderProblem.isEmpty() || outcome == tallyvault::SingleInstance::Outcome::OtherSilent) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace tallyvault {
@@ -60,7 +61,20 @@ QString installFolder()
 {
     if (!installOverride().isEmpty())
         return installOverride();
-    return QCoreApplication::applicationDirPath();
+    return assetFolderFor(QCoreApplication::applicationDirPath());
+}
+
+QString assetFolderFor(const QString& executableFolder)
+{
+    // In the build tree the assets lie beside the executable; installed (GNUInstallDirs) they
+    // lie in <prefix>/share/tallyvault while the executable is in <prefix>/bin.
+    const QString& beside = executableFolder;
+    if (QFileInfo(beside + QStringLiteral("/Images")).isDir())
+        return beside;
+    const QString shared = QDir::cleanPath(beside + QStringLiteral("/../share/tallyvault"));
+    if (QFileInfo(shared).isDir())
+        return shared;
+    return beside;
 }
 
 QString installPath(const QString& relative)

@@ -60,9 +60,22 @@ Link consoleLink(const ConsoleProfile& profile)
 
 } // namespace
 
+namespace {
+QString& siteBaseOverride()
+{
+    static QString base;
+    return base;
+}
+} // namespace
+
+void setSiteBaseOverride(const QString& base)
+{
+    siteBaseOverride() = base;
+}
+
 QString siteBase()
 {
-    QString base = QStringLiteral(TALLYVAULT_SITE_BASE);
+    QString base = siteBaseOverride().isEmpty() ? QStringLiteral(TALLYVAULT_SITE_BASE) : siteBaseOverride();
     if (base.isEmpty())
         return QUrl::fromLocalFile(installFolder() + QStringLiteral("/site/")).toString();
     // Our own pages go over https like every other link, whatever the build was told.

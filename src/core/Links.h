@@ -20,6 +20,8 @@ struct Link {
 // so the guide, the update notice and the home page work without a connection.
 QString siteBase();
 QUrl sitePage(const QString& page);
+// Tests try a web-site base without a rebuild; empty goes back to the build's own.
+void setSiteBaseOverride(const QString& base);
 
 QUrl homePageUrl();
 QUrl donateUrl();

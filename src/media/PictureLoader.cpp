@@ -1,5 +1,6 @@
 #include "PictureLoader.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 namespace tallyvault {
@@ -15,7 +16,10 @@ LoadedPicture loadError(const QString& path)
 
 LoadedPicture loadPictureScaled(const QString& path, int& width, int& height, const QColor& background)
 {
-    const QImage source(path);
+    // Decided by the content, not the name: box art saved as JPEG under a .png name is common.
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage source = reader.read();
     if (source.isNull())
         return loadError(path);
 

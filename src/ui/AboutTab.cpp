@@ -6,11 +6,14 @@
 #include "Links.h"
 #include "Look.h"
 #include "PlainTextView.h"
+#include "Version.h"
+#include "WebPanes.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 namespace tallyvault {
@@ -53,18 +56,30 @@ QPlainTextEdit* textBox(QWidget* parent, const QString& name, const QString& tex
 const QString hideScrollBars = QStringLiteral(
     "if (document.body) { document.body.setAttribute('scroll', 'no'); document.body.style.overflow = 'hidden'; }");
 
+// Where the two panes' pages come from, as it is in this build.
+QString panesText()
+{
+    const QUrl base(siteBase());
+    if (base.isLocalFile())
+        return QStringLiteral("The video guide and the update notifier come with the program and need no online "
+                              "connection.");
+    return QStringLiteral("The video guide and the update notifier are loaded from %1 and need an online "
+                          "connection.")
+        .arg(base.host());
+}
+
 } // namespace
 
 QString AboutTab::aboutText()
 {
     const QString gap = crlf + crlf + crlf;
-    return QStringLiteral("Program Name: Tallyvault") + crlf + QStringLiteral("Version: 1.1") + crlf
+    return QStringLiteral("Program Name: Tallyvault") + crlf + QStringLiteral("Version: ") + QLatin1String(version::shortText) + crlf
         + QStringLiteral("Description: Keeps track of the Sega games, systems and accessories you own.") + gap
         + QStringLiteral("Contact: the Tallyvault developers, through the Tallyvault home page.") + gap
         + QStringLiteral("Help: The video guide on the right shows how to add games, edit your lists, "
                          "make backups and print. Questions and suggestions are always welcome on the "
                          "Tallyvault home page.")
-        + gap + QStringLiteral("Video guide and update notifier require a online connection.") + gap
+        + gap + panesText() + gap
         + QStringLiteral("Tallyvault is made by the Tallyvault developers (see the Tallyvault home page). "
                          "It comes with ABSOLUTELY NO WARRANTY. You may give copies to others, free of "
                          "charge, as long as the program and this notice stay unchanged.")
@@ -86,6 +101,7 @@ AboutTab::AboutTab(QWidget* parent)
     auto* about = frame(this, QStringLiteral("About"), 8, 32, 337, 361);
     auto* text = textBox(about, QStringLiteral("Text12"), aboutText(), QRect(8, 18, 321, 335));
     setBackground(text, grey());
+    text->setFocusPolicy(Qt::NoFocus); // read, not typed in: Tab passes it by
     QFont sansSerif(QStringLiteral("MS Sans Serif"));
     sansSerif.setStyleHint(QFont::SansSerif);
     sansSerif.setPointSizeF(8.25);
@@ -97,6 +113,7 @@ AboutTab::AboutTab(QWidget* parent)
     auto* donate = frame(this, QStringLiteral("Donate"), 352, 400, 537, 73);
     auto* note = textBox(donate, QStringLiteral("Text14"), donateText(), QRect(8, 17, 392, 53));
     note->setFrameShape(QFrame::NoFrame);
+    note->setFocusPolicy(Qt::NoFocus);
     // Four short lines in a low frame: no room for the usual inner margin.
     note->document()->setDocumentMargin(0);
     note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -124,11 +141,15 @@ void AboutTab::createPanes()
     const auto pane = [](QGroupBox* parent, const QString& name, const QString& page, const QRect& place) {
         auto* view = new QWebEngineView(parent);
         view->setObjectName(name);
+        view->setAccessibleName(parent->title());
         view->setGeometry(place);
-        // Every completed document of the pane, not only the first.
-        QObject::connect(view, &QWebEngineView::loadFinished, view,
-                         [view](bool) { view->page()->runJavaScript(hideScrollBars); });
-        view->setUrl(sitePage(page));
+        view->setPage(new PanePage(view)); // own pages only, no scripts of theirs
+        // Every completed document of the pane, not only the first. The pages' own scripts
+        // are off; this one runs in the program's isolated world.
+        QObject::connect(view, &QWebEngineView::loadFinished, view, [view](bool) {
+            view->page()->runJavaScript(hideScrollBars, QWebEngineScript::ApplicationWorld);
+        });
+        view->setUrl(webpanes::pageUrl(page));
         view->show();
     };
     pane(m_videoFrame, QStringLiteral("WebBrowser2"), QStringLiteral("index.html"), QRect(8, 18, 521, 337));

@@ -10,6 +10,7 @@
 #include "HelpTexts.h"
 #include "Look.h"
 #include "PlainTextView.h"
+#include "PickOnly.h"
 #include "PrintExport.h"
 #include "ResourceLinks.h"
 #include "SaveFeedback.h"
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -45,9 +47,13 @@ QPlainTextEdit* helpBox(QWidget* parent, const QString& text, int x, int y, int 
 {
     auto* box = make<QPlainTextEdit>(parent, QString(), x, y, w, h);
     box->setReadOnly(true);
+    // Something to read, not to type in: Tab passes it by.
+    box->setFocusPolicy(Qt::NoFocus);
     box->setFrameShape(QFrame::NoFrame);
-    box->setLineWrapMode(QPlainTextEdit::NoWrap);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Wrapped to the designed box in whatever font the system has; a scroll bar only when
+    // the text is longer than the box.
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setBackground(box, buttonFace());
     setPlainTextFromFile(box, text);
@@ -86,6 +92,15 @@ ConsoleTab::ConsoleTab(const ConsoleProfile& profile, SaveFeedback* feedback, QW
 
     auto* listStrip = make<QTabWidget>(this, QStringLiteral("ListStrip"), 456, 32 - mainCaptions, 432, 415);
     buildListStrip(listStrip);
+    // Ctrl+S saves whichever of the two editable pages is showing. The shortcut belongs to
+    // the window, but only the console tab on show answers it.
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    connect(save, &QShortcut::activated, this, [this, listStrip] {
+        if (listStrip->currentWidget() == m_view->parentWidget())
+            m_editor->saveCollection();
+        else if (listStrip->currentWidget() == m_accessories->parentWidget())
+            m_editor->saveAccessories();
+    });
 
     auto* printButton = make<QPushButton>(this, e.printButton, 456, 445 - mainCaptions, 217, 19);
     setButtonLook(printButton, QStringLiteral("Print"), grey());
@@ -114,6 +129,7 @@ void ConsoleTab::buildSelectStrip(QWidget* page)
 
     m_picker = make<QComboBox>(page, e.picker, 8, 24 - dy, 295, 21);
     m_picker->setEditable(true);
+    m_picker->setAccessibleName(QStringLiteral("Select your game"));
     m_picker->setInsertPolicy(QComboBox::NoInsert);
     m_picker->setCompleter(nullptr);
     m_picker->setMaxVisibleItems(20);
@@ -125,11 +141,15 @@ void ConsoleTab::buildSelectStrip(QWidget* page)
     if (m_profile.code == QLatin1String("PICO"))
         m_picker->setToolTip(QStringLiteral("Note: This list is still a work in progress."));
     // Typing a row's exact text is not a selection: only a pick from the list shows its art.
-    disconnect(m_picker->lineEdit(), &QLineEdit::editingFinished, m_picker, nullptr);
+    acceptPicksOnly(m_picker);
     connect(m_picker, &QComboBox::activated, this, &ConsoleTab::showBoxArt);
+    // After a pick the field shows the start of the entry, not its end.
+    connect(m_picker, &QComboBox::activated, m_picker->lineEdit(), [this] { m_picker->lineEdit()->setCursorPosition(0); });
 
     m_note = make<QLineEdit>(page, e.noteBox, 303, 24 - dy, 131, 21);
     setBackground(m_note, grey());
+    m_note->setAccessibleName(QStringLiteral("Optional information"));
+    connect(m_note, &QLineEdit::returnPressed, this, [this] { m_editor->addToCollection(); });
     m_note->setToolTip(QStringLiteral("You can add any info in this area you like, such as game condition, value, etc..."));
 
     helpBox(page, selectHelpText(), 8, 53 - dy, 286, 97)->setObjectName(QStringLiteral("SelectHelp"));
@@ -143,6 +163,7 @@ void ConsoleTab::buildSelectStrip(QWidget* page)
         box->setAutoFillBackground(true);
         setBackground(box, toColor(m_profile.conditionBoxColours[size_t(i)]));
         box->setToolTip(m_profile.conditionLabels[size_t(i)]);
+        box->setAccessibleName(m_profile.conditionLabels[size_t(i)]);
         m_conditions.append(box);
     }
 
@@ -180,10 +201,12 @@ void ConsoleTab::buildListStrip(QTabWidget* strip)
     strip->addTab(games, QStringLiteral("Your Games"));
     m_view = make<QPlainTextEdit>(games, e.collectionView, 5, 24 - dy, 421, 364);
     m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_view->setAccessibleName(QStringLiteral("Your games"));
     new CollectionHighlighter(m_profile, m_view->document()); // owned by the document
     m_total = make<QLineEdit>(games, e.totalBox, 5, 387 - dy, 140, 24);
     m_total->setReadOnly(true);
     m_total->setAlignment(Qt::AlignCenter);
+    m_total->setAccessibleName(QStringLiteral("Total"));
     setBackground(m_total, grey());
     {
         QPalette pal = m_total->palette();
@@ -200,6 +223,7 @@ void ConsoleTab::buildListStrip(QTabWidget* strip)
     strip->addTab(notes, QStringLiteral("Systems / Accessories"));
     m_accessories = make<QPlainTextEdit>(notes, e.accessoriesBox, 4, 24 - dy, 424, 361);
     m_accessories->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_accessories->setAccessibleName(QStringLiteral("Systems and accessories"));
     m_accessories->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_accessories->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setBackground(m_accessories, grey());

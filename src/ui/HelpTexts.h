@@ -4,7 +4,7 @@
 
 namespace tallyvault {
 
-// The help texts of every console tab, each line ended by CR LF.
+// The help texts of every console tab: paragraphs, each ended by CR LF, for a box that wraps.
 QString selectHelpText();
 QString editHelpText();
 

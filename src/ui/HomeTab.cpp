@@ -1,11 +1,13 @@
 #include "HomeTab.h"
 
 #include "FitText.h"
+#include "FittedPicture.h"
 #include "Folders.h"
 #include "LinkOpener.h"
 #include "Links.h"
 #include "Look.h"
 #include "MediaMusicPlayer.h"
+#include "PickOnly.h"
 #include "ReleaseAge.h"
 
 #include <QComboBox>
@@ -76,11 +78,8 @@ HomeTab::HomeTab(QWidget* parent, MusicPlayer* player)
     m_player->setParent(this);
 
     // The background first, so the tool row lies over it.
-    m_background = new QLabel(this);
+    m_background = new FittedPicture(this); // the whole tab, the picture whole and unstretched
     m_background->setObjectName(QStringLiteral("Image4"));
-    m_background->setGeometry(0, 0, 900, 470);
-    m_background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_background->setScaledContents(true); // the pictures fill the whole tab below the captions
     showPicture(mainPicture);
 
     buildToolRow();
@@ -93,6 +92,7 @@ void HomeTab::buildToolRow()
     m_loop = toolButton(this, QStringLiteral("chkLoop"), QString::fromUtf8("\u221E"), 1, 28);
     m_loop->setCheckable(true);
     m_loop->setToolTip(QStringLiteral("Infinite Loop"));
+    m_loop->setAccessibleName(QStringLiteral("Loop"));
     m_loop->setFont(tahoma(11, true));
     connect(m_loop, &QPushButton::clicked, this, &HomeTab::applyLoop);
 
@@ -105,11 +105,14 @@ void HomeTab::buildToolRow()
     m_jukebox->setCurrentIndex(-1);
     m_jukebox->setEditText(QStringLiteral("Sega Jukebox"));
     setBackground(m_jukebox, lightGrey());
-    // Only a pick from the list plays; typing in the box does not.
+    m_jukebox->setAccessibleName(QStringLiteral("Sega Jukebox"));
+    // Only a pick from the list plays; typing in the box or the wheel over it does not.
+    acceptPicksOnly(m_jukebox);
     connect(m_jukebox, &QComboBox::activated, this, &HomeTab::pickTrack);
 
     auto* down = toolButton(this, QStringLiteral("Command13"), QStringLiteral("-"), 184, 32);
     down->setFont(tahoma(9, true));
+    down->setAccessibleName(QStringLiteral("Volume down"));
     connect(down, &QPushButton::clicked, this, &HomeTab::volumeDown);
 
     m_mute = toolButton(this, QStringLiteral("Command15"), QStringLiteral("Mute"), 216, 49);
@@ -120,6 +123,7 @@ void HomeTab::buildToolRow()
 
     auto* up = toolButton(this, QStringLiteral("Command14"), QStringLiteral("+"), 317, 35);
     up->setFont(tahoma(8.25, true));
+    up->setAccessibleName(QStringLiteral("Volume up"));
     connect(up, &QPushButton::clicked, this, &HomeTab::volumeUp);
 
     m_strip = make<QLineEdit>(this, QStringLiteral("txtTextEQ"), 352, 191);

@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
 #include "AboutTab.h"
+#include "Accessibility.h"
+#include "BulletKey.h"
 #include "CollectionEditor.h"
 #include "Clock.h"
 #include "CollectionStore.h"
@@ -11,6 +13,7 @@
 #include "Journal.h"
 #include "HomeTab.h"
 #include "SaveFeedback.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,7 +30,9 @@ MainWindow::MainWindow(QWidget* parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Tallyvault"));
-    setWindowTitle(QStringLiteral("Tallyvault v1.1"));
+    BulletKey::install();
+    Accessibility::install();
+    setWindowTitle(QStringLiteral("Tallyvault v") + QLatin1String(version::shortText));
     setFixedSize(896, 485);
     // The layout is measured in Tahoma; where it is missing, a condensed sans keeps the texts
     // inside their boxes.

@@ -4,6 +4,7 @@
 #include "Look.h"
 #include "MainWindow.h"
 #include "Sounds.h"
+#include "Version.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,10 +16,6 @@
 namespace tallyvault {
 
 namespace {
-constexpr int versionMajor = 1;
-constexpr int versionMinor = 1;
-constexpr int versionRevision = 0;
-
 QLabel* whiteBoldLabel(QWidget* parent, const QString& name, const QString& text)
 {
     auto* label = new QLabel(text, parent);
@@ -74,7 +71,7 @@ void SplashWindow::start()
 
     // Right-aligned: the label grows to the left from where its right edge stands.
     const int right = m_version->geometry().right();
-    m_version->setText(QStringLiteral("Version %1.%2.%3").arg(versionMajor).arg(versionMinor).arg(versionRevision));
+    m_version->setText(QStringLiteral("Version %1.%2.%3").arg(version::major).arg(version::minor).arg(version::patch));
     m_version->adjustSize();
     m_version->move(std::max(0, right - m_version->width() + 1), 208);
     if (m_version->geometry().right() > 470)

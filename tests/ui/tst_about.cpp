@@ -7,6 +7,8 @@
 #include "MainWindow.h"
 #include "PlainTextView.h"
 #include "TestEnvironment.h"
+#include "Version.h"
+#include "WebPanes.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -16,6 +18,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 using namespace tallyvault;
@@ -27,7 +30,11 @@ class TestAbout : public QObject
 public:
     // Qt WebEngine wants shared OpenGL contexts before the application object exists, as
     // the program's own main() does.
-    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+    static void initMain()
+    {
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        webpanes::prepare();
+    }
 
 private slots:
     void initTestCase();
@@ -69,7 +76,8 @@ QVariant evaluate(QWebEngineView* view, const QString& script)
 {
     QVariant result;
     bool done = false;
-    view->page()->runJavaScript(script, [&](const QVariant& v) {
+    // The pages' own scripts are off; the program's world still runs.
+    view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& v) {
         result = v;
         done = true;
     });
@@ -200,9 +208,11 @@ void TestAbout::framesAndTexts()
     const QStringList paragraphs = text.split(QStringLiteral("\r\n\r\n\r\n"));
     QCOMPARE(paragraphs.size(), 6);
     QVERIFY(paragraphs[0].contains(QStringLiteral("Tallyvault")));
-    QVERIFY(paragraphs[0].contains(QStringLiteral("1.1")));
+    QVERIFY(paragraphs[0].contains(QStringLiteral("Version: ") + QLatin1String(version::shortText) + "\r\n"));
     QVERIFY(paragraphs[2].contains(QStringLiteral("video guide")));
-    QCOMPARE(paragraphs[3], QStringLiteral("Video guide and update notifier require a online connection."));
+    // The bundled pages need no connection; the text must not claim one.
+    QCOMPARE(paragraphs[3], QStringLiteral("The video guide and the update notifier come with the program and need no "
+                                           "online connection."));
     QVERIFY(paragraphs[4].contains(QStringLiteral("NO WARRANTY")));
     QVERIFY(text.endsWith(QStringLiteral("\r\n")) && !text.endsWith(QStringLiteral("\r\n\r\n")));
 }
@@ -225,8 +235,8 @@ void TestAbout::panesWaitForTheTab()
     QVERIFY(!m_window->findChild<QWebEngineView*>());
     m_window->tabs()->setCurrentWidget(about);
     QVERIFY(about->panesCreated());
-    QCOMPARE(m_window->findChild<QWebEngineView*>("WebBrowser2")->url(), QUrl(sitePageText("index.html")));
-    QCOMPARE(m_window->findChild<QWebEngineView*>("WebBrowser5")->url(), QUrl(sitePageText("update1.html")));
+    QCOMPARE(m_window->findChild<QWebEngineView*>("WebBrowser2")->url(), webpanes::pageUrl("index.html"));
+    QCOMPARE(m_window->findChild<QWebEngineView*>("WebBrowser5")->url(), webpanes::pageUrl("update1.html"));
 }
 
 void TestAbout::panesHideScrollBarsOnEveryPage_data()
@@ -252,7 +262,7 @@ void TestAbout::panesHideScrollBarsOnEveryPage()
 
     // Any later document gets it too.
     QSignalSpy finished(view, &QWebEngineView::loadFinished);
-    view->setUrl(QUrl(sitePageText(nextPage)));
+    view->setUrl(webpanes::pageUrl(nextPage));
     QVERIFY(finished.wait(30000));
     QCOMPARE(finished.constFirst().constFirst().toBool(), true);
     QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, scroll).toString(), QStringLiteral("no"), 30000);

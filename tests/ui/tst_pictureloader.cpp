@@ -19,6 +19,8 @@ private slots:
     void transparencyBecomesBackground();
     void undecodableFileGivesError_data();
     void undecodableFileGivesError();
+    void contentDecidesTheFormat_data();
+    void contentDecidesTheFormat();
 
 private:
     QString save(const QString& name, const QImage& image);
@@ -161,6 +163,38 @@ void TestPictureLoader::undecodableFileGivesError()
     QCOMPARE(picture.error->description, QStringLiteral("Error loading picture ") + path);
     QCOMPARE(width, -1);
     QCOMPARE(height, -1);
+}
+
+// Pictures saved under the wrong name (JPEG box art called .png, say) are shown all the same.
+void TestPictureLoader::contentDecidesTheFormat_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("JPEG named .png") << "jpeg.png" << QByteArray("JPEG");
+    QTest::newRow("PNG named .jpg") << "png.jpg" << QByteArray("PNG");
+    QTest::newRow("BMP named .png") << "bmp.png" << QByteArray("BMP");
+}
+
+void TestPictureLoader::contentDecidesTheFormat()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    const QImage source = quadrants(40, 20);
+    const QString path = m_dir.filePath(name);
+    QVERIFY(source.save(path, format.constData(), 100));
+    int width = -1;
+    int height = -1;
+    const LoadedPicture picture = loadPictureScaled(path, width, height, Qt::white);
+    QVERIFY2(picture.ok(), qPrintable(picture.error ? picture.error->description : QString()));
+    QCOMPARE(QSize(width, height), QSize(40, 20));
+    // Same quadrants (JPEG is lossy: compare the colour in the middle of each).
+    for (const QPoint at : {QPoint(10, 5), QPoint(30, 5), QPoint(10, 15), QPoint(30, 15)}) {
+        const QColor got = picture.image.pixelColor(at);
+        const QColor want = source.pixelColor(at);
+        QVERIFY2(qAbs(got.red() - want.red()) < 24 && qAbs(got.green() - want.green()) < 24
+                     && qAbs(got.blue() - want.blue()) < 24,
+                 qPrintable(QStringLiteral("%1 at %2,%3").arg(got.name()).arg(at.x()).arg(at.y())));
+    }
 }
 
 QTEST_MAIN(TestPictureLoader)

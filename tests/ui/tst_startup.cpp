@@ -5,6 +5,7 @@
 #include "SplashWindow.h"
 #include "TestEnvironment.h"
 #include "UiHelpers.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -52,7 +53,7 @@ void TestStartup::windowLayout()
     MainWindow w;
     w.load();
     QCOMPARE(w.objectName(), QStringLiteral("Tallyvault"));
-    QCOMPARE(w.windowTitle(), QStringLiteral("Tallyvault v1.1"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Tallyvault v") + QLatin1String(version::shortText));
     QCOMPARE(w.size(), QSize(896, 485));
     QCOMPARE(w.minimumSize(), w.maximumSize());
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -138,15 +139,16 @@ void TestStartup::helpTexts()
     TestEnvironment env;
     MainWindow w;
     w.load();
+    // Paragraphs, which the boxes wrap to their width (no line breaks placed for one font).
     const QString select = child<QPlainTextEdit>(w.consoleTab("GG"), "SelectHelp")->toPlainText();
-    QCOMPARE(select.count('\n'), 6);
-    QVERIFY(select.startsWith("This area allows you to select a game from the drop down\n"));
-    QVERIFY(select.contains("released US\ngames. If a game is missing you can add it to your list by \n"));
+    QCOMPARE(select.count('\n'), 1);
+    QVERIFY(select.startsWith("This area allows you to select a game from the drop down list above. It contains"));
+    QVERIFY(select.contains("released US games. If a game is missing you can add it to your list by selecting"));
     QVERIFY(select.endsWith("\"Add To Collection\" button to add & save the game.\n"));
     const QString edit = child<QPlainTextEdit>(w.consoleTab("GG"), "EditHelp")->toPlainText();
-    QCOMPARE(edit.count('\n'), 9);
-    QVERIFY(edit.contains("alphabetize it'self." + QString(42, ' ') + QString::fromUtf8("Hint: ALT + 7 (on number pad) makes a \u2022 \n\n")));
-    QVERIFY(edit.endsWith("\"Save Changes\" button under that list to save your changes.   \n\n"));
+    QCOMPARE(edit.count('\n'), 4);
+    QVERIFY(edit.contains("alphabetize it'self.\n" + QString::fromUtf8("Hint: ALT + 7 (on number pad) makes a \u2022\n\n")));
+    QVERIFY(edit.endsWith("\"Save Changes\" button under that list to save your changes.\n"));
 }
 
 void TestStartup::splash()
@@ -160,7 +162,7 @@ void TestStartup::splash()
     QCOMPARE(w.loadCount(), 1);
     QVERIFY(!w.isVisible());
     QVERIFY(splash.isVisible());
-    QCOMPARE(child<QLabel>(&splash, "lblVersion")->text(), QStringLiteral("Version 1.1.0"));
+    QCOMPARE(child<QLabel>(&splash, "lblVersion")->text(), QStringLiteral("Version ") + QLatin1String(version::full));
     QCOMPARE(child<QLabel>(&splash, "lblWarning")->text(), QStringLiteral("Loading....."));
     QCOMPARE(splash.size(), QSize(481, 261));
     QCOMPARE(Sounds::played(), QStringList{"Sega.wav"});

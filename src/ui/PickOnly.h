@@ -1,0 +1,12 @@
+#pragma once
+
+class QComboBox;
+
+namespace tallyvault {
+
+// Makes an editable combo box act only on a real pick: a row chosen with the mouse or the
+// arrow keys emits activated(); typing a row's exact text (then Enter or leaving the box)
+// and turning the mouse wheel over the closed box do not.
+void acceptPicksOnly(QComboBox* box);
+
+} // namespace tallyvault
