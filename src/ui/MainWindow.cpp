@@ -9,6 +9,7 @@
 #include "Dialogs.h"
 #include "HomeTab.h"
 #include "SaveFeedback.h"
+#include "UnsavedTyping.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -157,7 +158,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QList<CollectionEditor*> editors;
     for (ConsoleTab* tab : std::as_const(m_consoles))
         editors << tab->editor();
-    if (!CollectionEditor::settleUnsavedTyping(this, editors)) {
+    if (!settleUnsavedTyping(this, editors)) {
         event->ignore();
         return;
     }
