@@ -326,7 +326,8 @@ void CollectionEditor::addToCollection()
     case TrackedFile::DiskState::Unchanged:
         break;
     case TrackedFile::DiskState::Missing:
-        updated.clear();
+        // Gone from disk (a sync tool between delete and create, say): the entries last read
+        // are written back with the new one rather than lost.
         reload = true;
         break;
     case TrackedFile::DiskState::Changed:
