@@ -58,6 +58,25 @@ NewEntry makeNewEntry(const QString& pickerText, const QString& note, const QStr
     return made;
 }
 
+QString NewEntry::refusal() const
+{
+    switch (problem) {
+    case Problem::NothingPicked:
+        return QStringLiteral("Pick a game from the list, or type its name, before adding it. Nothing was added.");
+    case Problem::UnstorablePicker:
+        return QStringLiteral("The game name in the picker holds \"%1\", a character Tallyvault cannot store. "
+                              "Nothing was added.")
+            .arg(badCharacter);
+    case Problem::UnstorableNote:
+        return QStringLiteral("The note box holds \"%1\", a character Tallyvault cannot store. Nothing was added.")
+            .arg(badCharacter);
+    case Problem::TooManyConditions:
+    case Problem::None:
+        break;
+    }
+    return {};
+}
+
 QString gameName(const QString& entry)
 {
     QString name = entry.left(entry.indexOf(bar) < 0 ? entry.size() : entry.indexOf(bar)).trimmed();

@@ -18,6 +18,10 @@ struct NewEntry {
     Problem problem = Problem::None;
     QString entry;
     QString badCharacter; // for the two Unstorable problems
+
+    // What the user is told when the entry is refused (not for TooManyConditions, which has
+    // its own alert).
+    QString refusal() const;
 };
 
 // tickedLabels: the labels of the ticked condition boxes, in box order.

@@ -1,6 +1,5 @@
 #include "CollectionEditor.h"
 
-#include "BackupStore.h"
 #include "CollectionStore.h"
 #include "ConsoleTab.h"
 #include "Dialogs.h"
@@ -54,12 +53,6 @@ CollectionEditor::CollectionEditor(const ConsoleProfile& profile, SaveFeedback* 
     connect(m_c.addButton, &QPushButton::clicked, this, &CollectionEditor::addToCollection);
     connect(m_c.saveGamesButton, &QPushButton::clicked, this, &CollectionEditor::saveCollection);
     connect(m_c.saveAccessoriesButton, &QPushButton::clicked, this, &CollectionEditor::saveAccessories);
-    connect(m_c.createBackupButton, &QPushButton::clicked, this, &CollectionEditor::createBackup);
-    connect(m_c.restoreBackupButton, &QPushButton::toggled, this, [this](bool ticked) {
-        // Acts only when ticked; unticking itself raises this once more and ends here.
-        if (ticked)
-            restoreFromBackup();
-    });
 }
 
 QWidget* CollectionEditor::window() const
@@ -295,24 +288,13 @@ void CollectionEditor::addToCollection()
         if (box->isChecked())
             ticked << box->property("conditionLabel").toString();
     const NewEntry made = makeNewEntry(m_c.picker->currentText(), m_c.note->text(), ticked);
-    switch (made.problem) {
-    case NewEntry::Problem::TooManyConditions:
+    if (made.problem == NewEntry::Problem::TooManyConditions) {
         Dialogs::message(window(), QStringLiteral("Tallyvault Alert"),
                          QStringLiteral("Please Select Only One Check Box At A Time."), Dialogs::Icon::Warning);
         return refuse({});
-    case NewEntry::Problem::NothingPicked:
-        return refuse(QStringLiteral("Pick a game from the list, or type its name, before adding it. Nothing was added."));
-    case NewEntry::Problem::UnstorablePicker:
-        return refuse(QStringLiteral("The game name in the picker holds \"%1\", a character Tallyvault cannot store. "
-                                     "Nothing was added.")
-                          .arg(made.badCharacter));
-    case NewEntry::Problem::UnstorableNote:
-        return refuse(QStringLiteral("The note box holds \"%1\", a character Tallyvault cannot store. "
-                                     "Nothing was added.")
-                          .arg(made.badCharacter));
-    case NewEntry::Problem::None:
-        break;
     }
+    if (made.problem != NewEntry::Problem::None)
+        return refuse(made.refusal());
 
     if (m_c.view->document()->isModified()) {
         const auto answer = Dialogs::message(window(), QStringLiteral("Your Games has changes that are not saved."),
@@ -331,7 +313,8 @@ void CollectionEditor::addToCollection()
     case TrackedFile::DiskState::Unchanged:
         break;
     case TrackedFile::DiskState::Missing:
-        updated.clear();
+        // Gone from disk (a sync tool between delete and create, say): the entries last read
+        // are written back with the new one rather than lost.
         reload = true;
         break;
     case TrackedFile::DiskState::Changed:
@@ -443,86 +426,10 @@ bool CollectionEditor::saveUnsavedPages()
     return !m_c.accessories->document()->isModified() || saveAccessories();
 }
 
-bool CollectionEditor::settleUnsavedTyping(QWidget* parent, const QList<CollectionEditor*>& editors)
+bool CollectionEditor::filesReadable()
 {
-    QStringList pages;
-    for (const CollectionEditor* e : editors)
-        pages << e->unsavedPages();
-    if (pages.isEmpty())
-        return true;
-    const auto answer = Dialogs::message(parent, QStringLiteral("These changes are not saved:\r\n\r\n") +
-                                                     pages.join(QStringLiteral("\r\n")),
-                                         Dialogs::Icon::Warning, Dialogs::Buttons::SaveAllDiscardCancel);
-    if (answer == Dialogs::Answer::Cancel)
-        return false;
-    if (answer == Dialogs::Answer::Save) {
-        for (CollectionEditor* e : editors)
-            if (!e->saveUnsavedPages())
-                return false;
-    }
-    return true;
-}
-
-// --- backup and restore ---------------------------------------------------------------------
-
-void CollectionEditor::createBackup()
-{
-    QPushButton* button = m_c.createBackupButton;
-    setButtonLook(button, QStringLiteral("Caution!!"), cautionRed());
-    const auto answer = Dialogs::message(window(), QStringLiteral("Are you sure you want to create a backup?"),
-                                         Dialogs::Icon::Warning, Dialogs::Buttons::OkCancel);
-    if (answer == Dialogs::Answer::Cancel || !readableAgain(m_gamesFile, collectionFilePath(m_profile), m_c.view)
-        || !readableAgain(m_notesFile, accessoriesFilePath(m_profile), m_c.accessories)) {
-        setButtonLook(button, QStringLiteral("Create Backup"), buttonFace());
-        return;
-    }
-    QStringList missing;
-    const WriteResult r = tallyvault::createBackup(m_profile, &missing);
-    setButtonLook(button, QStringLiteral("Create Backup"), buttonFace());
-    if (!r.ok) {
-        reportError(r.error);
-        return;
-    }
-    QString text = QStringLiteral("Your backups have been created!");
-    for (const QString& path : std::as_const(missing))
-        text += QStringLiteral("\r\n\r\n\"%1\" is missing, so it was not backed up; its earlier backup, if any, "
-                               "was kept.")
-                    .arg(nativePath(path));
-    Dialogs::message(window(), text, Dialogs::Icon::Information);
-}
-
-void CollectionEditor::restoreFromBackup()
-{
-    QPushButton* button = m_c.restoreBackupButton;
-    button->setChecked(false);
-    setButtonLook(button, QStringLiteral("Caution!!"), cautionRed());
-    const auto answer = Dialogs::message(
-        window(),
-        QStringLiteral("You're about to delete your lists and replace them with your backups.\r\n\r\n"
-                       "Tallyvault will now restore your backups."),
-        Dialogs::Icon::Warning, Dialogs::Buttons::OkCancel);
-    // The restore reloads the window from disk: unsaved typing is saved or let go first (in
-    // practice this console's own), and a file that could not be read is not replaced.
-    if (answer == Dialogs::Answer::Cancel || !settleUnsavedTyping(window(), window()->findChildren<CollectionEditor*>())
-        || !readableAgain(m_gamesFile, collectionFilePath(m_profile), m_c.view)
-        || !readableAgain(m_notesFile, accessoriesFilePath(m_profile), m_c.accessories)) {
-        setButtonLook(button, QStringLiteral("Restore Backup"), buttonFace());
-        return;
-    }
-    const RestoreResult result = restoreBackup(m_profile);
-    if (result.outcome == RestoreOutcome::NoBackup) {
-        Dialogs::message(window(), QStringLiteral("You have no backup, create one first!"), Dialogs::Icon::Information);
-        setButtonLook(button, QStringLiteral("Restore Backup"), buttonFace());
-        return;
-    }
-    if (result.outcome == RestoreOutcome::Failed) {
-        setButtonLook(button, QStringLiteral("Restore Backup"), buttonFace());
-        reportError(result.error);
-        // A restore that got part of the way changed files on disk: show them as they are.
-        emit restoreRequested(m_profile.code, false);
-        return;
-    }
-    emit restoreRequested(m_profile.code, true);
+    return readableAgain(m_gamesFile, collectionFilePath(m_profile), m_c.view)
+        && readableAgain(m_notesFile, accessoriesFilePath(m_profile), m_c.accessories);
 }
 
 } // namespace tallyvault

@@ -31,8 +31,6 @@ struct CollectionControls {
     QPushButton* saveGamesButton = nullptr;
     QPlainTextEdit* accessories = nullptr;
     QPushButton* saveAccessoriesButton = nullptr;
-    QPushButton* createBackupButton = nullptr;
-    QPushButton* restoreBackupButton = nullptr;
 };
 
 // Everything one console does with its games list and notes files: loading them into the
@@ -60,21 +58,17 @@ public:
     // Saves every page with unsaved typing; false when one of them was not saved.
     bool saveUnsavedPages();
 
-    // Asks once about the unsaved typing of these consoles (Save All / Discard / Cancel).
-    // True when the caller may go on: nothing unsaved, saved, or discarded.
-    static bool settleUnsavedTyping(QWidget* parent, const QList<CollectionEditor*>& editors);
+    // Before a backup or restore: a file that could not be read is read again (and shown,
+    // unless that would drop typing). False, after saying so, while one still cannot be read.
+    bool filesReadable();
 
 signals:
     void unsavedChanged(bool unsaved);
-    // A restore rebuilds the whole window, which a tab cannot do from inside itself.
-    void restoreRequested(const QString& code, bool restored);
 
 public slots:
     void addToCollection();
     bool saveCollection();
     bool saveAccessories();
-    void createBackup();
-    void restoreFromBackup();
     // A list or notes file changed on disk: show it, unless the page holds unsaved typing.
     void checkOutsideChanges();
 
@@ -88,7 +82,7 @@ private:
     // The view, the sorted list, the total and the caret, all from one file text.
     void showGames(const QString& fileText);
     void showInsertedEntry(qsizetype at, const QString& entry);
-    // Before a write: a file that could not be read is read again; true when it now can be.
+    // A file that could not be read is read again; true when it now can be.
     bool readableAgain(TrackedFile& file, const QString& path, QPlainTextEdit* page);
     // Before a hand save: true when the file is still ours, or the user chose to overwrite.
     bool mayOverwrite(TrackedFile& file, const QString& path, QPlainTextEdit* page);

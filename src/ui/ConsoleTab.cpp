@@ -1,5 +1,6 @@
 #include "ConsoleTab.h"
 
+#include "BackupActions.h"
 #include "BoxArtViewer.h"
 #include "CollectionEditor.h"
 #include "CollectionHighlighter.h"
@@ -116,9 +117,9 @@ ConsoleTab::ConsoleTab(const ConsoleProfile& profile, SaveFeedback* feedback, QW
 
     m_editor = new CollectionEditor(profile, feedback, m_list,
                                     {this, m_picker, m_note, m_conditions, m_addButton, m_view, m_total,
-                                     m_saveGamesButton, m_accessories, m_saveAccessoriesButton, m_createBackup,
-                                     m_restoreBackup});
-    connect(m_editor, &CollectionEditor::restoreRequested, this, &ConsoleTab::restoreRequested);
+                                     m_saveGamesButton, m_accessories, m_saveAccessoriesButton});
+    auto* backups = new BackupActions(profile, m_editor, m_createBackup, m_restoreBackup, this);
+    connect(backups, &BackupActions::restoreRequested, this, &ConsoleTab::restoreRequested);
     connect(m_editor, &CollectionEditor::unsavedChanged, this, &ConsoleTab::unsavedChanged);
 }
 

@@ -13,6 +13,7 @@
 #include "Journal.h"
 #include "HomeTab.h"
 #include "SaveFeedback.h"
+#include "UnsavedTyping.h"
 #include "Version.h"
 
 #include <QApplication>
@@ -169,7 +170,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QList<CollectionEditor*> editors;
     for (ConsoleTab* tab : std::as_const(m_consoles))
         editors << tab->editor();
-    if (!CollectionEditor::settleUnsavedTyping(this, editors)) {
+    if (!settleUnsavedTyping(this, editors)) {
         event->ignore();
         return;
     }

@@ -98,6 +98,7 @@ private slots:
     void readableAgainOnTheNextAdd();
     void twoCopiesBothAdd();
     void outsideEditThenAdd();
+    void deletedListKeepsItsEntries();
     void outsideEditReloadsAnUntouchedView();
     void handSaveOverOutsideChange_data();
     void handSaveOverOutsideChange();
@@ -211,12 +212,21 @@ void TestReliabilitySafety::twoCopiesBothAdd()
 void TestReliabilitySafety::outsideEditThenAdd()
 {
     Fixture f({{"SMS.txt", "\x95 B\r\n"}});
-    // An editor saves the list with a line added, LF line ends and all.
+    // An editor saves the list with a line added while the program runs.
     TestEnvironment::writeBytes(f.env.path("SMS.txt"), "\x95 B\r\n\x95 Outside\r\n");
     f.add(bullet + "A");
     QCOMPARE(f.file("SMS.txt"), QByteArray("\x95 A\r\n\x95 B\r\n\x95 Outside\r\n"));
     QCOMPARE(f.window.consoleTab("SMS")->viewText(), decodeCp1252(f.file("SMS.txt")));
     QCOMPARE(f.total(), QStringLiteral("Total SMS Games 3"));
+}
+
+void TestReliabilitySafety::deletedListKeepsItsEntries()
+{
+    Fixture f({{"SMS.txt", "\x95 B\r\n"}});
+    QVERIFY(QFile::remove(f.env.path("SMS.txt")));
+    f.add(bullet + "A");
+    QCOMPARE(f.file("SMS.txt"), QByteArray("\x95 A\r\n\x95 B\r\n"));
+    QCOMPARE(f.total(), QStringLiteral("Total SMS Games 2"));
 }
 
 void TestReliabilitySafety::outsideEditReloadsAnUntouchedView()

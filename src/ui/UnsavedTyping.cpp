@@ -1,0 +1,28 @@
+#include "UnsavedTyping.h"
+
+#include "CollectionEditor.h"
+#include "Dialogs.h"
+
+namespace tallyvault {
+
+bool settleUnsavedTyping(QWidget* parent, const QList<CollectionEditor*>& editors)
+{
+    QStringList pages;
+    for (const CollectionEditor* e : editors)
+        pages << e->unsavedPages();
+    if (pages.isEmpty())
+        return true;
+    const auto answer = Dialogs::message(parent, QStringLiteral("These changes are not saved:\r\n\r\n") +
+                                                     pages.join(QStringLiteral("\r\n")),
+                                         Dialogs::Icon::Warning, Dialogs::Buttons::SaveAllDiscardCancel);
+    if (answer == Dialogs::Answer::Cancel)
+        return false;
+    if (answer == Dialogs::Answer::Save) {
+        for (CollectionEditor* e : editors)
+            if (!e->saveUnsavedPages())
+                return false;
+    }
+    return true;
+}
+
+} // namespace tallyvault
