@@ -16,7 +16,7 @@ namespace tallyvault {
 class Dialogs
 {
 public:
-    enum class Icon { Information, Warning, Critical };
+    enum class Icon { Information, Warning };
     enum class Buttons { Ok, OkCancel };
     enum class Answer { Ok, Cancel };
 

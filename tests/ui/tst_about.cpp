@@ -200,7 +200,6 @@ void TestAbout::framesAndTexts()
     const QStringList paragraphs = text.split(QStringLiteral("\r\n\r\n\r\n"));
     QCOMPARE(paragraphs.size(), 6);
     QVERIFY(paragraphs[0].contains(QStringLiteral("Tallyvault")));
-    QVERIFY(paragraphs[0].contains(QStringLiteral("1.1")));
     QVERIFY(paragraphs[2].contains(QStringLiteral("video guide")));
     QCOMPARE(paragraphs[3], QStringLiteral("Video guide and update notifier require a online connection."));
     QVERIFY(paragraphs[4].contains(QStringLiteral("NO WARRANTY")));

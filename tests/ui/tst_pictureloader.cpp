@@ -156,9 +156,7 @@ void TestPictureLoader::undecodableFileGivesError()
     const LoadedPicture picture = loadPictureScaled(path, width, height, Qt::white);
     QVERIFY(!picture.ok());
     QVERIFY(picture.image.isNull());
-    QCOMPARE(picture.error->number, 999);
-    QCOMPARE(picture.error->source, QStringLiteral("GDI+ Module"));
-    QCOMPARE(picture.error->description, QStringLiteral("Error loading picture ") + path);
+    QCOMPARE(picture.error, QStringLiteral("Error loading picture ") + path);
     QCOMPARE(width, -1);
     QCOMPARE(height, -1);
 }
