@@ -14,8 +14,8 @@ TestEnvironment::TestEnvironment()
     setInstallFolderOverride(QStringLiteral(TALLYVAULT_ASSET_DIR));
     // Box art is also looked for in RetroArch's folders below HOME and in the settings file:
     // the developer's own must not change what a test sees.
-    qputenv("HOME", m_home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("HOME", m_userHome.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (m_userHome.path() + QStringLiteral("/.config")).toLocal8Bit());
 }
 
 QString TestEnvironment::dataFolder() const
