@@ -81,10 +81,13 @@ FolderIndex buildIndex(const QString& folder, const QDateTime& modified)
 {
     FolderIndex index;
     index.modified = modified;
-    const QStringList names = QDir(folder).entryList({ QStringLiteral("*.png"), QStringLiteral("*.PNG") },
-        QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name);
+    // No sorting and no per-file permission check: both cost a lot in a folder of thousands,
+    // and ties in the ranking are broken by name anyway.
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::NoSort);
     index.files.reserve(names.size());
     for (const QString& name : names) {
+        if (!name.endsWith(pngSuffix, Qt::CaseInsensitive))
+            continue;
         const QString base = name.chopped(pngSuffix.size());
         ArtFile file;
         file.name = name;
@@ -212,7 +215,9 @@ QString BoxArtLookup::titleKey(const QString& title)
             break;
         }
     }
-    const QString decomposed = moved.normalized(QString::NormalizationForm_KD);
+    // Accents are dropped by decomposing; most names are plain ASCII and skip that step.
+    const bool ascii = std::all_of(moved.cbegin(), moved.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    const QString decomposed = ascii ? moved : moved.normalized(QString::NormalizationForm_KD);
     QString key;
     key.reserve(decomposed.size());
     for (const QChar c : decomposed)
