@@ -4,8 +4,12 @@
 //
 //   tallyvault_bench [--runs N] [--screenshots DIR]
 
+#include "BoxArtLookup.h"
+#include "BoxArtViewer.h"
+#include "ConsoleProfile.h"
 #include "ConsoleTab.h"
 #include "Dialogs.h"
+#include "Folders.h"
 #include "GameCatalogue.h"
 #include "TextEncoding.h"
 #include "MainWindow.h"
@@ -117,6 +121,61 @@ public:
     }
 };
 
+// Box art with 5,000 pictures in the Master System folder: half the rows under their mapped
+// names, the other half (and the placeholder rows) under other names of the same title, and
+// filler names for the rest. Reports the first pick (which lists the folder), the lookup alone
+// and the whole pick (lookup, decode, fit) per row, and the Resources page's count.
+void benchBoxArt(QTextStream& out, int runs)
+{
+    static const QByteArray onePixel = QByteArray::fromHex(
+        "89504e470d0a1a0a0000000d4948445200000001000000010802000000907753de0000000c4944415478"
+        "9c63109a65030001aa00e97938d34e0000000049454e44ae426082");
+    QTemporaryDir install;
+    setInstallFolderOverride(install.path());
+    const QString folder = install.path() + "/Box-Art/sms/";
+    QDir().mkpath(folder);
+    const QStringList paths = BoxArtMap::forConsole("SMS").paths();
+    const QStringList texts = GameCatalogue::forConsole("SMS").texts();
+    int files = 0;
+    for (int row = 1; row < paths.size(); ++row) {
+        const QString name = QFileInfo(paths.at(row)).fileName();
+        if (row % 2 == 0 && name != "no.png")
+            writeFile(folder + name, onePixel);
+        else
+            writeFile(folder + texts.at(row).mid(2).section(" | ", 0, 0).remove(':') + " (USA) (Rev 1).png", onePixel);
+        ++files;
+    }
+    for (int i = files; i < 5000; ++i)
+        writeFile(folder + QStringLiteral("Filler Game %1 (Europe) (En,Fr).png").arg(i), onePixel);
+
+    const ConsoleProfile& sms = *profileByCode("SMS");
+    QElapsedTimer t;
+    t.start();
+    BoxArtLookup::candidates("SMS", 1);
+    const double firstPick = t.nsecsElapsed() / 1e6;
+    std::vector<double> lookups, picks;
+    for (int r = 0; r < runs; ++r) {
+        t.start();
+        for (int row = 1; row < paths.size(); ++row)
+            BoxArtLookup::candidates("SMS", row);
+        lookups.push_back(t.nsecsElapsed() / 1e3 / double(paths.size() - 1));
+        t.start();
+        for (int row = 1; row < paths.size(); ++row)
+            boxArtPicture(sms, row);
+        picks.push_back(t.nsecsElapsed() / 1e3 / double(paths.size() - 1));
+    }
+    t.start();
+    const int real = BoxArtLookup::realPictureCount("SMS");
+    const double count = t.nsecsElapsed() / 1e6;
+    out << "Box art, 5,000 pictures in Box-Art/sms (median of " << runs << " runs)\n";
+    out << QString("  first pick, folder listed and indexed %1 ms\n").arg(firstPick, 0, 'f', 1);
+    out << QString("  lookup alone, per pick               %1 us\n").arg(median(lookups), 0, 'f', 1);
+    out << QString("  whole pick (lookup, decode, fit)     %1 us\n").arg(median(picks), 0, 'f', 1);
+    out << QString("  \"Box art: %1 of %2 games\" counted in %3 ms\n\n").arg(real).arg(paths.size() - 1).arg(count, 0, 'f', 1);
+    out.flush();
+    setInstallFolderOverride(QString());
+}
+
 void settle()
 {
     QCoreApplication::processEvents();
@@ -136,8 +195,11 @@ int main(int argc, char* argv[])
     int runs = 7;
     QString shots;
     QString pickerShot; // under a real display: the Genesis tab with its picker open
+    bool boxArtOnly = false;
     for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == "--runs" && i + 1 < args.size())
+        if (args[i] == "--box-art-only")
+            boxArtOnly = true;
+        else if (args[i] == "--runs" && i + 1 < args.size())
             runs = args[++i].toInt();
         else if (args[i] == "--screenshots" && i + 1 < args.size())
             shots = args[++i];
@@ -153,6 +215,9 @@ int main(int argc, char* argv[])
     QDir().mkpath(data);
 
     QTextStream out(stdout);
+    benchBoxArt(out, runs);
+    if (boxArtOnly)
+        return 0;
 
     // Start-up: six lists of 10,000 entries, launch to the main window's first paint.
     {

@@ -260,7 +260,7 @@ namespace {
             1.4);
         p.fillRect(QRectF(60, 34, 180, 2), QColor(0x1E, 0x9B, 0xD7));
         fill(p, rounded(QRectF(98, 38, 104, 76), 6), QColor(0x16, 0x16, 0x1A), QColor(0x44, 0x44, 0x4C), 1);
-        // The screen shows a tiny original scene: sky, a hill, a sun.
+        // The screen shows a tiny scene of its own: sky, a hill, a sun.
         const QRectF screen(108, 46, 84, 58);
         p.save();
         p.setClipRect(screen);

@@ -3,9 +3,11 @@
 //
 // Images/      splash, banners, legends, console drawings, backgrounds, donate, previews
 // icons/       the program's icon, hicolor/<size>/apps/ and hicolor/scalable/apps/
-// Box-Art/     the seven "no art" placeholders and a title card for every art file that
-//              the catalogue tables name. A file that someone else put there (real box
-//              art, say) is never overwritten: see GeneratedFiles.h.
+// Box-Art/generated/
+//              the seven "no art" placeholders and a title card for every art file that
+//              the catalogue tables name, under the same relative names as the user's
+//              Box-Art/<console>/ folders, which are made empty and never written: a
+//              picture the user drops there is always found before anything drawn here.
 
 #include "AppIcon.h"
 #include "Backgrounds.h"
@@ -133,11 +135,18 @@ int main(int argc, char* argv[])
     const qint64 imagesMs = clock.elapsed();
 
     // ---- Box-Art ----
+    // The manifest stays at Box-Art/.generated: cards that earlier builds drew straight into
+    // the user's folders are listed there, and settling removes those nobody has touched.
     GeneratedFiles boxArt(outputDir, QStringLiteral("Box-Art"));
+    const auto generated = [](const QString& path) {
+        return QStringLiteral("Box-Art/generated/") + path.mid(QStringLiteral("Box-Art/").size());
+    };
     for (const CardStyle& s : cardStyles()) {
+        // The user's own folders, empty, so there is a place to drop pictures into.
+        QDir().mkpath(outputDir + QStringLiteral("/Box-Art/") + s.folder);
         if (s.folder == QLatin1String("gen/32x"))
             continue; // every 32X row has art, so that folder has no placeholder
-        const QString path = QStringLiteral("Box-Art/%1/no.png").arg(s.folder);
+        const QString path = QStringLiteral("Box-Art/generated/%1/no.png").arg(s.folder);
         boxArt.write(path, encodePng(drawPlaceholder(s)));
     }
     QList<TitleCard> cards;
@@ -159,7 +168,7 @@ int main(int argc, char* argv[])
     }
     const std::vector<QByteArray> encoded = renderCards(cards);
     for (qsizetype i = 0; i < cards.size(); ++i)
-        boxArt.write(cards[i].path, encoded[size_t(i)]);
+        boxArt.write(generated(cards[i].path), encoded[size_t(i)]);
     // With a table missing, its cards were not offered; keep them rather than delete them.
     const int removed = boxArt.settleUnoffered(allCatalogues);
     const bool boxArtSaved = boxArt.saveManifest();

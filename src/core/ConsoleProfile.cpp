@@ -55,11 +55,15 @@ QList<ConsoleProfile> buildProfiles()
 
     {
         ConsoleProfile p = makeProfile("SMS", 1, "Master System", "Total SMS Games ", cart, "Case", blue, orange);
-        p.elements = {"Combo1", "Text1", {"Check1", "Check2", "Check3", "Check4", "CheckNewnes"},
-                      "Command1", "ListNES", "RichTextBox1", "Text15", "Command2",
-                      "SMSstuffText", "WebBrowserNES", "Command2save", "Command3", "chkRestoreNES",
-                      "Command17", "Command18", "PicBoxNES", "ProgressBar1", "Image1",
-                      "lblNES", "lblNES2", "txtText20", "txtText21", "CalcDiff2Dates", "Label2"};
+                p.elements = {.picker = "Combo1", .noteBox = "Text1",
+                      .conditionBoxes = {"Check1", "Check2", "Check3", "Check4", "CheckNewnes"},
+                      .addButton = "Command1", .collectionList = "ListNES", .collectionView = "RichTextBox1",
+                      .totalBox = "Text15", .saveGamesButton = "Command2", .accessoriesBox = "SMSstuffText",
+                      .saveAccessoriesButton = "Command2save", .createBackupButton = "Command3",
+                      .restoreBackupToggle = "chkRestoreNES", .printButton = "Command17",
+                      .exportButton = "Command18", .boxArt = "PicBoxNES", .feedbackBar = "ProgressBar1",
+                      .header = "Image1", .fact1Label = "lblNES", .fact2Label = "lblNES2",
+                      .releaseField = "txtText20", .currentTimeField = "txtText21", .consoleLink = "Label2"};
         p.restoredMessage = "Your SMS collection has been restored!";
         p.printHeading = "SMS Games List";
         p.exportHeading = "SMS Games Collection";
@@ -73,15 +77,21 @@ QList<ConsoleProfile> buildProfiles()
                                  " Sonic the Hedgehog was the last game sold for the system in the United States."});
         p.boxArtSize = QSize(74, 99);
         p.boxArtFolder = "Box-Art/sms";
+        p.linkName = "Sega Master System";
+        p.priceGuidePath = "sega-master-system";
         all << p;
     }
     {
         ConsoleProfile p = makeProfile("GEN", 2, "Genesis / 32x / CD", "Total Gen Games ", cart, "Box", darkBlue, orange);
-        p.elements = {"Combo3", "Text2", {"Check5", "Check6", "Check7", "Check8", "chkNewSnes"},
-                      "Command5", "ListSNES", "RichTextBox2", "Text16", "Command6",
-                      "SNESstuffText", "WebBrowserSNES", "Command6save", "Command7", "chkRestoreSNES",
-                      "cmdPrintSNES", "cmdSaveSNES", "PicBoxSNES", "ProgressBar2", "Image2",
-                      "lblSNES1", "lblSNES2", "txtSNES20", "txtSNES22", "CalcDiff2Dates2", "Label4"};
+                p.elements = {.picker = "Combo3", .noteBox = "Text2",
+                      .conditionBoxes = {"Check5", "Check6", "Check7", "Check8", "chkNewSnes"},
+                      .addButton = "Command5", .collectionList = "ListSNES", .collectionView = "RichTextBox2",
+                      .totalBox = "Text16", .saveGamesButton = "Command6", .accessoriesBox = "SNESstuffText",
+                      .saveAccessoriesButton = "Command6save", .createBackupButton = "Command7",
+                      .restoreBackupToggle = "chkRestoreSNES", .printButton = "cmdPrintSNES",
+                      .exportButton = "cmdSaveSNES", .boxArt = "PicBoxSNES", .feedbackBar = "ProgressBar2",
+                      .header = "Image2", .fact1Label = "lblSNES1", .fact2Label = "lblSNES2",
+                      .releaseField = "txtSNES20", .currentTimeField = "txtSNES22", .consoleLink = "Label4"};
         p.restoredMessage = "Your Genesis Collection has been restored!";
         p.printHeading = "Genesis / 32x / Sega CD Games List";
         p.exportHeading = "Genesis / 32x / Sega CD Games Collection";
@@ -95,15 +105,21 @@ QList<ConsoleProfile> buildProfiles()
                                  " The Sega CD was released in the U.S October 15, 1992."});
         p.boxArtSize = QSize(73, 96);
         p.boxArtFolder = "Box-Art/gen";
+        p.linkName = "Sega Genesis";
+        p.priceGuidePath = "sega-genesis";
         all << p;
     }
     {
         ConsoleProfile p = makeProfile("SAT", 3, "Saturn", "Total Sat Games ", disc, "Case", darkBlue, lightOrange);
-        p.elements = {"Combo5", "Text13", {"Check9", "Check10", "Check11", "Check12", "chkNewN64"},
-                      "Command9", "ListN64", "RichTextBox3", "Text17", "Command10",
-                      "N64stuffText", "WebBrowserN64", "Command10save", "Command11", "chkRestoreN64",
-                      "cmdPrintN64", "cmdSaveN64", "PicBoxN64", "ProgressBar3", "Image3",
-                      "lblN641", "lblN642", "txtN6420", "txtN6421", "CalcDiff2Dates3", "Label7"};
+                p.elements = {.picker = "Combo5", .noteBox = "Text13",
+                      .conditionBoxes = {"Check9", "Check10", "Check11", "Check12", "chkNewN64"},
+                      .addButton = "Command9", .collectionList = "ListN64", .collectionView = "RichTextBox3",
+                      .totalBox = "Text17", .saveGamesButton = "Command10", .accessoriesBox = "N64stuffText",
+                      .saveAccessoriesButton = "Command10save", .createBackupButton = "Command11",
+                      .restoreBackupToggle = "chkRestoreN64", .printButton = "cmdPrintN64",
+                      .exportButton = "cmdSaveN64", .boxArt = "PicBoxN64", .feedbackBar = "ProgressBar3",
+                      .header = "Image3", .fact1Label = "lblN641", .fact2Label = "lblN642",
+                      .releaseField = "txtN6420", .currentTimeField = "txtN6421", .consoleLink = "Label7"};
         p.restoredMessage = "Your Saturn collection has been restored!";
         p.printHeading = "Saturn Games List";
         p.exportHeading = "Saturn Games Collection";
@@ -117,15 +133,22 @@ QList<ConsoleProfile> buildProfiles()
                                  "The Sega Saturn does not play PS4 games."});
         p.boxArtSize = QSize(73, 101);
         p.boxArtFolder = "Box-Art/sat";
+        p.linkName = "Sega Saturn";
+        p.priceGuidePath = "sega-saturn";
         all << p;
     }
     {
         ConsoleProfile p = makeProfile("DC", 4, "Dreamcast", "Total DC Games ", disc, "Case", darkBlue, orange);
-        p.elements = {"Combo6", "Text3", {"Check13", "Check14", "Check15", "Check16", "chkNewNGC"},
-                      "Command19", "ListNGC", "RichTextBox4", "Text6", "Command20",
-                      "NGCstuffText", "WebBrowserNGC", "Command20save", "Command21", "chkRestoreNGC",
-                      "cmdPrintNGC", "cmdSaveNGC", "PicBoxNGC", "ProgressBar4", "Image6",
-                      "lblNGC1", "lblNGC2", "txtNGC20", "txtNGC21", "CalcDiff2Dates4", "lblNintendoGC"};
+                p.elements = {.picker = "Combo6", .noteBox = "Text3",
+                      .conditionBoxes = {"Check13", "Check14", "Check15", "Check16", "chkNewNGC"},
+                      .addButton = "Command19", .collectionList = "ListNGC", .collectionView = "RichTextBox4",
+                      .totalBox = "Text6", .saveGamesButton = "Command20", .accessoriesBox = "NGCstuffText",
+                      .saveAccessoriesButton = "Command20save", .createBackupButton = "Command21",
+                      .restoreBackupToggle = "chkRestoreNGC", .printButton = "cmdPrintNGC",
+                      .exportButton = "cmdSaveNGC", .boxArt = "PicBoxNGC", .feedbackBar = "ProgressBar4",
+                      .header = "Image6", .fact1Label = "lblNGC1", .fact2Label = "lblNGC2",
+                      .releaseField = "txtNGC20", .currentTimeField = "txtNGC21",
+                      .consoleLink = "lblNintendoGC"};
         p.restoredMessage = "Your DC collection has been restored!";
         p.printHeading = "DC Games List";
         p.exportHeading = "DC Games Collection";
@@ -139,15 +162,21 @@ QList<ConsoleProfile> buildProfiles()
                                  QString::fromUtf8("The logo of the Dreamcast console means \u201Corigin of power\u201D.")});
         p.boxArtSize = QSize(73, 72);
         p.boxArtFolder = "Box-Art/dc";
+        p.linkName = "Sega Dreamcast";
+        p.priceGuidePath = "sega-dreamcast";
         all << p;
     }
     {
         ConsoleProfile p = makeProfile("GG", 5, "Game Gear", "Total GG Games ", cart, "Box", darkBlue, lightOrange);
-        p.elements = {"Combo7", "Text22", {"Check17", "Check18", "Check19", "Check20", "chkNewWii"},
-                      "Command23", "ListWii", "RichTextBox5", "Text19", "Command24",
-                      "WiistuffText", "WebBrowserWii", "Command24save", "Command25", "chkRestoreWii",
-                      "cmdPrintWii", "cmdSaveWii", "PicBoxWii", "ProgressBar5", "Image7",
-                      "lblWii1", "lblWii2", "txtWii20", "txtWii21", "CalcDiff2Dates5", "Label33"};
+                p.elements = {.picker = "Combo7", .noteBox = "Text22",
+                      .conditionBoxes = {"Check17", "Check18", "Check19", "Check20", "chkNewWii"},
+                      .addButton = "Command23", .collectionList = "ListWii", .collectionView = "RichTextBox5",
+                      .totalBox = "Text19", .saveGamesButton = "Command24", .accessoriesBox = "WiistuffText",
+                      .saveAccessoriesButton = "Command24save", .createBackupButton = "Command25",
+                      .restoreBackupToggle = "chkRestoreWii", .printButton = "cmdPrintWii",
+                      .exportButton = "cmdSaveWii", .boxArt = "PicBoxWii", .feedbackBar = "ProgressBar5",
+                      .header = "Image7", .fact1Label = "lblWii1", .fact2Label = "lblWii2",
+                      .releaseField = "txtWii20", .currentTimeField = "txtWii21", .consoleLink = "Label33"};
         p.restoredMessage = "Your GG collection has been restored!";
         p.printHeading = "GG  Games List";
         p.exportHeading = "GG Games Collection";
@@ -162,15 +191,22 @@ QList<ConsoleProfile> buildProfiles()
                                  "Screen Size: 3.2 In, Res: 160 x 144 pixels, Colors Avail: 4,096, Colors on screen: 32."});
         p.boxArtSize = QSize(69, 98);
         p.boxArtFolder = "Box-Art/gg";
+        p.linkName = "Sega Game Gear";
+        p.priceGuidePath = "sega-game-gear";
         all << p;
     }
     {
         ConsoleProfile p = makeProfile("PICO", 6, "Pico", "Total PICO Games ", cart, "Box", darkBlue, lightOrange);
-        p.elements = {"Combo8", "Text25", {"Check21", "Check22", "Check23", "Check24", "chkNewWiiu"},
-                      "Command27", "ListWiiu", "RichTextBox6", "Text28", "cmdWiiuSave",
-                      "WiiustuffText", "WebBrowserWiiu", "cmdWiiuSave2", "Command29", "chkRestoreWiiu",
-                      "Command31", "Command32", "PicBoxWiiu", "ProgressBar6", "Image8",
-                      "lblWiiu1", "lblWiiu2", "txtWiiu20", "txtWiiu21", "CalcDiff2Dates6", "Label40"};
+                p.elements = {.picker = "Combo8", .noteBox = "Text25",
+                      .conditionBoxes = {"Check21", "Check22", "Check23", "Check24", "chkNewWiiu"},
+                      .addButton = "Command27", .collectionList = "ListWiiu",
+                      .collectionView = "RichTextBox6", .totalBox = "Text28",
+                      .saveGamesButton = "cmdWiiuSave", .accessoriesBox = "WiiustuffText",
+                      .saveAccessoriesButton = "cmdWiiuSave2", .createBackupButton = "Command29",
+                      .restoreBackupToggle = "chkRestoreWiiu", .printButton = "Command31",
+                      .exportButton = "Command32", .boxArt = "PicBoxWiiu", .feedbackBar = "ProgressBar6",
+                      .header = "Image8", .fact1Label = "lblWiiu1", .fact2Label = "lblWiiu2",
+                      .releaseField = "txtWiiu20", .currentTimeField = "txtWiiu21", .consoleLink = "Label40"};
         p.restoredMessage = "Your PICO collection has been restored!";
         p.printHeading = "PICO Games List";
         p.exportHeading = "PICO Games Collection";
@@ -184,6 +220,8 @@ QList<ConsoleProfile> buildProfiles()
                                  " and it wasn't discontinued there until 2005."});
         p.boxArtSize = QSize(73, 94);
         p.boxArtFolder = "Box-Art/pico";
+        p.linkName = "Sega PICO";
+        p.auctionWords = "Sega Pico";
         all << p;
     }
     return all;

@@ -24,7 +24,8 @@ struct HighlightRule {
     std::optional<Rgb> colour; // none: bold only
 };
 
-// Object names of the controls that play each role on a console tab.
+// Object names of the controls that play each role on a console tab. The table fills them
+// by name (designated initialisers), so a name cannot land on the wrong control unseen.
 struct ConsoleElements {
     QString picker;
     QString noteBox;
@@ -35,7 +36,6 @@ struct ConsoleElements {
     QString totalBox;
     QString saveGamesButton;
     QString accessoriesBox;
-    QString accessoriesPane;
     QString saveAccessoriesButton;
     QString createBackupButton;
     QString restoreBackupToggle;
@@ -48,7 +48,6 @@ struct ConsoleElements {
     QString fact2Label;
     QString releaseField;
     QString currentTimeField;
-    QString ageRoutine;
     QString consoleLink; // the first link label of the Resources page
 };
 
@@ -73,6 +72,9 @@ struct ConsoleProfile {
     QString fact2Text;
     QSize boxArtSize;      // the box-art picture box, in pixels
     QString boxArtFolder;  // relative to the install folder, e.g. "Box-Art/sms"
+    QString linkName;       // first Resources link: "Sega Master System - Price guide from …"
+    QString priceGuidePath; // that guide's page for the console; empty: an auction search
+    QString auctionWords;   // what that search looks for
 
     QString collectionFileName() const { return code + QStringLiteral(".txt"); }
     QString accessoriesFileName() const { return code + QStringLiteral("stuff.txt"); }

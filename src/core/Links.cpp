@@ -27,35 +27,24 @@ QUrl priceGuide(const QString& console)
     return url;
 }
 
-QUrl auctionSearch()
+QUrl auctionSearch(const QString& what)
 {
     QUrl url(QStringLiteral("https://www.ebay.com/sch/i.html"));
-    url.setQuery(QStringLiteral("_from=R40&_trksid=p2050601.m570.l1313.TR3.TRC2.A0.H0.XSega+Pico.TRS0"
-                                "&_nkw=Sega+Pico&_sacat=0"));
+    const QString words = QString::fromLatin1(QUrl::toPercentEncoding(what)).replace(QStringLiteral("%20"), QStringLiteral("+"));
+    url.setQuery(QStringLiteral("_from=R40&_trksid=p2050601.m570.l1313.TR3.TRC2.A0.H0.X") + words
+                 + QStringLiteral(".TRS0&_nkw=") + words + QStringLiteral("&_sacat=0"));
     return url;
 }
 
 Link consoleLink(const ConsoleProfile& profile)
 {
-    struct Row {
-        const char* code;
-        const char* name;
-        const char* path;
-    };
-    static const Row rows[] = {
-        {"SMS", "Sega Master System", "sega-master-system"}, {"GEN", "Sega Genesis", "sega-genesis"},
-        {"SAT", "Sega Saturn", "sega-saturn"},               {"DC", "Sega Dreamcast", "sega-dreamcast"},
-        {"GG", "Sega Game Gear", "sega-game-gear"},
-    };
     const QString name = profile.elements.consoleLink;
-    for (const Row& row : rows)
-        if (profile.code == QLatin1String(row.code))
-            return {name,
-                    bullet + QLatin1String(row.name) + QStringLiteral(" - Price guide from ") + priceGuideDomain
-                        + u' ',
-                    priceGuide(QLatin1String(row.path))};
-    // The Pico has no price guide of its own there: its label searches the auctions instead.
-    return {name, bullet + QStringLiteral("Sega PICO - ") + auctionName + QStringLiteral(" Search "), auctionSearch()};
+    if (!profile.priceGuidePath.isEmpty())
+        return {name, bullet + profile.linkName + QStringLiteral(" - Price guide from ") + priceGuideDomain + u' ',
+                priceGuide(profile.priceGuidePath)};
+    // A console without a price guide of its own there (the Pico) searches the auctions.
+    return {name, bullet + profile.linkName + QStringLiteral(" - ") + auctionName + QStringLiteral(" Search "),
+            auctionSearch(profile.auctionWords)};
 }
 
 } // namespace

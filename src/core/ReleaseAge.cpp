@@ -47,7 +47,7 @@ QString separatorAfterFirstField(const QString& format, const QString& fieldLett
     return separator;
 }
 
-// Digits are always the ASCII ones, as in the original program's formatting.
+// Digits are always the ASCII ones, whatever the locale: the fact texts read the same everywhere.
 QString twoDigits(qint64 value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));

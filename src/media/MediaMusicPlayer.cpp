@@ -10,7 +10,7 @@ MediaMusicPlayer::MediaMusicPlayer(QObject* parent)
     , m_player(new QMediaPlayer(this))
     , m_output(new QAudioOutput(this))
 {
-    // Named after the control it stands in for, so the window's tests can find it.
+    // A fixed name, so the window's tests can find the player.
     m_player->setObjectName(QStringLiteral("WindowsMediaPlayer1"));
     m_player->setAudioOutput(m_output);
     m_player->setLoops(QMediaPlayer::Once);

@@ -8,9 +8,7 @@ namespace tallyvault {
 namespace {
 LoadedPicture loadError(const QString& path)
 {
-    return { QImage(),
-        PictureError { pictureLoadErrorNumber, QStringLiteral("GDI+ Module"),
-            QStringLiteral("Error loading picture ") + path } };
+    return { QImage(), QStringLiteral("Error loading picture ") + path };
 }
 } // namespace
 
@@ -47,7 +45,7 @@ LoadedPicture loadPictureScaled(const QString& path, int& width, int& height, co
         painter.drawImage(0, 0, source.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     painter.end();
-    return { target, std::nullopt };
+    return { target, QString() };
 }
 
 } // namespace tallyvault

@@ -22,8 +22,8 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-// Frames and panes are placed as designed, measured from the top of the tab strip (whose
-// captions take 24 pixels) and divided from twips by 15.
+// Frames and panes are placed in pixels measured from the top of the tab strip, whose
+// captions take 24 pixels: the tab is a fixed 96-dpi layout, like the rest of the window.
 constexpr int captions = 24;
 
 QGroupBox* frame(QWidget* parent, const QString& caption, int x, int y, int w, int h)

@@ -6,9 +6,8 @@
 
 namespace tallyvault {
 
-// The picture for a catalogue row of a console, ready for its box-art picture box. When the
-// mapped file is absent, not a real PNG or undecodable, a picture of the same title with other
-// tags in the same folder serves, else the placeholder of the row's folder. A picture larger
+// The picture for a catalogue row of a console, ready for its box-art picture box: the first of
+// BoxArtLookup's candidates that decodes (a text stub or a broken file is passed over). A picture larger
 // than the box is scaled down to fit, keeping its proportions; one that fits keeps its size.
 // Never fails: with not even a placeholder on disk the result is an empty pixmap.
 QPixmap boxArtPicture(const ConsoleProfile& profile, int row);

@@ -1,6 +1,7 @@
 #include "ConsoleTab.h"
 
 #include "BackupActions.h"
+#include "BoxArtCountLabel.h"
 #include "BoxArtViewer.h"
 #include "CollectionEditor.h"
 #include "CollectionHighlighter.h"
@@ -184,6 +185,8 @@ void ConsoleTab::buildEditStrip(QTabWidget* strip)
     auto* resources = new QWidget;
     strip->addTab(resources, QStringLiteral("Resources"));
     addResourceLinks(resources, m_profile, 8, 32 - dy);
+    // Beside the short home-page link: the column has no free row, the backup column no room.
+    (new BoxArtCountLabel(m_profile, resources))->setGeometry(140, 57, 158, 18);
 
     m_createBackup = make<QPushButton>(resources, e.createBackupButton, 304, 32 - dy, 131, 25);
     setButtonLook(m_createBackup, QStringLiteral("Create Backup!"), buttonFace());

@@ -28,8 +28,6 @@ QMessageBox::Icon toQt(Dialogs::Icon icon)
     switch (icon) {
     case Dialogs::Icon::Warning:
         return QMessageBox::Warning;
-    case Dialogs::Icon::Critical:
-        return QMessageBox::Critical;
     case Dialogs::Icon::Question:
         return QMessageBox::Question;
     case Dialogs::Icon::Information:

@@ -16,7 +16,7 @@ namespace tallyvault {
 class Dialogs
 {
 public:
-    enum class Icon { Information, Warning, Critical, Question };
+    enum class Icon { Information, Warning, Question };
     enum class Buttons {
         Ok,
         OkCancel,

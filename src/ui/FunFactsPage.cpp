@@ -42,6 +42,7 @@ FunFactsPage::FunFactsPage(const ConsoleProfile& profile, QWidget* parent)
 
 void FunFactsPage::setup(const QDateTime& now)
 {
+    m_release = parseReleaseText(m_profile.releaseText);
     m_releaseField->setText(m_profile.releaseText);
     m_currentField->setText(generalDateText(now, QLocale()));
     fitFontToWidth(m_fact2, m_profile.fact2Text, factRoom);
@@ -51,13 +52,12 @@ void FunFactsPage::setup(const QDateTime& now)
 
 void FunFactsPage::refresh(const QDateTime& now)
 {
-    // The current time is kept as text like the release date, but the age is worked out from
-    // the value itself: a locale whose general format drops the seconds then costs nothing.
+    // The age is worked out from the values, not the texts: a locale whose general format
+    // drops the seconds then costs nothing.
     m_currentField->setText(generalDateText(now, QLocale()));
-    const QDateTime release = parseReleaseText(m_releaseField->text());
-    if (!release.isValid())
+    if (!m_release.isValid())
         return;
-    const QString fact = calcDiff2Dates(m_profile, release, now, QLocale());
+    const QString fact = calcDiff2Dates(m_profile, m_release, now, QLocale());
     if (fact == m_fact1->text())
         return;
     fitFontToWidth(m_fact1, fact, factRoom);

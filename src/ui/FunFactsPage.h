@@ -18,13 +18,17 @@ class FunFactsPage : public QWidget
 public:
     explicit FunFactsPage(const ConsoleProfile& profile, QWidget* parent = nullptr);
 
-    void setup(const QDateTime& now);   // load sequence: release text, current time, Fact 2
+    void setup(const QDateTime& now);   // at load: the release date, the current time, Fact 2
     void refresh(const QDateTime& now); // every clock tick: Fact 1
 
 private:
     const ConsoleProfile& m_profile;
+    QDateTime m_release; // parsed once at setup; invalid until then
+
     QLabel* m_fact1;
     QLabel* m_fact2;
+    // Hidden boxes that carry the release date and the current time as text under their
+    // names; fed from the values, never read back.
     QLineEdit* m_releaseField;
     QLineEdit* m_currentField;
 };

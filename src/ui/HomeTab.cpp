@@ -87,8 +87,8 @@ HomeTab::HomeTab(QWidget* parent, MusicPlayer* player)
 
 void HomeTab::buildToolRow()
 {
-    // Left edges and widths are the designed ones (in twips) divided by 15; where two designed
-    // controls overlapped by a few pixels, the left one gives way.
+    // Left edges and widths in pixels, for a row of small square tool buttons that fits the
+    // window's fixed width; where two would overlap by a few pixels, the left one gives way.
     m_loop = toolButton(this, QStringLiteral("chkLoop"), QString::fromUtf8("\u221E"), 1, 28);
     m_loop->setCheckable(true);
     m_loop->setToolTip(QStringLiteral("Infinite Loop"));

@@ -105,36 +105,36 @@ void MainWindow::runLoadSequence()
     if (!finished.isEmpty())
         Dialogs::message(this, finished.join(QLatin1Char('\n')), Dialogs::Icon::Information);
 
-    // 1. The data folder, with every list and notes file it should hold.
+    // The data folder first, with every list and notes file it should hold: all else reads it.
     const WriteResult folder = ensureDataFiles();
     if (!folder.ok)
         Dialogs::message(this, folder.error, Dialogs::Icon::Warning);
 
-    // 2. Centre on the screen.
+    // Centred on the screen.
     if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
 
-    // 3. The clock timer; its first tick comes after the whole load.
+    // The clock timer; its first tick comes after the whole load.
     m_clock->start(100);
 
-    // 4. Release dates, current times and the fixed facts.
+    // Release dates, current times and the fixed facts.
     for (ConsoleTab* tab : std::as_const(m_consoles))
         tab->setupFacts();
 
-    // 5. Each games file into its view, in its own order.
+    // Each games file into its view, in its own order.
     for (ConsoleTab* tab : std::as_const(m_consoles))
         tab->loadView();
 
-    // 6. The notes.
+    // The notes.
     for (const char* code : {"DC", "SAT", "GEN", "SMS", "GG", "PICO"})
         consoleTab(QLatin1String(code))->loadAccessories();
 
-    // 7. The rest of the Genesis catalogue.
+    // The rest of the Genesis catalogue.
     consoleTab(QStringLiteral("GEN"))->appendGenesisEntries();
 
-    // 8. to 10. Sorted lists, totals, colours.
+    // Then sorted lists, totals and colours, which read the views filled above.
     for (ConsoleTab* tab : std::as_const(m_consoles))
         tab->fillList();
     for (ConsoleTab* tab : std::as_const(m_consoles))

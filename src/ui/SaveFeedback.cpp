@@ -34,14 +34,6 @@ bool SaveFeedback::isRunning() const
     return m_timer->isActive();
 }
 
-const SaveFeedback::Console* SaveFeedback::console(const QString& code) const
-{
-    for (const Console& c : m_consoles)
-        if (c.code == code)
-            return &c;
-    return nullptr;
-}
-
 void SaveFeedback::tick()
 {
     for (const Console& c : m_consoles) {
@@ -54,15 +46,11 @@ void SaveFeedback::tick()
     for (const Console& c : m_consoles)
         c.bar->setValue(0);
     Sounds::play(QStringLiteral("button.wav"));
-    for (const char* code : {"SMS", "SAT", "GEN", "DC", "GG", "PICO"})
-        if (const Console* c = console(QLatin1String(code)))
-            setButtonLook(c->addButton, QStringLiteral("Add To Collection"), buttonFace());
-    for (const char* code : {"SMS", "GEN", "SAT", "DC", "GG", "PICO"})
-        if (const Console* c = console(QLatin1String(code)))
-            setButtonLook(c->saveGamesButton, QStringLiteral("Save Changes"), buttonFace());
-    for (const char* code : {"PICO", "GG", "DC", "SAT", "GEN", "SMS"})
-        if (const Console* c = console(QLatin1String(code)))
-            setButtonLook(c->saveAccessoriesButton, QStringLiteral("Save Changes"), grey());
+    for (const Console& c : m_consoles) {
+        setButtonLook(c.addButton, QStringLiteral("Add To Collection"), buttonFace());
+        setButtonLook(c.saveGamesButton, QStringLiteral("Save Changes"), buttonFace());
+        setButtonLook(c.saveAccessoriesButton, QStringLiteral("Save Changes"), grey());
+    }
 }
 
 } // namespace tallyvault

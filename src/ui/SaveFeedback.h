@@ -35,8 +35,6 @@ public slots:
     void tick();
 
 private:
-    const Console* console(const QString& code) const;
-
     QTimer* m_timer;
     QList<Console> m_consoles;
 };

@@ -17,6 +17,10 @@ TestEnvironment::TestEnvironment()
     if (!tallyvault::dataFolder().startsWith(m_home.path() + QLatin1Char('/')))
         qFatal("the data folder %s is not inside the test's temporary folder", qPrintable(tallyvault::dataFolder()));
     setInstallFolderOverride(QStringLiteral(TALLYVAULT_ASSET_DIR));
+    // Box art is also looked for in RetroArch's folders below HOME and in the settings file:
+    // the developer's own must not change what a test sees.
+    qputenv("HOME", m_userHome.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (m_userHome.path() + QStringLiteral("/.config")).toLocal8Bit());
 }
 
 QString TestEnvironment::dataFolder() const

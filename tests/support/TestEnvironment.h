@@ -21,6 +21,7 @@ public:
 
 private:
     QTemporaryDir m_home;
+    QTemporaryDir m_userHome; // HOME: apart from the data folder, which tests list
 };
 
 } // namespace tallyvault::test

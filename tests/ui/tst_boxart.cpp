@@ -10,9 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 
 using namespace tallyvault;
@@ -40,6 +43,7 @@ private slots:
     void taggedVariant();
     void largePictureFitted_data();
     void largePictureFitted();
+    void countOnResourcesPage();
 
 private:
     void writePicture(const QString& relative, const QImage& image);
@@ -309,8 +313,8 @@ void TestBoxArt::taggedVariant_data()
     QTest::newRow("mapped file first")
         << QStringList { title + " (USA, Europe) (Rev 1).png", title + " (USA, Europe) (v1.1).png" } << QStringList()
         << 1;
-    QTest::newRow("longer title is another game")
-        << QStringList { title + " 2 (USA).png", title + ".png" } << QStringList() << -1;
+    QTest::newRow("longer title is another game") << QStringList { title + " 2 (USA).png" } << QStringList() << -1;
+    QTest::newRow("a name without tags") << QStringList { title + " 2 (USA).png", title + ".png" } << QStringList() << 1;
 }
 
 void TestBoxArt::taggedVariant()
@@ -357,6 +361,36 @@ void TestBoxArt::largePictureFitted()
     QCOMPARE(fitted.size(), expected);
     QCOMPARE(fitted.pixelColor(0, expected.height() / 2), QColor(Qt::red));
     QCOMPARE(fitted.pixelColor(expected.width() - 1, expected.height() / 2), QColor(Qt::blue));
+}
+
+// The Resources page counts the console's games with a real picture each time it is shown.
+void TestBoxArt::countOnResourcesPage()
+{
+    writeSolid(BoxArtMap::forConsole("SMS").path(5), artColour);   // by its mapped name
+    writeSolid("Box-Art/sms/Zillion (USA, Europe) (Rev 1).png", artColour); // a placeholder row, by title
+    writeSolid("Box-Art/generated/sms/After Burner (World).png", artColour); // a card is no box art
+    ConsoleTab tab(*profileByCode("SMS"), nullptr);
+    tab.show();
+    auto* label = tab.findChild<QLabel*>("BoxArtCount");
+    QVERIFY(label);
+    QTabWidget* strip = nullptr;
+    for (QWidget* w = label->parentWidget(); w && !strip; w = w->parentWidget())
+        strip = qobject_cast<QTabWidget*>(w);
+    QVERIFY(strip);
+    const int resources = strip->indexOf(label->parentWidget());
+    strip->setCurrentIndex(resources);
+    QCOMPARE(label->text(), QStringLiteral("Box art: 2 of 114 games"));
+    QCOMPARE(label->accessibleName(), label->text());
+    QVERIFY(label->toolTip().contains(QDir::toNativeSeparators(m_install->filePath("Box-Art/sms"))));
+
+    // A picture dropped in while the program runs counts the next time the page is shown.
+    writeSolid("Box-Art/sms/After Burner (World).png", artColour);
+    namespace fs = std::filesystem;
+    const fs::path folder(m_install->filePath("Box-Art/sms").toStdU16String());
+    fs::last_write_time(folder, fs::last_write_time(folder) + std::chrono::minutes(1));
+    strip->setCurrentIndex(resources == 0 ? 1 : 0);
+    strip->setCurrentIndex(resources);
+    QCOMPARE(label->text(), QStringLiteral("Box art: 3 of 114 games"));
 }
 
 QTEST_MAIN(TestBoxArt)

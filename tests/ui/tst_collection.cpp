@@ -53,12 +53,8 @@ private slots:
     void twoBoxesWarn();
     void addReplacesUnsavedTyping();
     void addCreatesMissingFile();
-    void addRefusesCharactersOutsideWindows1252();
-    void addWriteFailureKeepsEverything();
     void handSave_data();
     void handSave();
-    void handSaveRefusesCharactersOutsideWindows1252();
-    void handSaveWriteFailure();
     void colouredAsTyped();
     void feedbackTicks();
     void feedbackStartWhileRunning();
@@ -190,40 +186,6 @@ void TestCollection::addCreatesMissingFile()
     QCOMPARE(f.file("PICO.txt"), QByteArray("\x95 Pick\r\n"));
 }
 
-void TestCollection::addRefusesCharactersOutsideWindows1252()
-{
-    Fixture f({{"GEN.txt", "x\r\n"}});
-    f.get<QComboBox>("Combo3")->setEditText(bullet + "Pick");
-    f.get<QLineEdit>("Text2")->setText(QString::fromUtf8("\u65e5\u672c"));
-    auto* add = f.get<QPushButton>("Command5");
-    add->click();
-    QCOMPARE(Dialogs::asked().size(), 1);
-    QCOMPARE(Dialogs::asked().constFirst().text,
-             QString::fromUtf8("The note box holds \"\u65e5\", a character Tallyvault cannot store. Nothing was added."));
-    QCOMPARE(f.file("GEN.txt"), QByteArray("x\r\n"));
-    QCOMPARE(f.window.consoleTab("GEN")->collectionList().count(), 1);
-    QCOMPARE(add->text(), QStringLiteral("Add To Collection"));
-    QVERIFY(!f.window.saveFeedback()->isRunning());
-}
-
-void TestCollection::addWriteFailureKeepsEverything()
-{
-    Fixture f({{"SAT.txt", "x\r\n"}});
-    auto* view = f.get<QPlainTextEdit>("RichTextBox3");
-    view->setPlainText("my typing");
-    // The games file cannot be replaced: a folder stands in its place.
-    QVERIFY(QFile::remove(f.env.path("SAT.txt")));
-    QVERIFY(QDir().mkpath(f.env.path("SAT.txt")));
-    f.get<QComboBox>("Combo5")->setEditText(bullet + "Pick");
-    f.get<QPushButton>("Command9")->click();
-    QCOMPARE(Dialogs::asked().size(), 1);
-    QVERIFY2(Dialogs::asked().constFirst().text.contains("SAT.txt"), qPrintable(Dialogs::asked().constFirst().text));
-    QCOMPARE(view->toPlainText(), QStringLiteral("my typing"));
-    QCOMPARE(f.window.consoleTab("SAT")->collectionList().count(), 1);
-    QCOMPARE(f.get<QPushButton>("Command9")->text(), QStringLiteral("Add To Collection"));
-    QVERIFY(!f.window.saveFeedback()->isRunning());
-}
-
 void TestCollection::handSave_data()
 {
     QTest::addColumn<QString>("typed");
@@ -257,37 +219,6 @@ void TestCollection::handSave()
     QCOMPARE(buttonColour(save), QColor(0x00, 0xC0, 0x00));
     QVERIFY(f.window.saveFeedback()->isRunning());
     QVERIFY(Dialogs::asked().isEmpty());
-}
-
-void TestCollection::handSaveRefusesCharactersOutsideWindows1252()
-{
-    Fixture f({{"DC.txt", "a\r\n"}});
-    auto* view = f.get<QPlainTextEdit>("RichTextBox4");
-    const QString typed = QString::fromUtf8("a\nShenmue \U0001F600\n");
-    view->setPlainText(typed);
-    f.get<QPushButton>("Command20")->click();
-    QCOMPARE(Dialogs::asked().size(), 1);
-    QVERIFY(Dialogs::asked().constFirst().text.contains(QString::fromUtf8("\U0001F600")));
-    QVERIFY(Dialogs::asked().constFirst().text.contains(QStringLiteral("line 2")));
-    QCOMPARE(f.file("DC.txt"), QByteArray("a\r\n"));
-    QCOMPARE(view->toPlainText(), typed);
-    QCOMPARE(f.get<QPushButton>("Command20")->text(), QStringLiteral("Save Changes"));
-    QVERIFY(!f.window.saveFeedback()->isRunning());
-}
-
-void TestCollection::handSaveWriteFailure()
-{
-    Fixture f({{"GG.txt", "a\r\n"}});
-    auto* view = f.get<QPlainTextEdit>("RichTextBox5");
-    view->setPlainText("z\na\n");
-    QVERIFY(QFile::remove(f.env.path("GG.txt")));
-    QVERIFY(QDir().mkpath(f.env.path("GG.txt")));
-    f.get<QPushButton>("Command24")->click();
-    QCOMPARE(Dialogs::asked().size(), 1);
-    QVERIFY(Dialogs::asked().constFirst().text.contains("GG.txt"));
-    QCOMPARE(view->toPlainText(), QStringLiteral("z\na\n"));
-    QCOMPARE(f.get<QPushButton>("Command24")->text(), QStringLiteral("Save Changes"));
-    QVERIFY(!f.window.saveFeedback()->isRunning());
 }
 
 void TestCollection::colouredAsTyped()

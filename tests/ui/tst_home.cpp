@@ -1,4 +1,5 @@
 #include "Clock.h"
+#include "ConsoleProfile.h"
 #include "Dialogs.h"
 #include "Folders.h"
 #include "HomeTab.h"
@@ -30,7 +31,6 @@ private slots:
     void cleanupTestCase();
     void clockAndFact1_data();
     void clockAndFact1();
-    void fact2Texts_data();
     void fact2Texts();
     void startState();
     void pickPlaysTrackAndShowsItsPicture_data();
@@ -119,25 +119,11 @@ void TestHome::clockAndFact1_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("expected");
+    // The age texts themselves are the release-age suite's; one console shows they reach the page.
     QTest::newRow("clock") << "lblClock" << " Mon.  1/6/2025  3:04:05 PM";
     QTest::newRow("SMS") << "lblNES"
                          << QString::fromUtf8("\u2022 The SMS was released 14098 Days, 17:04:05 ago \r\n"
                                               " Released in the US on 6/1/1986 ");
-    QTest::newRow("GEN") << "lblSNES1"
-                         << QString::fromUtf8("\u2022 The Genesis was released 12928 Days, 17:04:05 ago \r\n"
-                                              " Released in the US on 8/14/1989 ");
-    QTest::newRow("SAT") << "lblN641"
-                         << QString::fromUtf8("\u2022 The Saturn was released 10832 Days, 17:04:05 ago \r\n"
-                                              " Released in the US on 5/11/1995 ");
-    QTest::newRow("DC") << "lblNGC1"
-                        << QString::fromUtf8("\u2022 The DC was released 9250 Days, 17:04:05 ago \r\n"
-                                             " Released in the US on 9/9/1999 ");
-    QTest::newRow("GG") << "lblWii1"
-                        << QString::fromUtf8("\u2022 The GG was released 12308 Days, 17:04:05 ago \r\n"
-                                             " Released in the US on 4/26/1991 ");
-    QTest::newRow("PICO") << "lblWiiu1"
-                          << QString::fromUtf8("\u2022 The Sega Pico was released 11023 Days, 17:04:05 ago \r\n"
-                                               " Released in the US on 11/1/1994 ");
 }
 
 void TestHome::clockAndFact1()
@@ -151,51 +137,11 @@ void TestHome::clockAndFact1()
     QCOMPARE(m_window->findChild<QLabel*>(label)->text(), expected);
 }
 
-void TestHome::fact2Texts_data()
-{
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("expected");
-    const QString b = QString::fromUtf8("\u2022");
-    QTest::newRow("SMS") << "lblNES2"
-                         << b + " Some older models of the SMS have a hidden games (Snail Maze + Others)\r\n"
-                                " Turn it on without a cartridge and press up + both buttons. \r\n\r\n\r\n"
-                             + b + " There are 114 licensed games in the Sega Master System US library. \r\n"
-                                   " Sonic the Hedgehog was the last game sold for the system in the United States.";
-    QTest::newRow("GEN") << "lblSNES2"
-                         << b + " The top selling Genesis game was Sonic the Hedgehog at 15 million sold! \r\n"
-                                "The last Genesis game was Frogger, released 6.1.1998 in North America.\r\n\r\n\r\n"
-                             + b + " The 32X was released in the U.S November 21, 1994. \r\n"
-                                   " The Sega CD was released in the U.S October 15, 1992.";
-    QTest::newRow("SAT") << "lblN642"
-                         << b + "  The top selling Saturn game was Virtual Fighter 2 at 2.5 million sold! \r\n"
-                                "The last Saturn game was Magic Knight Rayearth, released 11/30/98 in North America."
-                                "\r\n\r\n\r\n"
-                             + b + " You can not play Call of Duty on the Sega Saturn.\r\n"
-                                   "The Sega Saturn does not play PS4 games.";
-    QTest::newRow("DC") << "lblNGC2"
-                        << b + " The Sega Dreamcast was the first 128-bit console in the market.\r\n"
-                               " The Dreamcast was also the first console which allowed real-time online play feature."
-                               "\r\n\r\n\r\n"
-                            + b + " The first version of this console was released at a price of $199.99.\r\n"
-                            + QString::fromUtf8("The logo of the Dreamcast console means \u201Corigin of power\u201D.");
-    QTest::newRow("GG") << "lblWii2"
-                        << b + " Just over eight million Game Gear units were sold in all \r\n"
-                               " and the top-selling game, to very little surprise, was Sonic the Hedgehog.\r\n\r\n\r\n"
-                            + b + " Technical Specifications - Processor: Zilog Z80 8-bit, Processor Speed: 3.579545 MHz,"
-                                  "\r\nRAM: 24 KB, Audio: Texas Instruments SN76489, Max Sprites: 64, Sprite Size: 8x8\r\n"
-                                  "Screen Size: 3.2 In, Res: 160 x 144 pixels, Colors Avail: 4,096, Colors on screen: 32.";
-    QTest::newRow("PICO") << "lblWiiu2"
-                          << b + " The Sega Pico has only 20 games in the U.S.\r\n"
-                                 " The system was discontinued in the U.S in 1998.\r\n\r\n\r\n"
-                              + b + " Japan enjoyed nearly 300 games \r\n"
-                                    " and it wasn't discontinued there until 2005.";
-}
-
+// Each console's page shows its own second fact, under its own label.
 void TestHome::fact2Texts()
 {
-    QFETCH(QString, label);
-    QFETCH(QString, expected);
-    QCOMPARE(m_window->findChild<QLabel*>(label)->text(), expected);
+    for (const ConsoleProfile& p : consoleProfiles())
+        QCOMPARE(m_window->findChild<QLabel*>(p.elements.fact2Label)->text(), p.fact2Text);
 }
 
 void TestHome::startState()

@@ -48,7 +48,6 @@ private slots:
     void notesSaveExactBytes_data();
     void notesSaveExactBytes();
     void notesSaveCreatesMissingFile();
-    void notesSaveFailure();
     void notesOnlyFillTheirOwnBox();
     void createBackup_data();
     void createBackup();
@@ -113,24 +112,6 @@ void TestNotesBackup::notesSaveCreatesMissingFile()
     QCOMPARE(TestEnvironment::readBytes(env.path("SMSstuff.txt")), QByteArray("Light Phaser"));
 }
 
-void TestNotesBackup::notesSaveFailure()
-{
-    TestEnvironment env;
-    MainWindow w;
-    w.load();
-    QVERIFY(QFile::remove(env.path("DCstuff.txt")));
-    QVERIFY(QDir().mkpath(env.path("DCstuff.txt")));
-    auto* box = child<QPlainTextEdit>(&w, "NGCstuffText");
-    box->setPlainText("VMU x2");
-    auto* save = child<QPushButton>(&w, "Command20save");
-    save->click();
-    QCOMPARE(Dialogs::asked().size(), 1);
-    QVERIFY(Dialogs::asked().constFirst().text.contains("DCstuff.txt"));
-    QCOMPARE(box->toPlainText(), QStringLiteral("VMU x2"));
-    QCOMPARE(save->text(), QStringLiteral("Save Changes"));
-    QVERIFY(!w.saveFeedback()->isRunning());
-}
-
 void TestNotesBackup::notesOnlyFillTheirOwnBox()
 {
     TestEnvironment env;
@@ -163,19 +144,19 @@ void TestNotesBackup::createBackup()
     const auto after = allFiles(env);
 
     QCOMPARE(Dialogs::asked().size(), ok ? 2 : 1);
-    const Dialogs::Asked m1 = Dialogs::asked().at(0);
-    QCOMPARE(m1.title, QStringLiteral("Tallyvault"));
-    QCOMPARE(m1.text, QStringLiteral("Are you sure you want to create a backup?"));
-    QCOMPARE(m1.icon, Dialogs::Icon::Warning);
-    QCOMPARE(m1.buttons, Dialogs::Buttons::OkCancel);
+    const Dialogs::Asked confirm = Dialogs::asked().at(0);
+    QCOMPARE(confirm.title, QStringLiteral("Tallyvault"));
+    QCOMPARE(confirm.text, QStringLiteral("Are you sure you want to create a backup?"));
+    QCOMPARE(confirm.icon, Dialogs::Icon::Warning);
+    QCOMPARE(confirm.buttons, Dialogs::Buttons::OkCancel);
     QCOMPARE(button->text(), QStringLiteral("Create Backup"));
     QCOMPARE(buttonColour(button), buttonFace());
     QMap<QString, QByteArray> expected = before;
     if (ok) {
-        const Dialogs::Asked m2 = Dialogs::asked().at(1);
-        QCOMPARE(m2.text, QStringLiteral("Your backups have been created!"));
-        QCOMPARE(m2.icon, Dialogs::Icon::Information);
-        QCOMPARE(m2.buttons, Dialogs::Buttons::Ok);
+        const Dialogs::Asked created = Dialogs::asked().at(1);
+        QCOMPARE(created.text, QStringLiteral("Your backups have been created!"));
+        QCOMPARE(created.icon, Dialogs::Icon::Information);
+        QCOMPARE(created.buttons, Dialogs::Buttons::Ok);
         expected["SATbackup.txt"] = before["SAT.txt"];
         expected["SATstuffbackup.txt"] = before["SATstuff.txt"];
     }
@@ -220,12 +201,12 @@ void TestNotesBackup::restore()
     QTest::qWait(0); // the rebuild runs once the click has returned
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    const Dialogs::Asked m3 = Dialogs::asked().at(0);
-    QCOMPARE(m3.title, QStringLiteral("Tallyvault"));
-    QCOMPARE(m3.text, QStringLiteral("You're about to delete your lists and replace them with your backups.\r\n\r\n"
+    const Dialogs::Asked warning = Dialogs::asked().at(0);
+    QCOMPARE(warning.title, QStringLiteral("Tallyvault"));
+    QCOMPARE(warning.text, QStringLiteral("You're about to delete your lists and replace them with your backups.\r\n\r\n"
                                      "Tallyvault will now restore your backups."));
-    QCOMPARE(m3.icon, Dialogs::Icon::Warning);
-    QCOMPARE(m3.buttons, Dialogs::Buttons::OkCancel);
+    QCOMPARE(warning.icon, Dialogs::Icon::Warning);
+    QCOMPARE(warning.buttons, Dialogs::Buttons::OkCancel);
 
     QMap<QString, QByteArray> expected = before;
     const bool restored = ok && (gamesBackup || notesBackup);
@@ -252,7 +233,7 @@ void TestNotesBackup::restore()
         QCOMPARE(child<QPlainTextEdit>(&w, "RichTextBox1")->toPlainText(), QStringLiteral("unsaved"));
         return;
     }
-    // Rebuilt from disk, on the Game Gear tab, with M5.
+    // Rebuilt from disk, on the Game Gear tab, with "Your GG collection has been restored!".
     QCOMPARE(w.loadCount(), 2);
     QCOMPARE(w.tabs()->currentIndex(), 5);
     QCOMPARE(toggleNow->text(), QStringLiteral("Restore Backup!"));

@@ -158,9 +158,7 @@ void TestPictureLoader::undecodableFileGivesError()
     const LoadedPicture picture = loadPictureScaled(path, width, height, Qt::white);
     QVERIFY(!picture.ok());
     QVERIFY(picture.image.isNull());
-    QCOMPARE(picture.error->number, 999);
-    QCOMPARE(picture.error->source, QStringLiteral("GDI+ Module"));
-    QCOMPARE(picture.error->description, QStringLiteral("Error loading picture ") + path);
+    QCOMPARE(picture.error, QStringLiteral("Error loading picture ") + path);
     QCOMPARE(width, -1);
     QCOMPARE(height, -1);
 }
@@ -185,7 +183,7 @@ void TestPictureLoader::contentDecidesTheFormat()
     int width = -1;
     int height = -1;
     const LoadedPicture picture = loadPictureScaled(path, width, height, Qt::white);
-    QVERIFY2(picture.ok(), qPrintable(picture.error ? picture.error->description : QString()));
+    QVERIFY2(picture.ok(), qPrintable(picture.error));
     QCOMPARE(QSize(width, height), QSize(40, 20));
     // Same quadrants (JPEG is lossy: compare the colour in the middle of each).
     for (const QPoint at : {QPoint(10, 5), QPoint(30, 5), QPoint(10, 15), QPoint(30, 15)}) {

@@ -104,7 +104,6 @@ class TestPrintExport : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void everyTab_data();
     void everyTab();
@@ -114,21 +113,11 @@ private slots:
     void failureIsReportedAndKeepsFiles();
     void longListTakesPages();
 
-private:
-    QTemporaryDir m_home; // where the save dialog starts
-    QByteArray m_oldHome;
 };
 
 void TestPrintExport::initTestCase()
 {
     Dialogs::setNonInteractive(true);
-    m_oldHome = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(m_home.path()));
-}
-
-void TestPrintExport::cleanupTestCase()
-{
-    qputenv("HOME", m_oldHome);
 }
 
 void TestPrintExport::init()
@@ -206,7 +195,7 @@ void TestPrintExport::everyTab()
     QCOMPARE(asked.fileName, code + " collection.txt");
     QCOMPARE(asked.filters, QStringList({"Text Files(*.txt)", "All Files(*.*)"}));
 #ifndef Q_OS_WIN
-    QCOMPARE(asked.directory, m_home.path());
+    QCOMPARE(asked.directory, QDir::homePath()); // the test environment's temporary home
 #endif
     QCOMPARE(TestEnvironment::readBytes(file), (headings.at(1) + "\r\n" + second + "\r\n" + first
                                                 + "\r\ntyped, not saved\r\n\r\n" + headings.at(2) + "\r\n"
@@ -252,7 +241,7 @@ void TestPrintExport::cancelDoesNothing()
 
     QCOMPARE(Dialogs::asked().size(), 1); // no message after the dialog
     QCOMPARE(Dialogs::asked().constFirst().kind, kind);
-    QVERIFY(!QFileInfo::exists(QDir(m_home.path()).filePath("SMS.txt")));
+    QVERIFY(!QFileInfo::exists(QDir::home().filePath("SMS.txt")));
     QCOMPARE(QDir(env.dataFolder()).entryList(QDir::Files, QDir::Name), dataFiles);
     QCOMPARE(TestEnvironment::readBytes(env.path("SMS.txt")), QByteArray("Wonder Boy\r\n"));
 }

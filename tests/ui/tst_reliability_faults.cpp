@@ -397,20 +397,26 @@ void TestReliabilityFaults::diskFull()
 void TestReliabilityFaults::folderIsAFile_data()
 {
     QTest::addColumn<QString>("op");
-    QTest::addColumn<QString>("message"); // none: a warning naming the data folder
-    QTest::newRow("add") << "add" << "";
-    QTest::newRow("hand save") << "handsave" << "";
-    QTest::newRow("notes save") << "notes" << "";
-    QTest::newRow("backup") << "backup" << "";
-    QTest::newRow("restore") << "restore" << "You have no backup, create one first!";
+    QTest::addColumn<QString>("message"); // none: a warning naming the data folder (or the file)
+    QTest::addColumn<QString>("blocked"); // none: the data folder is a file; else this file is a folder
+    QTest::newRow("add") << "add" << "" << "";
+    QTest::newRow("hand save") << "handsave" << "" << "";
+    QTest::newRow("notes save") << "notes" << "" << "";
+    QTest::newRow("backup") << "backup" << "" << "";
+    QTest::newRow("restore") << "restore" << "You have no backup, create one first!" << "";
+    QTest::newRow("add, games file is a folder") << "add" << "" << "SMS.txt";
+    QTest::newRow("hand save, games file is a folder") << "handsave" << "" << "SMS.txt";
+    QTest::newRow("notes save, notes file is a folder") << "notes" << "" << "SMSstuff.txt";
 }
 
-// The data folder replaced by a plain file after start-up: no file can go into it. Running as
-// root, removing write permission would prove nothing.
+// The data folder replaced by a plain file after start-up: no file can go into it; or one list
+// file replaced by a folder: it cannot be replaced. Running as root, removing write permission
+// would prove nothing.
 void TestReliabilityFaults::folderIsAFile()
 {
     QFETCH(QString, op);
     QFETCH(QString, message);
+    QFETCH(QString, blocked);
 
     TestEnvironment env;
     writeFiles(startingFiles());
@@ -421,9 +427,15 @@ void TestReliabilityFaults::folderIsAFile()
 
     QString folder = dataFolder();
     folder.chop(1);
-    QVERIFY(QDir(folder).removeRecursively());
     const QByteArray blocker = "a plain file where the data folder was";
-    TestEnvironment::writeBytes(folder, blocker);
+    const QMap<QString, QByteArray> before = dataFiles();
+    if (blocked.isEmpty()) {
+        QVERIFY(QDir(folder).removeRecursively());
+        TestEnvironment::writeBytes(folder, blocker);
+    } else {
+        QVERIFY(QFile::remove(dataFolder() + blocked));
+        QVERIFY(QDir().mkpath(dataFolder() + blocked));
+    }
 
     child<QAbstractButton>(&w, buttonFor(op))->click();
     QCoreApplication::processEvents();
@@ -434,7 +446,8 @@ void TestReliabilityFaults::folderIsAFile()
     QCOMPARE(last.kind, QStringLiteral("message"));
     if (message.isEmpty()) {
         QCOMPARE(last.icon, Dialogs::Icon::Warning);
-        QVERIFY2(last.text.contains(QDir::toNativeSeparators(folder + QLatin1Char('/'))), qPrintable(last.text));
+        const QString named = blocked.isEmpty() ? folder + QLatin1Char('/') : blocked;
+        QVERIFY2(last.text.contains(QDir::toNativeSeparators(named)), qPrintable(last.text));
     } else {
         QCOMPARE(last.text, message);
     }
@@ -446,6 +459,16 @@ void TestReliabilityFaults::folderIsAFile()
     QJsonObject then = typed;
     then.remove(QStringLiteral("asked"));
     QCOMPARE(now, then);
+    if (!blocked.isEmpty()) {
+        QVERIFY(QFileInfo(dataFolder() + blocked).isDir());
+        // Every other file as it was; the folder in the blocked file's place is no file to compare.
+        QMap<QString, QByteArray> expected = before;
+        QMap<QString, QByteArray> now = dataFiles();
+        expected.remove(blocked);
+        now.remove(blocked);
+        COMPARE_FILES(now, expected);
+        return;
+    }
     QCOMPARE(TestEnvironment::readBytes(folder), blocker);
     QCOMPARE(QDir(QFileInfo(folder).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("Tallyvault")});

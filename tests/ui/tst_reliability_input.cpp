@@ -285,24 +285,26 @@ void TestReliabilityInput::badFilesAtStartUp()
 
 void TestReliabilityInput::unstorableTyping_data()
 {
-    QTest::addColumn<bool>("notes"); // typed into the notes, else into the games view
+    QTest::addColumn<QString>("into"); // "games" view, "notes", or the "note" field of an add
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("refused");
     QTest::addColumn<int>("line");
 
-    QTest::newRow("CJK in the games view") << false << QString::fromUtf8("\nsecond\n\u65e5\u672c game") << QString::fromUtf8("\u65e5") << 4;
-    QTest::newRow("emoji in the notes") << true << QString::fromUtf8("\nPads\n\n\U0001F3AE x2") << QString::fromUtf8("\U0001F3AE") << 5;
-    QTest::newRow("Latin Extended-A in the games view") << false << QString::fromUtf8("\u0100") << QString::fromUtf8("\u0100") << 2;
-    QTest::newRow("combining accent in the notes") << true << QString::fromUtf8("e\u0301") << QString::fromUtf8("\u0301") << 2;
-    QTest::newRow("Greek after 1,000 lines") << false << QString(QStringLiteral("x\n")).repeated(1000) + QString::fromUtf8("\u03a9")
+    QTest::newRow("CJK in the games view") << "games" << QString::fromUtf8("\nsecond\n\u65e5\u672c game") << QString::fromUtf8("\u65e5") << 4;
+    QTest::newRow("emoji in the games view") << "games" << QString::fromUtf8("\nShenmue \U0001F600") << QString::fromUtf8("\U0001F600") << 3;
+    QTest::newRow("emoji in the notes") << "notes" << QString::fromUtf8("\nPads\n\n\U0001F3AE x2") << QString::fromUtf8("\U0001F3AE") << 5;
+    QTest::newRow("Latin Extended-A in the games view") << "games" << QString::fromUtf8("\u0100") << QString::fromUtf8("\u0100") << 2;
+    QTest::newRow("combining accent in the notes") << "notes" << QString::fromUtf8("e\u0301") << QString::fromUtf8("\u0301") << 2;
+    QTest::newRow("Greek after 1,000 lines") << "games" << QString(QStringLiteral("x\n")).repeated(1000) + QString::fromUtf8("\u03a9")
                                               << QString::fromUtf8("\u03a9") << 1002;
+    QTest::newRow("CJK in the note of an add") << "note" << QString::fromUtf8("\u65e5\u672c") << QString::fromUtf8("\u65e5") << 1;
 }
 
 // Text the list files cannot hold is refused with a message naming it and its line; nothing
 // is written and the typing stays.
 void TestReliabilityInput::unstorableTyping()
 {
-    QFETCH(bool, notes);
+    QFETCH(QString, into);
     QFETCH(QString, typed);
     QFETCH(QString, refused);
     QFETCH(int, line);
@@ -313,11 +315,19 @@ void TestReliabilityInput::unstorableTyping()
     MainWindow w;
     w.load();
     const ConsoleElements& e = sms().elements;
-    auto* box = child<QPlainTextEdit>(&w, notes ? e.accessoriesBox : e.collectionView);
-    box->moveCursor(QTextCursor::End);
-    box->insertPlainText(typed);
+    const bool add = into == QLatin1String("note");
+    auto* box = child<QPlainTextEdit>(&w, into == QLatin1String("notes") ? e.accessoriesBox : e.collectionView);
+    auto* note = child<QLineEdit>(&w, e.noteBox);
+    if (add) {
+        note->setText(typed);
+    } else {
+        box->moveCursor(QTextCursor::End);
+        box->insertPlainText(typed);
+    }
     const QString shown = rawText(box);
-    auto* save = child<QPushButton>(&w, notes ? e.saveAccessoriesButton : e.saveGamesButton);
+    auto* save = child<QPushButton>(&w, add ? e.addButton : into == QLatin1String("notes") ? e.saveAccessoriesButton
+                                                                                            : e.saveGamesButton);
+    const QString caption = save->text();
     save->click();
 
     QCOMPARE(Dialogs::asked().size(), 1);
@@ -326,7 +336,8 @@ void TestReliabilityInput::unstorableTyping()
     QCOMPARE(message.icon, Dialogs::Icon::Warning);
     QVERIFY2(message.text.contains(QStringLiteral("\"%1\" on line %2").arg(refused).arg(line)), qPrintable(message.text));
     QCOMPARE(rawText(box), shown);
-    QCOMPARE(save->text(), QStringLiteral("Save Changes"));
+    QCOMPARE(note->text(), add ? typed : QString());
+    QCOMPARE(save->text(), caption);
     QVERIFY(!w.saveFeedback()->isRunning());
     QCOMPARE(child<QLineEdit>(&w, e.totalBox)->text(), totalText(sms(), 1));
     COMPARE_FILES(dataFiles(), expected);
