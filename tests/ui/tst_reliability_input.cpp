@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -319,6 +320,7 @@ void TestReliabilityInput::unstorableTyping()
     auto* box = child<QPlainTextEdit>(&w, into == QLatin1String("notes") ? e.accessoriesBox : e.collectionView);
     auto* note = child<QLineEdit>(&w, e.noteBox);
     if (add) {
+        child<QComboBox>(&w, e.picker)->setEditText(QString::fromUtf8("\u2022 Pick"));
         note->setText(typed);
     } else {
         box->moveCursor(QTextCursor::End);
@@ -334,7 +336,10 @@ void TestReliabilityInput::unstorableTyping()
     const Dialogs::Asked message = Dialogs::asked().constFirst();
     QCOMPARE(message.kind, QStringLiteral("message"));
     QCOMPARE(message.icon, Dialogs::Icon::Warning);
-    QVERIFY2(message.text.contains(QStringLiteral("\"%1\" on line %2").arg(refused).arg(line)), qPrintable(message.text));
+    // An add names the box the character came from; a save names its line.
+    const QString where = add ? QStringLiteral("The note box holds \"%1\"").arg(refused)
+                              : QStringLiteral("\"%1\" on line %2").arg(refused).arg(line);
+    QVERIFY2(message.text.contains(where), qPrintable(message.text));
     QCOMPARE(rawText(box), shown);
     QCOMPARE(note->text(), add ? typed : QString());
     QCOMPARE(save->text(), caption);
