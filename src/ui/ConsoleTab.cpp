@@ -224,7 +224,7 @@ void ConsoleTab::buildListStrip(QTabWidget* strip)
     strip->addTab(games, QStringLiteral("Your Games"));
     m_view = make<QPlainTextEdit>(games, e.collectionView, 5, 24 - dy, 421, 364);
     m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
-    new CollectionHighlighter(m_profile, m_view->document()); // owned by the document
+    new CollectionHighlighter(m_profile, m_view); // owned by the document
     connect(m_view->document(), &QTextDocument::contentsChanged, this, [this] {
         if (!m_updatingView)
             m_viewIsList = false; // the user's typing: the next add reloads the whole view
@@ -320,8 +320,8 @@ void ConsoleTab::updateTotal()
 
 void ConsoleTab::highlightConditions()
 {
-    // The highlighter colours the view as its text is set; the pass ends with the caret at
-    // the start, nothing selected.
+    // The highlighter colours the view's lines as they are shown; the pass ends with the caret
+    // at the start, nothing selected.
     m_view->moveCursor(QTextCursor::Start);
 }
 

@@ -72,6 +72,7 @@ void MainWindow::build()
         m_feedback->addConsole({profile.code, tab->feedbackBar(), tab->addButton(), tab->saveGamesButton(),
                                 tab->saveAccessoriesButton()});
         connect(tab, &ConsoleTab::restoreRequested, this, &MainWindow::finishRestore, Qt::QueuedConnection);
+        betweenSteps();
     }
     m_about = new AboutTab;
     m_tabs->addTab(m_about, QStringLiteral("About / Help"));
@@ -79,11 +80,19 @@ void MainWindow::build()
     m_tabs->show();
 }
 
-void MainWindow::load()
+void MainWindow::load(const std::function<void()>& onStep)
 {
+    m_betweenSteps = onStep;
     build();
     runLoadSequence();
+    m_betweenSteps = {};
     ++m_loadCount;
+}
+
+void MainWindow::betweenSteps() const
+{
+    if (m_betweenSteps)
+        m_betweenSteps();
 }
 
 void MainWindow::runLoadSequence()
@@ -107,8 +116,10 @@ void MainWindow::runLoadSequence()
         tab->setupFacts();
 
     // 5. Each games file into its view, in its own order.
-    for (ConsoleTab* tab : std::as_const(m_consoles))
+    for (ConsoleTab* tab : std::as_const(m_consoles)) {
         tab->loadView();
+        betweenSteps();
+    }
 
     // 6. The notes.
     for (const char* code : {"DC", "SAT", "GEN", "SMS", "GG", "PICO"})
@@ -118,8 +129,10 @@ void MainWindow::runLoadSequence()
     consoleTab(QStringLiteral("GEN"))->appendGenesisEntries();
 
     // 8. to 10. Sorted lists, totals, colours.
-    for (ConsoleTab* tab : std::as_const(m_consoles))
+    for (ConsoleTab* tab : std::as_const(m_consoles)) {
         tab->fillList();
+        betweenSteps();
+    }
     for (ConsoleTab* tab : std::as_const(m_consoles))
         tab->updateTotal();
     for (ConsoleTab* tab : std::as_const(m_consoles))
