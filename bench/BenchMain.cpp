@@ -179,9 +179,12 @@ void launchFigures(QTextStream& out, int runs)
             const QString pid = QString::number(p.processId());
             double splashAt = -1, mainAt = -1;
             while (t.elapsed() < 60000 && mainAt < 0) {
-                if (splashAt < 0 && windowVisible({QStringLiteral("--pid"), pid}))
+                // The splash bears the program's name, the main window its title.
+                if (splashAt < 0 && windowVisible({QStringLiteral("--all"), QStringLiteral("--pid"), pid,
+                                                   QStringLiteral("--name"), QStringLiteral("^Tallyvault$")}))
                     splashAt = t.nsecsElapsed() / 1e6;
-                if (windowVisible({QStringLiteral("--pid"), pid, QStringLiteral("--name"), QStringLiteral("^Tallyvault v")}))
+                if (windowVisible({QStringLiteral("--all"), QStringLiteral("--pid"), pid, QStringLiteral("--name"),
+                                   QStringLiteral("^Tallyvault v")}))
                     mainAt = t.nsecsElapsed() / 1e6;
                 else
                     QThread::msleep(10);

@@ -63,10 +63,13 @@ void MainWindow::build()
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     m_tabs->setGeometry(0, 0, width(), height());
-    m_home = new HomeTab;
+    // Each tab is built inside the window, in the window's font: built apart and then added, it
+    // would take the font afterwards and every control would measure itself again (the
+    // pickers all their catalogue rows).
+    m_home = new HomeTab(m_tabs);
     m_tabs->addTab(m_home, QStringLiteral("Tallyvault"));
     for (const ConsoleProfile& profile : consoleProfiles()) {
-        auto* tab = new ConsoleTab(profile, m_feedback);
+        auto* tab = new ConsoleTab(profile, m_feedback, m_tabs);
         m_tabs->addTab(tab, profile.tabCaption);
         m_consoles.append(tab);
         m_feedback->addConsole({profile.code, tab->feedbackBar(), tab->addButton(), tab->saveGamesButton(),
@@ -74,7 +77,7 @@ void MainWindow::build()
         connect(tab, &ConsoleTab::restoreRequested, this, &MainWindow::finishRestore, Qt::QueuedConnection);
         betweenSteps();
     }
-    m_about = new AboutTab;
+    m_about = new AboutTab(m_tabs);
     m_tabs->addTab(m_about, QStringLiteral("About / Help"));
     m_tabs->setCurrentIndex(0);
     m_tabs->show();

@@ -151,6 +151,9 @@ void TestListFiles::fillMatchesInsertOneByOne_data()
     QTest::newRow("empty then NUL") << QStringList{"", QString(QChar(0))};
     QTest::newRow("NUL then empty") << QStringList{QString(QChar(0)), ""};
     QTest::newRow("soft hyphen then empty") << QStringList{QString(QChar(0xAD)), ""};
+    // In order already (as the program writes its files), equals in their own order.
+    QTest::newRow("in order") << QStringList{"", "", QString::fromUtf8("\u2022 Alex"), "alex", "Alex", "ALEX", "b"};
+    QTest::newRow("in order but the last") << QStringList{"a", "b", "c", "B", "A"};
 }
 
 void TestListFiles::fillMatchesInsertOneByOne()
