@@ -16,6 +16,7 @@
 #include "TextEncoding.h"
 #include "MainWindow.h"
 #include "SaveFeedback.h"
+#include "SplashWindow.h"
 #include "Sounds.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -179,9 +181,9 @@ void launchFigures(QTextStream& out, int runs)
             const QString pid = QString::number(p.processId());
             double splashAt = -1, mainAt = -1;
             while (t.elapsed() < 60000 && mainAt < 0) {
-                // The splash bears the program's name, the main window its title.
+                // The first window of the program is the splash; the main window bears its title.
                 if (splashAt < 0 && windowVisible({QStringLiteral("--all"), QStringLiteral("--pid"), pid,
-                                                   QStringLiteral("--name"), QStringLiteral("^Tallyvault$")}))
+                                                   QStringLiteral("--class"), QStringLiteral("Tallyvault")}))
                     splashAt = t.nsecsElapsed() / 1e6;
                 if (windowVisible({QStringLiteral("--all"), QStringLiteral("--pid"), pid, QStringLiteral("--name"),
                                    QStringLiteral("^Tallyvault v")}))
@@ -213,6 +215,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const qint64 appReady = sinceLaunch.nsecsElapsed();
     const QStringList args = app.arguments();
     int runs = 7;
     QString shots;
@@ -256,16 +259,28 @@ int main(int argc, char* argv[])
             writeFile(data + code + ".txt", makeList(startupEntries, seed++));
             writeFile(data + code + "stuff.txt", "Console, two pads\r\n");
         }
+        // As the program starts: the splash first, the main window loading behind it. The
+        // kernel's start of the process, on the same clock as sinceLaunch:
+        const double kernelToMain = msSinceProcessStart() - sinceLaunch.nsecsElapsed() / 1e6;
+        FirstPaint splashPaint;
         FirstPaint paint;
-        const qint64 start = sinceLaunch.nsecsElapsed();
         MainWindow w;
         w.installEventFilter(&paint);
-        w.load();
+        SplashWindow splash(&w);
+        splash.installEventFilter(&splashPaint);
+        const qint64 start = sinceLaunch.nsecsElapsed();
+        splash.start();
+        while (!splash.mainWindowLoaded())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         const qint64 loaded = sinceLaunch.nsecsElapsed();
+        // Hand over at once rather than at the bar's end, to time the main window's paint.
+        splash.timer()->stop();
+        splash.close();
         w.show();
         while (!paint.painted)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        const double launchToPaint = msSinceProcessStart() - (sinceLaunch.nsecsElapsed() - paint.at) / 1e6;
+        const double launchToPaint = kernelToMain + paint.at / 1e6;
+        const double launchToSplash = kernelToMain + splashPaint.at / 1e6;
         const long rss = peakRssKb();
 
         std::vector<double> rebuild;
@@ -282,6 +297,13 @@ int main(int argc, char* argv[])
         out << QString("  process start to first paint    %1 ms  (load sequence alone %2 ms)\n")
                    .arg(paint.at / 1e6, 0, 'f', 1)
                    .arg((loaded - start) / 1e6, 0, 'f', 1);
+        out << QString("  launch (kernel) to splash paint   %1 ms  (10 ms resolution; to main() %2 ms, "
+                       "application object %3 ms, test lists written %4 ms, splash start to paint %5 ms)\n")
+                   .arg(launchToSplash, 0, 'f', 0)
+                   .arg(kernelToMain, 0, 'f', 0)
+                   .arg(appReady / 1e6, 0, 'f', 0)
+                   .arg(start / 1e6, 0, 'f', 0)
+                   .arg((splashPaint.at - start) / 1e6, 0, 'f', 0);
         out << QString("  launch (kernel) to first paint    %1 ms  (10 ms resolution)\n").arg(launchToPaint, 0, 'f', 0);
         out << QString("  peak memory (RSS) at first paint %1 MB\n").arg(rss / 1024.0, 0, 'f', 1);
         out << QString("  rebuild after a restore (median) %1 ms\n\n").arg(median(rebuild), 0, 'f', 1);
