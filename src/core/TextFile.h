@@ -45,5 +45,7 @@ WriteResult copyFilesAtomic(const QList<std::pair<QString, QString>>& fromTo);
 QStringList splitEntries(const QString& text);
 // Every entry, the last included, followed by CR LF.
 QString joinEntries(const QStringList& entries);
+// Whether text is joinEntries(entries), without building that text (lists run to megabytes).
+bool isJoinedEntries(const QStringList& entries, QStringView text);
 
 } // namespace tallyvault

@@ -309,7 +309,7 @@ void ConsoleTab::fillList()
 {
     tallyvault::fillCollectionList(m_profile, m_list->list);
     // A file the program wrote is already sorted: then the view shows the list as it is.
-    m_viewIsList = m_loadedText == joinEntries(m_list->list.entries()) && !hasLoneLineFeed(m_loadedText);
+    m_viewIsList = isJoinedEntries(m_list->list.entries(), m_loadedText) && !hasLoneLineFeed(m_loadedText);
     m_loadedText.clear();
 }
 

@@ -17,6 +17,10 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tallyvault {
 
 MainWindow::MainWindow(QWidget* parent)
@@ -89,6 +93,11 @@ void MainWindow::load(const std::function<void()>& onStep)
     build();
     runLoadSequence();
     m_betweenSteps = {};
+#ifdef __GLIBC__
+    // The load's scratch copies of the lists (megabytes each) are freed by now, but the C
+    // library keeps their pages for itself; hand them back to the system.
+    malloc_trim(0);
+#endif
     ++m_loadCount;
 }
 
