@@ -2,18 +2,20 @@
 // 1,000, 10,000 and 100,000 entries; start-up to the main window's first paint with six lists
 // of 10,000 entries (or --entries N); peak memory; the rebuild after a restore. Prints medians.
 //
-//   tallyvault_bench [--runs N] [--entries N] [--startup-only] [--screenshots DIR]
-//   tallyvault_bench --launch [--runs N]   (under X, with xdotool)
+//   tallyvault_bench [--runs N] [--entries N] [--startup-only] [--in-order] [--screenshots DIR]
+//   tallyvault_bench --launch [--runs N] [--in-order]   (under X, with xdotool)
 //
 // --launch starts the real program on generated data folders of six lists of 10, 10,000 and
 // 100,000 entries and polls the display with xdotool: the time from the launch until the
 // splash and until the main window are visible, and the program's peak memory (VmHWM) then.
 
 #include "CollectionHighlighter.h"
+#include "CollectionList.h"
 #include "ConsoleTab.h"
 #include "Dialogs.h"
 #include "GameCatalogue.h"
 #include "TextEncoding.h"
+#include "TextFile.h"
 #include "MainWindow.h"
 #include "SaveFeedback.h"
 #include "SplashWindow.h"
@@ -73,6 +75,20 @@ QByteArray makeList(int entries, quint32 seed)
         out += title + "\r\n";
     }
     return out;
+}
+
+// --in-order: the lists as the program itself writes them, sorted (a start-up then only
+// checks the order); without it, in no particular order (every start-up sorts).
+bool listsInOrder = false;
+
+QByteArray makeListFile(int entries, quint32 seed)
+{
+    const QByteArray bytes = makeList(entries, seed);
+    if (!listsInOrder)
+        return bytes;
+    CollectionList list;
+    list.fill(splitEntries(decodeCp1252(bytes)));
+    return encodeCp1252(joinEntries(list.entries())).bytes;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -163,7 +179,7 @@ void launchFigures(QTextStream& out, int runs)
         QDir().mkpath(data);
         quint32 seed = 1;
         for (const char* code : {"SMS", "GEN", "SAT", "DC", "GG", "PICO"}) {
-            writeFile(data + code + ".txt", makeList(entries, seed++));
+            writeFile(data + code + ".txt", makeListFile(entries, seed++));
             writeFile(data + code + "stuff.txt", "Console, two pads\r\n");
         }
         std::vector<double> splash, main, rss;
@@ -232,6 +248,8 @@ int main(int argc, char* argv[])
             startupOnly = true;
         else if (args[i] == "--launch")
             launch = true;
+        else if (args[i] == "--in-order")
+            listsInOrder = true;
         else if (args[i] == "--screenshots" && i + 1 < args.size())
             shots = args[++i];
         else if (args[i] == "--picker-shot" && i + 1 < args.size())
@@ -256,7 +274,7 @@ int main(int argc, char* argv[])
         const char* codes[] = {"SMS", "GEN", "SAT", "DC", "GG", "PICO"};
         quint32 seed = 1;
         for (const char* code : codes) {
-            writeFile(data + code + ".txt", makeList(startupEntries, seed++));
+            writeFile(data + code + ".txt", makeListFile(startupEntries, seed++));
             writeFile(data + code + "stuff.txt", "Console, two pads\r\n");
         }
         // As the program starts: the splash first, the main window loading behind it. The
