@@ -1,19 +1,28 @@
 // Measures what a user waits for: an add, a hand-edit save and the colouring pass at
 // 1,000, 10,000 and 100,000 entries; start-up to the main window's first paint with six lists
-// of 10,000 entries; peak memory; the rebuild after a restore. Prints medians.
+// of 10,000 entries (or --entries N); peak memory; the rebuild after a restore. Prints medians.
 //
-//   tallyvault_bench [--runs N] [--screenshots DIR]
+//   tallyvault_bench [--runs N] [--entries N] [--startup-only] [--in-order] [--screenshots DIR]
+//   tallyvault_bench --launch [--runs N] [--in-order]   (under X, with xdotool)
+//
+// --launch starts the real program on generated data folders of six lists of 10, 10,000 and
+// 100,000 entries and polls the display with xdotool: the time from the launch until the
+// splash and until the main window are visible, and the program's peak memory (VmHWM) then.
 
 #include "BoxArtLookup.h"
 #include "BoxArtViewer.h"
 #include "ConsoleProfile.h"
+#include "CollectionHighlighter.h"
+#include "CollectionList.h"
 #include "ConsoleTab.h"
 #include "Dialogs.h"
 #include "Folders.h"
 #include "GameCatalogue.h"
 #include "TextEncoding.h"
+#include "TextFile.h"
 #include "MainWindow.h"
 #include "SaveFeedback.h"
+#include "SplashWindow.h"
 #include "Sounds.h"
 
 #include <QApplication>
@@ -22,13 +31,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
-#include <QSyntaxHighlighter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -68,6 +79,20 @@ QByteArray makeList(int entries, quint32 seed)
         out += title + "\r\n";
     }
     return out;
+}
+
+// --in-order: the lists as the program itself writes them, sorted (a start-up then only
+// checks the order); without it, in no particular order (every start-up sorts).
+bool listsInOrder = false;
+
+QByteArray makeListFile(int entries, quint32 seed)
+{
+    const QByteArray bytes = makeList(entries, seed);
+    if (!listsInOrder)
+        return bytes;
+    CollectionList list;
+    list.fill(splitEntries(decodeCp1252(bytes)));
+    return encodeCp1252(joinEntries(list.entries())).bytes;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -182,6 +207,80 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Every visible window of the process, or of the name, as xdotool lists them.
+bool windowVisible(const QStringList& searchArgs)
+{
+    QProcess x;
+    x.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + searchArgs);
+    x.waitForFinished(2000);
+    return x.exitCode() == 0 && !x.readAllStandardOutput().trimmed().isEmpty();
+}
+
+long statusKb(qint64 pid, const char* field)
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+void launchFigures(QTextStream& out, int runs)
+{
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/tallyvault");
+    out << "Launch of the real program under X (median of " << runs << " runs; polled with xdotool)\n";
+    out << QString("  %1 %2 %3 %4\n").arg("entries", 14).arg("splash", 9).arg("main window", 12).arg("peak RSS", 10);
+    for (int entries : {10, 10000, 100000}) {
+        QTemporaryDir home;
+        const QString data = home.path() + "/Tallyvault/";
+        QDir().mkpath(data);
+        quint32 seed = 1;
+        for (const char* code : {"SMS", "GEN", "SAT", "DC", "GG", "PICO"}) {
+            writeFile(data + code + ".txt", makeListFile(entries, seed++));
+            writeFile(data + code + "stuff.txt", "Console, two pads\r\n");
+        }
+        std::vector<double> splash, main, rss;
+        for (int r = 0; r < runs; ++r) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+            p.setProcessEnvironment(env);
+            p.setProgram(program);
+            QElapsedTimer t;
+            t.start();
+            p.start();
+            if (!p.waitForStarted())
+                qFatal("cannot start %s", qPrintable(program));
+            const QString pid = QString::number(p.processId());
+            double splashAt = -1, mainAt = -1;
+            while (t.elapsed() < 60000 && mainAt < 0) {
+                // The first window of the program is the splash; the main window bears its title.
+                if (splashAt < 0 && windowVisible({QStringLiteral("--all"), QStringLiteral("--pid"), pid,
+                                                   QStringLiteral("--class"), QStringLiteral("Tallyvault")}))
+                    splashAt = t.nsecsElapsed() / 1e6;
+                if (windowVisible({QStringLiteral("--all"), QStringLiteral("--pid"), pid, QStringLiteral("--name"),
+                                   QStringLiteral("^Tallyvault v")}))
+                    mainAt = t.nsecsElapsed() / 1e6;
+                else
+                    QThread::msleep(10);
+            }
+            rss.push_back(statusKb(p.processId(), "VmHWM:") / 1024.0);
+            p.kill();
+            p.waitForFinished();
+            splash.push_back(splashAt);
+            main.push_back(mainAt);
+        }
+        out << QString("  %1 %2 %3 %4\n")
+                   .arg(QString("6 x %1").arg(entries), 14)
+                   .arg(QString::number(median(splash) / 1000, 'f', 2) + " s", 9)
+                   .arg(QString::number(median(main) / 1000, 'f', 2) + " s", 12)
+                   .arg(QString::number(median(rss), 'f', 0) + " MB", 10);
+        out.flush();
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -191,16 +290,28 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const qint64 appReady = sinceLaunch.nsecsElapsed();
     const QStringList args = app.arguments();
     int runs = 7;
     QString shots;
     QString pickerShot; // under a real display: the Genesis tab with its picker open
     bool boxArtOnly = false;
+    int startupEntries = 10000;
+    bool startupOnly = false;
+    bool launch = false;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--box-art-only")
             boxArtOnly = true;
         else if (args[i] == "--runs" && i + 1 < args.size())
             runs = args[++i].toInt();
+        else if (args[i] == "--entries" && i + 1 < args.size())
+            startupEntries = args[++i].toInt();
+        else if (args[i] == "--startup-only")
+            startupOnly = true;
+        else if (args[i] == "--launch")
+            launch = true;
+        else if (args[i] == "--in-order")
+            listsInOrder = true;
         else if (args[i] == "--screenshots" && i + 1 < args.size())
             shots = args[++i];
         else if (args[i] == "--picker-shot" && i + 1 < args.size())
@@ -215,6 +326,10 @@ int main(int argc, char* argv[])
     QDir().mkpath(data);
 
     QTextStream out(stdout);
+    if (launch) {
+        launchFigures(out, runs);
+        return 0;
+    }
     benchBoxArt(out, runs);
     if (boxArtOnly)
         return 0;
@@ -224,19 +339,31 @@ int main(int argc, char* argv[])
         const char* codes[] = {"SMS", "GEN", "SAT", "DC", "GG", "PICO"};
         quint32 seed = 1;
         for (const char* code : codes) {
-            writeFile(data + code + ".txt", makeList(10000, seed++));
+            writeFile(data + code + ".txt", makeListFile(startupEntries, seed++));
             writeFile(data + code + "stuff.txt", "Console, two pads\r\n");
         }
+        // As the program starts: the splash first, the main window loading behind it. The
+        // kernel's start of the process, on the same clock as sinceLaunch:
+        const double kernelToMain = msSinceProcessStart() - sinceLaunch.nsecsElapsed() / 1e6;
+        FirstPaint splashPaint;
         FirstPaint paint;
-        const qint64 start = sinceLaunch.nsecsElapsed();
         MainWindow w;
         w.installEventFilter(&paint);
-        w.load();
+        SplashWindow splash(&w);
+        splash.installEventFilter(&splashPaint);
+        const qint64 start = sinceLaunch.nsecsElapsed();
+        splash.start();
+        while (!splash.mainWindowLoaded())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         const qint64 loaded = sinceLaunch.nsecsElapsed();
+        // Hand over at once rather than at the bar's end, to time the main window's paint.
+        splash.timer()->stop();
+        splash.close();
         w.show();
         while (!paint.painted)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        const double launchToPaint = msSinceProcessStart() - (sinceLaunch.nsecsElapsed() - paint.at) / 1e6;
+        const double launchToPaint = kernelToMain + paint.at / 1e6;
+        const double launchToSplash = kernelToMain + splashPaint.at / 1e6;
         const long rss = peakRssKb();
 
         std::vector<double> rebuild;
@@ -248,11 +375,18 @@ int main(int argc, char* argv[])
             settle();
         }
 
-        out << "Start-up with six lists of 10,000 entries\n";
+        out << "Start-up with six lists of " << startupEntries << " entries\n";
         out << QString("  process start to window loaded   %1 ms\n").arg(loaded / 1e6, 0, 'f', 1);
         out << QString("  process start to first paint    %1 ms  (load sequence alone %2 ms)\n")
                    .arg(paint.at / 1e6, 0, 'f', 1)
                    .arg((loaded - start) / 1e6, 0, 'f', 1);
+        out << QString("  launch (kernel) to splash paint   %1 ms  (10 ms resolution; to main() %2 ms, "
+                       "application object %3 ms, test lists written %4 ms, splash start to paint %5 ms)\n")
+                   .arg(launchToSplash, 0, 'f', 0)
+                   .arg(kernelToMain, 0, 'f', 0)
+                   .arg(appReady / 1e6, 0, 'f', 0)
+                   .arg(start / 1e6, 0, 'f', 0)
+                   .arg((splashPaint.at - start) / 1e6, 0, 'f', 0);
         out << QString("  launch (kernel) to first paint    %1 ms  (10 ms resolution)\n").arg(launchToPaint, 0, 'f', 0);
         out << QString("  peak memory (RSS) at first paint %1 MB\n").arg(rss / 1024.0, 0, 'f', 1);
         out << QString("  rebuild after a restore (median) %1 ms\n\n").arg(median(rebuild), 0, 'f', 1);
@@ -311,6 +445,9 @@ int main(int argc, char* argv[])
         }
     }
 
+    if (startupOnly)
+        return 0;
+
     // The window alone, every list empty.
     {
         for (const char* code : {"SMS", "GEN", "SAT", "DC", "GG", "PICO"})
@@ -338,7 +475,7 @@ int main(int argc, char* argv[])
         auto* save = w.findChild<QPushButton*>("Command2");
         auto* picker = w.findChild<QComboBox*>("Combo1");
         auto* view = w.findChild<QPlainTextEdit*>("RichTextBox1");
-        auto* highlighter = view->document()->findChild<QSyntaxHighlighter*>();
+        auto* highlighter = view->document()->findChild<CollectionHighlighter*>();
         std::vector<double> adds, saves, colours;
         // Adds one after another, as a user adds games; then hand-edit saves; then colouring.
         QElapsedTimer t;

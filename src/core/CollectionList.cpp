@@ -36,6 +36,13 @@ qsizetype CollectionList::insert(const QString& entry)
 
 void CollectionList::fill(const QStringList& entries)
 {
+    // A file this program wrote is in order already: then one pass over it proves it, and
+    // inserting the entries one by one would leave them as they are.
+    const auto lessThan = [this](const QString& a, const QString& b) { return m_collator.compare(a, b) < 0; };
+    if (std::is_sorted(entries.begin(), entries.end(), lessThan)) {
+        m_entries = entries;
+        return;
+    }
     std::vector<QCollatorSortKey> keys;
     keys.reserve(size_t(entries.size()));
     for (const QString& e : entries)

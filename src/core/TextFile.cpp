@@ -151,4 +151,17 @@ QString joinEntries(const QStringList& entries)
     return text;
 }
 
+bool isJoinedEntries(const QStringList& entries, QStringView text)
+{
+    const QStringView lineEnd = u"\r\n";
+    qsizetype at = 0;
+    for (const QString& e : entries) {
+        if (text.size() - at < e.size() + 2 || text.sliced(at, e.size()) != e
+            || text.sliced(at + e.size(), 2) != lineEnd)
+            return false;
+        at += e.size() + 2;
+    }
+    return at == text.size();
+}
+
 } // namespace tallyvault

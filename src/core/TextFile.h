@@ -49,5 +49,7 @@ WriteResult writeFilesAtomic(const QList<FileBytes>& files);
 QStringList splitEntries(const QString& text);
 // Every entry, the last included, followed by CR LF.
 QString joinEntries(const QStringList& entries);
+// Whether text is joinEntries(entries), without building that text (lists run to megabytes).
+bool isJoinedEntries(const QStringList& entries, QStringView text);
 
 } // namespace tallyvault

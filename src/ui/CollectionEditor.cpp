@@ -119,7 +119,7 @@ void CollectionEditor::fillList()
     // From the text loadView read: the file is read once per load.
     m_list->list.fill(splitEntries(m_loadedText));
     // A file the program wrote is already sorted: then the view shows the list as it is.
-    m_viewIsList = m_loadedText == joinEntries(m_list->list.entries());
+    m_viewIsList = isJoinedEntries(m_list->list.entries(), m_loadedText);
     m_loadedText.clear();
 }
 
@@ -130,8 +130,8 @@ void CollectionEditor::updateTotal()
 
 void CollectionEditor::moveCaretToStart()
 {
-    // The highlighter colours the view as its text is set; the caret goes to the start with
-    // nothing selected.
+    // The highlighter colours the view's lines as they are shown; the caret goes to the start
+    // with nothing selected.
     m_c.view->moveCursor(QTextCursor::Start);
 }
 

@@ -3,25 +3,99 @@
 #include "HighlightSpans.h"
 #include "Look.h"
 
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QScopedValueRollback>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
 namespace tallyvault {
 
-CollectionHighlighter::CollectionHighlighter(const ConsoleProfile& profile, QTextDocument* document)
-    : QSyntaxHighlighter(document)
+namespace {
+// A block's user state says whether its colours match its text.
+constexpr int coloured = 1;
+constexpr int uncoloured = -1; // also the state of every new block
+} // namespace
+
+CollectionHighlighter::CollectionHighlighter(const ConsoleProfile& profile, QPlainTextEdit* view)
+    : QObject(view->document())
     , m_profile(profile)
+    , m_view(view)
 {
+    connect(view->document(), &QTextDocument::contentsChange, this, &CollectionHighlighter::contentsChange);
+    view->viewport()->installEventFilter(this);
+    contentsChange(0, 0, view->document()->characterCount());
 }
 
-void CollectionHighlighter::highlightBlock(const QString& text)
+void CollectionHighlighter::rehighlight()
 {
-    const QList<StyledRun> runs = resolveStyles(text.size(), highlightSpans(text, m_profile.highlightRules));
-    for (const StyledRun& run : runs) {
-        QTextCharFormat format;
-        if (run.bold)
-            format.setFontWeight(QFont::Bold);
-        if (run.colour)
-            format.setForeground(toColor(*run.colour));
-        setFormat(int(run.start), int(run.length), format);
+    for (QTextBlock block = m_view->document()->begin(); block.isValid(); block = block.next())
+        colourBlock(block);
+}
+
+bool CollectionHighlighter::eventFilter(QObject* watched, QEvent* event)
+{
+    // Just before the view paints: every line it is about to show gets its colours.
+    if (event->type() == QEvent::Paint && watched == m_view->viewport())
+        colourShownBlocks();
+    return false;
+}
+
+void CollectionHighlighter::contentsChange(int from, int /*removed*/, int added)
+{
+    if (m_colouring)
+        return;
+    const QTextDocument* doc = m_view->document();
+    QTextBlock block = doc->findBlock(from);
+    QTextBlock last = doc->findBlock(from + added);
+    if (!last.isValid())
+        last = doc->lastBlock();
+    const bool atOnce = last.blockNumber() - block.blockNumber() < colourAtOnceLines;
+    for (; block.isValid(); block = block.next()) {
+        if (atOnce)
+            colourBlock(block);
+        else
+            block.setUserState(uncoloured);
+        if (block == last)
+            break;
     }
+}
+
+void CollectionHighlighter::colourShownBlocks()
+{
+    // One line per block (the view does not wrap); a couple more for a partly shown last line.
+    const int lines = m_view->viewport()->height() / std::max(1, m_view->fontMetrics().lineSpacing()) + 2;
+    QTextBlock block = m_view->cursorForPosition(QPoint(0, 0)).block();
+    for (int i = 0; i < lines && block.isValid(); ++i, block = block.next()) {
+        if (block.userState() != coloured)
+            colourBlock(block);
+    }
+}
+
+void CollectionHighlighter::colourBlock(const QTextBlock& block)
+{
+    const QString text = block.text();
+    QList<QTextLayout::FormatRange> ranges;
+    for (const StyledRun& run : resolveStyles(text.size(), highlightSpans(text, m_profile.highlightRules))) {
+        QTextLayout::FormatRange range;
+        range.start = int(run.start);
+        range.length = int(run.length);
+        if (run.bold)
+            range.format.setFontWeight(QFont::Bold);
+        if (run.colour)
+            range.format.setForeground(toColor(*run.colour));
+        ranges.append(range);
+    }
+    QTextBlock target = block;
+    target.setUserState(coloured);
+    QTextLayout* layout = block.layout();
+    if (ranges.isEmpty() && layout->formats().isEmpty())
+        return;
+    layout->setFormats(ranges);
+    // The layout measures the line again (bold is wider); this is no edit of the text.
+    const QScopedValueRollback guard(m_colouring, true);
+    m_view->document()->markContentsDirty(block.position(), block.length());
 }
 
 } // namespace tallyvault

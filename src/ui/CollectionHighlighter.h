@@ -2,24 +2,41 @@
 
 #include "ConsoleProfile.h"
 
-#include <QSyntaxHighlighter>
+#include <QObject>
+
+class QPlainTextEdit;
+class QTextBlock;
 
 namespace tallyvault {
 
 // Colours the condition words and bolds every bar of a games view, from the profile's six
-// rules. No keyword spans a line break, so colouring a line at a time gives the same spans as
-// colouring the whole text, and typing is coloured as it happens.
-class CollectionHighlighter : public QSyntaxHighlighter
+// rules. No keyword spans a line break, so each line is coloured on its own. A small edit
+// (typing, an add) is coloured at once; a big one (a whole list loaded) is coloured as its
+// lines come into view, so a list of any length costs only what is on screen.
+class CollectionHighlighter : public QObject
 {
     Q_OBJECT
 public:
-    CollectionHighlighter(const ConsoleProfile& profile, QTextDocument* document);
+    // Lives as long as the view's document, as its child.
+    CollectionHighlighter(const ConsoleProfile& profile, QPlainTextEdit* view);
+
+    // Colours every line now, shown or not.
+    void rehighlight();
+
+    // Edits spanning up to this many lines are coloured as they happen.
+    static constexpr int colourAtOnceLines = 256;
 
 protected:
-    void highlightBlock(const QString& text) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void contentsChange(int from, int removed, int added);
+    void colourBlock(const QTextBlock& block);
+    void colourShownBlocks();
+
     const ConsoleProfile& m_profile;
+    QPlainTextEdit* m_view;
+    bool m_colouring = false;
 };
 
 } // namespace tallyvault

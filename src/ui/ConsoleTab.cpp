@@ -206,7 +206,7 @@ void ConsoleTab::buildListStrip(QTabWidget* strip)
     m_view = make<QPlainTextEdit>(games, e.collectionView, 5, 24 - dy, 421, 364);
     m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_view->setAccessibleName(QStringLiteral("Your games"));
-    new CollectionHighlighter(m_profile, m_view->document()); // owned by the document
+    new CollectionHighlighter(m_profile, m_view); // owned by the document
     m_total = make<QLineEdit>(games, e.totalBox, 5, 387 - dy, 140, 24);
     m_total->setReadOnly(true);
     m_total->setAlignment(Qt::AlignCenter);

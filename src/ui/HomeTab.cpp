@@ -70,12 +70,12 @@ QFont tahoma(qreal points, bool bold = false)
 
 } // namespace
 
-HomeTab::HomeTab(QWidget* parent, MusicPlayer* player)
+HomeTab::HomeTab(QWidget* parent, MusicPlayerFactory playerFactory)
     : QWidget(parent)
-    , m_player(player ? player : new MediaMusicPlayer)
+    , m_player(new LazyMusicPlayer(
+          playerFactory ? std::move(playerFactory) : [] { return new MediaMusicPlayer; }, this))
 {
     setObjectName(QStringLiteral("HomeTab"));
-    m_player->setParent(this);
 
     // The background first, so the tool row lies over it.
     m_background = new FittedPicture(this); // the whole tab, the picture whole and unstretched

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LazyMusicPlayer.h"
+
 #include <QDateTime>
 #include <QWidget>
 
@@ -10,16 +12,15 @@ class QPushButton;
 
 namespace tallyvault {
 
-class MusicPlayer;
-
 // Tab 0: the jukebox, the home-page button and the live clock over a background picture.
 // The volume, mute and loop settings live in the player; the tab keeps none of its own.
 class HomeTab : public QWidget
 {
     Q_OBJECT
 public:
-    // Without a player of its own choosing the tab plays through Qt Multimedia.
-    explicit HomeTab(QWidget* parent = nullptr, MusicPlayer* player = nullptr);
+    // The player is made by the factory on the first pick of a track; without a factory of
+    // its own choosing the tab plays through Qt Multimedia.
+    explicit HomeTab(QWidget* parent = nullptr, MusicPlayerFactory playerFactory = {});
 
     void refreshClock(const QDateTime& now);
     MusicPlayer* player() const { return m_player; }
@@ -40,7 +41,7 @@ private:
     void showPicture(const QString& relativePath);
     void changeVolume(int step);
 
-    MusicPlayer* m_player;
+    LazyMusicPlayer* m_player;
     QLabel* m_background = nullptr;
     QPushButton* m_loop = nullptr;
     QComboBox* m_jukebox = nullptr;

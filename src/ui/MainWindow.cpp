@@ -24,6 +24,10 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tallyvault {
 
 MainWindow::MainWindow(QWidget* parent)
@@ -72,10 +76,13 @@ void MainWindow::build()
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     m_tabs->setGeometry(0, 0, width(), height());
-    m_home = new HomeTab;
+    // Each tab is built inside the window, in the window's font: built apart and then added, it
+    // would take the font afterwards and every control would measure itself again (the
+    // pickers all their catalogue rows).
+    m_home = new HomeTab(m_tabs);
     m_tabs->addTab(m_home, QStringLiteral("Tallyvault"));
     for (const ConsoleProfile& profile : consoleProfiles()) {
-        auto* tab = new ConsoleTab(profile, m_feedback);
+        auto* tab = new ConsoleTab(profile, m_feedback, m_tabs);
         m_tabs->addTab(tab, profile.tabCaption);
         m_consoles.append(tab);
         m_feedback->addConsole({profile.code, tab->feedbackBar(), tab->addButton(), tab->saveGamesButton(),
@@ -84,18 +91,32 @@ void MainWindow::build()
         connect(tab, &ConsoleTab::unsavedChanged, this, [this, tab](bool unsaved) {
             m_tabs->setTabText(m_tabs->indexOf(tab), tab->profile().tabCaption + (unsaved ? QStringLiteral(" *") : QString()));
         });
+        betweenSteps();
     }
-    m_about = new AboutTab;
+    m_about = new AboutTab(m_tabs);
     m_tabs->addTab(m_about, QStringLiteral("About / Help"));
     m_tabs->setCurrentIndex(0);
     m_tabs->show();
 }
 
-void MainWindow::load()
+void MainWindow::load(const std::function<void()>& onStep)
 {
+    m_betweenSteps = onStep;
     build();
     runLoadSequence();
+    m_betweenSteps = {};
+#ifdef __GLIBC__
+    // The load's scratch copies of the lists (megabytes each) are freed by now, but the C
+    // library keeps their pages for itself; hand them back to the system.
+    malloc_trim(0);
+#endif
     ++m_loadCount;
+}
+
+void MainWindow::betweenSteps() const
+{
+    if (m_betweenSteps)
+        m_betweenSteps();
 }
 
 void MainWindow::runLoadSequence()
@@ -124,8 +145,10 @@ void MainWindow::runLoadSequence()
         tab->setupFacts();
 
     // Each games file into its view, in its own order.
-    for (ConsoleTab* tab : std::as_const(m_consoles))
+    for (ConsoleTab* tab : std::as_const(m_consoles)) {
         tab->loadView();
+        betweenSteps();
+    }
 
     // The notes.
     for (const char* code : {"DC", "SAT", "GEN", "SMS", "GG", "PICO"})
@@ -135,8 +158,10 @@ void MainWindow::runLoadSequence()
     consoleTab(QStringLiteral("GEN"))->appendGenesisEntries();
 
     // Then sorted lists, totals and colours, which read the views filled above.
-    for (ConsoleTab* tab : std::as_const(m_consoles))
+    for (ConsoleTab* tab : std::as_const(m_consoles)) {
         tab->fillList();
+        betweenSteps();
+    }
     for (ConsoleTab* tab : std::as_const(m_consoles))
         tab->updateTotal();
     for (ConsoleTab* tab : std::as_const(m_consoles))

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class QTabWidget;
 class QTimer;
 
@@ -22,8 +24,9 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
 
     // Builds every control in its designed state and runs the load sequence. Calling it again
-    // rebuilds the window from the files on disk.
-    void load();
+    // rebuilds the window from the files on disk. onStep runs between the steps of a
+    // load (after each console's share of the work), so a splash can animate meanwhile.
+    void load(const std::function<void()>& onStep = {});
     int loadCount() const { return m_loadCount; }
 
     QTabWidget* tabs() const { return m_tabs; }
@@ -40,6 +43,7 @@ protected:
 private:
     void build();
     void runLoadSequence();
+    void betweenSteps() const;
     void finishRestore(const QString& code, bool restored);
 
     QTabWidget* m_tabs = nullptr;
@@ -49,6 +53,7 @@ private:
     SaveFeedback* m_feedback = nullptr;
     QTimer* m_clock = nullptr;
     int m_loadCount = 0;
+    std::function<void()> m_betweenSteps;
 };
 
 } // namespace tallyvault

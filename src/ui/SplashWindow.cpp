@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 namespace tallyvault {
 
@@ -67,8 +68,6 @@ SplashWindow::SplashWindow(MainWindow* mainWindow)
 
 void SplashWindow::start()
 {
-    m_main->load();
-
     // Right-aligned: the label grows to the left from where its right edge stands.
     const int right = m_version->geometry().right();
     m_version->setText(QStringLiteral("Version %1.%2.%3").arg(version::major).arg(version::minor).arg(version::patch));
@@ -85,6 +84,29 @@ void SplashWindow::start()
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
     show();
+    QTimer::singleShot(0, this, &SplashWindow::loadMainWindow);
+}
+
+void SplashWindow::loadMainWindow()
+{
+    // The display shows a new window a moment after show(): load once it is there, so the
+    // user sees the splash at once (a display that never says so gets half a second).
+    if (windowHandle() && !windowHandle()->isExposed() && ++m_exposeWaits < 50) {
+        QTimer::singleShot(10, this, &SplashWindow::loadMainWindow);
+        return;
+    }
+    // Between the load's steps the bar moves on and the splash repaints.
+    m_main->load([] { QCoreApplication::processEvents(); });
+    m_loaded = true;
+    if (m_bar->value() == 100)
+        handOver();
+}
+
+void SplashWindow::handOver()
+{
+    close();
+    m_main->tabs()->setCurrentIndex(0);
+    m_main->show();
 }
 
 void SplashWindow::tick()
@@ -99,9 +121,8 @@ void SplashWindow::tick()
     if (m_bar->value() != 100)
         return;
     m_timer->stop();
-    close();
-    m_main->tabs()->setCurrentIndex(0);
-    m_main->show();
+    if (m_loaded)
+        handOver();
 }
 
 } // namespace tallyvault

@@ -32,6 +32,8 @@ private slots:
     void sortOrder();
     void fillMatchesInsertOneByOne_data();
     void fillMatchesInsertOneByOne();
+    void isJoinedEntries_data();
+    void isJoinedEntries();
     void failedWriteKeepsOldFile();
     void missingFolderAndFilesAreCreated();
     void onlyRegularFilesAreRead_data();
@@ -180,6 +182,9 @@ void TestListFiles::fillMatchesInsertOneByOne_data()
     QTest::newRow("empty then NUL") << QStringList{"", QString(QChar(0))};
     QTest::newRow("NUL then empty") << QStringList{QString(QChar(0)), ""};
     QTest::newRow("soft hyphen then empty") << QStringList{QString(QChar(0xAD)), ""};
+    // In order already (as the program writes its files), equals in their own order.
+    QTest::newRow("in order") << QStringList{"", "", QString::fromUtf8("\u2022 Alex"), "alex", "Alex", "ALEX", "b"};
+    QTest::newRow("in order but the last") << QStringList{"a", "b", "c", "B", "A"};
 }
 
 void TestListFiles::fillMatchesInsertOneByOne()
@@ -191,6 +196,32 @@ void TestListFiles::fillMatchesInsertOneByOne()
     CollectionList all(QLocale(QLocale::English, QLocale::UnitedStates));
     all.fill(input);
     QCOMPARE(all.entries(), one.entries());
+}
+
+void TestListFiles::isJoinedEntries_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("joined");
+    QTest::newRow("two lines") << QStringList{"a b", "c"} << "a b\r\nc\r\n" << true;
+    QTest::newRow("nothing") << QStringList{} << "" << true;
+    QTest::newRow("one empty entry") << QStringList{""} << "\r\n" << true;
+    QTest::newRow("no break after the last") << QStringList{"a", "c"} << "a\r\nc" << false;
+    QTest::newRow("lone LF") << QStringList{"a", "c"} << "a\nc\r\n" << false;
+    QTest::newRow("lone CR") << QStringList{"a", "c"} << "a\rc\r\n" << false;
+    QTest::newRow("text goes on") << QStringList{"a"} << "a\r\nb\r\n" << false;
+    QTest::newRow("text ends early") << QStringList{"a", "b"} << "a\r\n" << false;
+    QTest::newRow("other order") << QStringList{"b", "a"} << "a\r\nb\r\n" << false;
+    QTest::newRow("letter case") << QStringList{"A"} << "a\r\n" << false;
+}
+
+void TestListFiles::isJoinedEntries()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, text);
+    QFETCH(bool, joined);
+    QCOMPARE(tallyvault::isJoinedEntries(entries, text), joined);
+    QCOMPARE(joinEntries(entries) == text, joined);
 }
 
 void TestListFiles::failedWriteKeepsOldFile()

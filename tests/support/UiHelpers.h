@@ -18,20 +18,29 @@ T* child(const QWidget* root, const QString& name)
     return w;
 }
 
-// The coloured or bold runs that the view's highlighter laid on the document, as
-// "line:start:length:#rrggbb|-:bold".
+// The coloured or bold runs that the view's highlighter laid on one line, as
+// "start:length:#rrggbb|-:bold".
+inline QStringList blockRuns(const QTextBlock& block)
+{
+    QStringList out;
+    for (const QTextLayout::FormatRange& r : block.layout()->formats()) {
+        const bool bold = r.format.fontWeight() >= QFont::Bold;
+        const QString colour = r.format.hasProperty(QTextFormat::ForegroundBrush)
+                                   ? r.format.foreground().color().name()
+                                   : QStringLiteral("-");
+        out << QStringLiteral("%1:%2:%3:%4").arg(r.start).arg(r.length).arg(colour).arg(bold ? 1 : 0);
+    }
+    return out;
+}
+
+// The same for every line of the document, as "line:start:length:#rrggbb|-:bold".
 inline QStringList documentRuns(const QTextDocument* doc)
 {
     QStringList out;
     int line = 0;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next(), ++line) {
-        for (const QTextLayout::FormatRange& r : b.layout()->formats()) {
-            const bool bold = r.format.fontWeight() >= QFont::Bold;
-            const QString colour = r.format.hasProperty(QTextFormat::ForegroundBrush)
-                                       ? r.format.foreground().color().name()
-                                       : QStringLiteral("-");
-            out << QStringLiteral("%1:%2:%3:%4:%5").arg(line).arg(r.start).arg(r.length).arg(colour).arg(bold ? 1 : 0);
-        }
+        for (const QString& run : blockRuns(b))
+            out << QStringLiteral("%1:%2").arg(line).arg(run);
     }
     return out;
 }

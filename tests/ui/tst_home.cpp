@@ -5,7 +5,7 @@
 #include "HomeTab.h"
 #include "LinkOpener.h"
 #include "MainWindow.h"
-#include "MusicPlayer.h"
+#include "FakeMusicPlayer.h"
 #include "TestEnvironment.h"
 
 #include <QAudioOutput>
@@ -21,6 +21,7 @@
 #include <QTimer>
 
 using namespace tallyvault;
+using tallyvault::test::FakeMusicPlayer;
 using tallyvault::test::TestEnvironment;
 
 class TestHome : public QObject
@@ -35,8 +36,10 @@ private slots:
     void startState();
     void pickPlaysTrackAndShowsItsPicture_data();
     void pickPlaysTrackAndShowsItsPicture();
+    void realPlayerPlaysWithSettingsChosenBeforehand();
     void typingPlaysNothing();
     void stopBringsBackMainPicture();
+    void muteThenVolumeUpTwice_data();
     void muteThenVolumeUpTwice();
     void volumeStaysWithinRange_data();
     void volumeStaysWithinRange();
@@ -63,6 +66,16 @@ T* child(QObject* parent, const char* name)
 }
 
 // What a user does: pick a title from the drop-down list.
+// A home tab whose player is a fake, made on the first pick like the real one.
+struct Jukebox {
+    int made = 0;
+    FakeMusicPlayer* player = nullptr;
+    HomeTab home{nullptr, [this] {
+                     ++made;
+                     return player = new FakeMusicPlayer;
+                 }};
+};
+
 void pick(HomeTab& home, int index)
 {
     auto* combo = child<QComboBox>(&home, "Combo2");
@@ -80,16 +93,6 @@ bool shows(HomeTab& home, const QString& relativePicture)
     const QImage shown = child<QLabel>(&home, "Image4")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage file = QImage(installPath(relativePicture)).convertToFormat(QImage::Format_RGB32);
     return !file.isNull() && shown == file;
-}
-
-QMediaPlayer* mediaPlayer(HomeTab& home)
-{
-    return child<QMediaPlayer>(&home, "WindowsMediaPlayer1");
-}
-
-QAudioOutput* audio(HomeTab& home)
-{
-    return mediaPlayer(home)->audioOutput();
 }
 
 QUrl music(const QString& name)
@@ -146,7 +149,8 @@ void TestHome::fact2Texts()
 
 void TestHome::startState()
 {
-    HomeTab home;
+    Jukebox box;
+    HomeTab& home = box.home;
     QCOMPARE(child<QComboBox>(&home, "Combo2")->currentText(), QStringLiteral("Sega Jukebox"));
     QStringList titles;
     for (int i = 0; i < child<QComboBox>(&home, "Combo2")->count(); ++i)
@@ -159,10 +163,15 @@ void TestHome::startState()
     QCOMPARE(child<QLabel>(&home, "lblClock")->text(), QStringLiteral(" Clock"));
     QVERIFY(!child<QLineEdit>(&home, "txtTextEQ")->isHidden());
     QVERIFY(shows(home, "Images/main.jpg"));
-    QVERIFY(mediaPlayer(home)->source().isEmpty());
-    QCOMPARE(audio(home)->volume(), 0.5f);
-    QVERIFY(!audio(home)->isMuted());
-    QCOMPARE(mediaPlayer(home)->loops(), int(QMediaPlayer::Once));
+    // No media player until a track is picked; its settings start at half volume, sound on,
+    // no loop, and are what the player gets.
+    QCOMPARE(box.made, 0);
+    QVERIFY(home.player()->source().isEmpty());
+    pick(home, 0);
+    QCOMPARE(box.made, 1);
+    QCOMPARE(box.player->volume(), 50);
+    QVERIFY(!box.player->isMuted());
+    QVERIFY(!box.player->loop());
 }
 
 void TestHome::pickPlaysTrackAndShowsItsPicture_data()
@@ -184,61 +193,99 @@ void TestHome::pickPlaysTrackAndShowsItsPicture()
     QFETCH(QString, file);
     QFETCH(QString, picture);
     QVERIFY2(QFile::exists(installPath("8-Bit-Music/" + file)), "the music generator made this track");
+    Jukebox box;
+    pick(box.home, index);
+    QCOMPARE(box.player->sources, QList<QUrl>{music(file)});
+    QVERIFY(box.player->isPlaying());
+    QVERIFY(shows(box.home, picture));
+    QVERIFY(child<QLineEdit>(&box.home, "txtTextEQ")->isHidden());
+    // A second pick, even of the same track, starts it over on the same player.
+    pick(box.home, index);
+    QCOMPARE(box.player->sources, QList<QUrl>({music(file), music(file)}));
+    QCOMPARE(box.made, 1);
+}
+
+void TestHome::realPlayerPlaysWithSettingsChosenBeforehand()
+{
+    // The one test of the real media player: settings chosen before it exists reach it.
     HomeTab home;
-    pick(home, index);
-    QCOMPARE(mediaPlayer(home)->source(), music(file));
-    QVERIFY(shows(home, picture));
-    QVERIFY(child<QLineEdit>(&home, "txtTextEQ")->isHidden());
-    QTRY_COMPARE(mediaPlayer(home)->playbackState(), QMediaPlayer::PlayingState);
+    press(home, "Command14");
+    press(home, "Command14");
+    press(home, "Command15");
+    QTest::mouseClick(child<QPushButton>(&home, "chkLoop"), Qt::LeftButton);
+    QVERIFY(!home.findChild<QMediaPlayer*>());
+    pick(home, 3);
+    auto* player = child<QMediaPlayer>(&home, "WindowsMediaPlayer1");
+    QCOMPARE(player->source(), music("Sonic-green-hill-zone.mp3"));
+    QCOMPARE(player->audioOutput()->volume(), 0.7f);
+    QVERIFY(player->audioOutput()->isMuted());
+    QCOMPARE(player->loops(), int(QMediaPlayer::Infinite));
+    QTRY_COMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+    press(home, "Command16");
+    QVERIFY(player->source().isEmpty());
+    QCOMPARE(player->playbackState(), QMediaPlayer::StoppedState);
 }
 
 void TestHome::typingPlaysNothing()
 {
-    HomeTab home;
-    QLineEdit* edit = child<QComboBox>(&home, "Combo2")->lineEdit();
+    Jukebox box;
+    QLineEdit* edit = child<QComboBox>(&box.home, "Combo2")->lineEdit();
     edit->selectAll();
     QTest::keyClicks(edit, "Streets");
     QTest::keyClick(edit, Qt::Key_Return);
-    QVERIFY(mediaPlayer(home)->source().isEmpty());
-    QVERIFY(shows(home, "Images/main.jpg"));
-    QVERIFY(!child<QLineEdit>(&home, "txtTextEQ")->isHidden());
+    QCOMPARE(box.made, 0);
+    QVERIFY(box.home.player()->source().isEmpty());
+    QVERIFY(shows(box.home, "Images/main.jpg"));
+    QVERIFY(!child<QLineEdit>(&box.home, "txtTextEQ")->isHidden());
 }
 
 void TestHome::stopBringsBackMainPicture()
 {
-    HomeTab home;
-    // Stop with nothing playing still resets the picture and the strip.
+    Jukebox box;
+    HomeTab& home = box.home;
+    // Stop with nothing playing still resets the picture and the strip, and makes no player.
     press(home, "Command16");
     QVERIFY(shows(home, "Images/main.jpg"));
+    QCOMPARE(box.made, 0);
     pick(home, 3);
     press(home, "Command16");
-    QVERIFY(mediaPlayer(home)->source().isEmpty());
-    QCOMPARE(mediaPlayer(home)->playbackState(), QMediaPlayer::StoppedState);
+    QVERIFY(!box.player->isPlaying());
+    QCOMPARE(box.player->sources, QList<QUrl>({music("Sonic-green-hill-zone.mp3"), QUrl()}));
     QVERIFY(shows(home, "Images/main.jpg"));
     QVERIFY(!child<QLineEdit>(&home, "txtTextEQ")->isHidden());
     QCOMPARE(child<QComboBox>(&home, "Combo2")->currentText(), QStringLiteral("Sonic The Hedgehog"));
 }
 
+void TestHome::muteThenVolumeUpTwice_data()
+{
+    QTest::addColumn<bool>("pickFirst");
+    QTest::newRow("while a track plays") << true;
+    QTest::newRow("before the first track") << false;
+}
+
 void TestHome::muteThenVolumeUpTwice()
 {
-    HomeTab home;
-    pick(home, 0);
+    QFETCH(bool, pickFirst);
+    Jukebox box;
+    HomeTab& home = box.home;
+    if (pickFirst)
+        pick(home, 0);
     press(home, "Command15");
     QCOMPARE(child<QPushButton>(&home, "Command15")->text(), QStringLiteral("UnMute"));
     press(home, "Command14");
     press(home, "Command14");
-    QVERIFY(audio(home)->isMuted());
+    QVERIFY(home.player()->isMuted());
     QCOMPARE(home.player()->volume(), 70);
-    QCOMPARE(audio(home)->volume(), 0.7f);
     press(home, "Command15");
     QCOMPARE(child<QPushButton>(&home, "Command15")->text(), QStringLiteral("Mute"));
-    QVERIFY(!audio(home)->isMuted());
+    QVERIFY(!home.player()->isMuted());
     // Mute and volume belong to the player and outlast Stop and a new pick.
     press(home, "Command15");
     press(home, "Command16");
     pick(home, 1);
-    QVERIFY(audio(home)->isMuted());
-    QCOMPARE(home.player()->volume(), 70);
+    QCOMPARE(box.made, 1);
+    QVERIFY(box.player->isMuted());
+    QCOMPARE(box.player->volume(), 70);
 }
 
 void TestHome::volumeStaysWithinRange_data()
@@ -251,40 +298,47 @@ void TestHome::volumeStaysWithinRange_data()
     QTest::newRow("a sixth down stays at 0") << "------" << 0;
     QTest::newRow("down at the floor, then up") << "------+" << 10;
     QTest::newRow("up at the ceiling, then down") << "+++++++-" << 90;
+    QTest::newRow("a pick on the way") << "+++p+++-" << 90;
 }
 
 void TestHome::volumeStaysWithinRange()
 {
     QFETCH(QString, presses);
     QFETCH(int, volume);
-    HomeTab home;
-    for (const QChar c : presses)
-        press(home, c == u'+' ? "Command14" : "Command13");
-    QCOMPARE(home.player()->volume(), volume);
-    QCOMPARE(qRound(audio(home)->volume() * 100), volume);
+    Jukebox box;
+    for (const QChar c : presses) {
+        if (c == u'p')
+            pick(box.home, 2);
+        else
+            press(box.home, c == u'+' ? "Command14" : "Command13");
+    }
+    QCOMPARE(box.home.player()->volume(), volume);
+    pick(box.home, 4);
+    QCOMPARE(box.player->volume(), volume);
 }
 
 void TestHome::loopHoldsAcrossPicksAndStop()
 {
-    HomeTab home;
+    Jukebox box;
+    HomeTab& home = box.home;
     auto* toggle = child<QPushButton>(&home, "chkLoop");
     QTest::mouseClick(toggle, Qt::LeftButton);
     QVERIFY(toggle->isChecked());
     QCOMPARE(toggle->toolTip(), QStringLiteral("Loop On"));
     pick(home, 0);
-    QCOMPARE(mediaPlayer(home)->loops(), int(QMediaPlayer::Infinite));
+    QVERIFY(box.player->loop());
     pick(home, 4);
-    QCOMPARE(mediaPlayer(home)->loops(), int(QMediaPlayer::Infinite));
+    QVERIFY(box.player->loop());
     press(home, "Command16");
     pick(home, 2);
-    QCOMPARE(mediaPlayer(home)->loops(), int(QMediaPlayer::Infinite));
+    QVERIFY(box.player->loop());
     QVERIFY(home.player()->loop());
 
     QTest::mouseClick(toggle, Qt::LeftButton);
     QCOMPARE(toggle->toolTip(), QStringLiteral("Loop Off"));
-    QCOMPARE(mediaPlayer(home)->loops(), int(QMediaPlayer::Once));
+    QVERIFY(!box.player->loop());
     pick(home, 5);
-    QCOMPARE(mediaPlayer(home)->loops(), int(QMediaPlayer::Once));
+    QVERIFY(!box.player->loop());
 }
 
 void TestHome::missingFilesKeepPictureAndPlayNothing()
@@ -296,13 +350,13 @@ void TestHome::missingFilesKeepPictureAndPlayNothing()
     const QString assets = installFolder();
     setInstallFolderOverride(install.path());
     {
-        HomeTab home;
+        Jukebox box;
+        HomeTab& home = box.home;
         QVERIFY(shows(home, "Images/main.jpg"));
         pick(home, 1);
         QVERIFY(shows(home, "Images/main.jpg"));
-        QCOMPARE(mediaPlayer(home)->source(), music("CV2.mp3"));
-        QTRY_VERIFY(mediaPlayer(home)->playbackState() != QMediaPlayer::PlayingState
-                    || mediaPlayer(home)->error() != QMediaPlayer::NoError);
+        // The player is handed the missing file and stays silent: no message.
+        QCOMPARE(box.player->source(), QUrl::fromLocalFile(install.path() + "/8-Bit-Music/CV2.mp3"));
         QVERIFY(Dialogs::asked().isEmpty());
         press(home, "Command16");
         QVERIFY(shows(home, "Images/main.jpg"));

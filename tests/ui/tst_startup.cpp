@@ -32,6 +32,7 @@ private slots:
     void missingFolder();
     void helpTexts();
     void splash();
+    void splashWaitsForASlowLoad();
     void closingClosesOtherWindows();
 };
 
@@ -156,18 +157,22 @@ void TestStartup::splash()
     TestEnvironment env;
     MainWindow w;
     SplashWindow splash(&w);
-    QCOMPARE(w.loadCount(), 0);
     splash.start();
-    // The main window loaded once, hidden, before the splash showed.
-    QCOMPARE(w.loadCount(), 1);
-    QVERIFY(!w.isVisible());
+    // The splash is up, with its sound, before the main window has loaded.
     QVERIFY(splash.isVisible());
+    QCOMPARE(w.loadCount(), 0);
+    QVERIFY(!w.isVisible());
     QCOMPARE(child<QLabel>(&splash, "lblVersion")->text(), QStringLiteral("Version ") + QLatin1String(version::full));
     QCOMPARE(child<QLabel>(&splash, "lblWarning")->text(), QStringLiteral("Loading....."));
     QCOMPARE(splash.size(), QSize(481, 261));
     QCOMPARE(Sounds::played(), QStringList{"Sega.wav"});
     QCOMPARE(splash.timer()->interval(), 200);
     QVERIFY(splash.timer()->isActive());
+    splash.timer()->stop(); // the test moves the bar itself from here
+    // The load runs hidden while the bar fills; a loaded window waits for the bar's end.
+    QTRY_VERIFY(splash.mainWindowLoaded());
+    QCOMPARE(w.loadCount(), 1);
+    QVERIFY(!w.isVisible());
     auto* bar = child<QProgressBar>(&splash, "ProgressBar1");
     w.tabs()->setCurrentIndex(3);
     for (int tick = 1; tick <= 9; ++tick) {
@@ -182,6 +187,28 @@ void TestStartup::splash()
     QVERIFY(w.isVisible());
     QCOMPARE(w.tabs()->currentIndex(), 0);
     QCOMPARE(w.loadCount(), 1);
+}
+
+void TestStartup::splashWaitsForASlowLoad()
+{
+    TestEnvironment env;
+    MainWindow w;
+    SplashWindow splash(&w);
+    splash.start();
+    // The bar runs out before the load has had its turn: the splash stays, its bar full.
+    auto* bar = child<QProgressBar>(&splash, "ProgressBar1");
+    for (int tick = 1; tick <= 12; ++tick)
+        splash.tick();
+    QCOMPARE(bar->value(), 100);
+    QVERIFY(!splash.timer()->isActive());
+    QCOMPARE(w.loadCount(), 0);
+    QVERIFY(splash.isVisible());
+    QVERIFY(!w.isVisible());
+    // The main window comes up the moment its load is done, on its home tab.
+    QTRY_VERIFY(w.isVisible());
+    QCOMPARE(w.loadCount(), 1);
+    QVERIFY(!splash.isVisible());
+    QCOMPARE(w.tabs()->currentIndex(), 0);
 }
 
 void TestStartup::closingClosesOtherWindows()
