@@ -1,11 +1,15 @@
 // Measures what a user waits for: an add, a hand-edit save and the colouring pass at
 // 1,000, 10,000 and 100,000 entries; start-up to the main window's first paint with six lists
-// of 10,000 entries; peak memory; the rebuild after a restore. Prints medians.
+// of 10,000 entries; peak memory; the rebuild after a restore; the search over all six
+// lists at 1,000 and 10,000 entries each. Prints medians.
 //
 //   tallyvault_bench [--runs N] [--screenshots DIR]
 
 #include "ConsoleTab.h"
+#include "ConsoleSearch.h"
 #include "Dialogs.h"
+#include "FindBar.h"
+#include "GlobalSearch.h"
 #include "GameCatalogue.h"
 #include "TextEncoding.h"
 #include "MainWindow.h"
@@ -17,6 +21,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -25,6 +30,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <cstdio>
@@ -64,6 +70,40 @@ QByteArray makeList(int entries, quint32 seed)
         out += title + "\r\n";
     }
     return out;
+}
+
+// Most entries picked from the console's catalogue with a note and a condition, the rest
+// games of the user's own: what a search has to go through in a real collection.
+QByteArray makeCollectorList(const QString& code, int entries, quint32 seed)
+{
+    const QStringList rows = GameCatalogue::forConsole(code).texts();
+    static const char* notes[] = {" | Mint | Cart Only", " | Cart & Manual", " | boxed, $25 | * Complete *", "",
+                                  " | * Sealed *"};
+    QByteArray out;
+    quint32 x = seed;
+    for (int i = 0; i < entries; ++i) {
+        x = x * 1664525u + 1013904223u;
+        QString entry = (x >> 4) % 10 < 7 ? rows.at(1 + qsizetype((x >> 8) % quint32(rows.size() - 1)))
+                                          : QStringLiteral("\u2022 Homebrew %1 Deluxe | Publisher %2").arg(x % 100000).arg((x >> 8) % 50);
+        entry += QString::fromLatin1(notes[(x >> 16) % 5]);
+        out += encodeCp1252(entry + QStringLiteral("\r\n")).bytes;
+    }
+    return out;
+}
+
+// A collection that looks like a user's: every ninth catalogue game, most with a condition.
+QByteArray demoGenesisList()
+{
+    const QStringList games = GameCatalogue::forConsole("GEN").texts();
+    const QStringList labels{"Cart Only", "Cart & Manual", "Cart & Box", "* Complete *", "* Sealed *", ""};
+    QByteArray demo;
+    for (qsizetype i = 32; i < games.size(); i += 9) {
+        if (games.at(i).size() <= 2)
+            continue;
+        const QString label = labels.at((i / 9) % labels.size());
+        demo += encodeCp1252(games.at(i) + (label.isEmpty() ? QString() : " | " + label) + "\r\n").bytes;
+    }
+    return demo;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -136,6 +176,7 @@ int main(int argc, char* argv[])
     int runs = 7;
     QString shots;
     QString pickerShot; // under a real display: the Genesis tab with its picker open
+    QString searchShots; // under a real display: the finding tools at work, then stop
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--runs" && i + 1 < args.size())
             runs = args[++i].toInt();
@@ -143,6 +184,8 @@ int main(int argc, char* argv[])
             shots = args[++i];
         else if (args[i] == "--picker-shot" && i + 1 < args.size())
             pickerShot = args[++i];
+        else if (args[i] == "--search-shots" && i + 1 < args.size())
+            searchShots = args[++i];
     }
 
     QTemporaryDir home;
@@ -153,6 +196,60 @@ int main(int argc, char* argv[])
     QDir().mkpath(data);
 
     QTextStream out(stdout);
+
+    if (!searchShots.isEmpty()) {
+        QDir().mkpath(searchShots);
+        writeFile(data + "GEN.txt", demoGenesisList() + encodeCp1252(QStringLiteral("\u2022 Sonic 3D Blast | Sega | Cart Only\r\n\u2022 Homebrew Hero | Me\r\n")).bytes);
+        MainWindow w;
+        w.load();
+        w.show();
+        settle();
+        const auto shot = [&](const QString& name) {
+            QElapsedTimer wait;
+            wait.start();
+            while (wait.elapsed() < 800)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            w.screen()->grabWindow(0).copy(w.frameGeometry().adjusted(0, 0, 420, 200)).save(searchShots + "/" + name);
+        };
+        const auto type = [](QWidget* to, const QString& text) {
+            for (const QChar c : text) {
+                QKeyEvent press(QEvent::KeyPress, c == ' ' ? Qt::Key_Space : Qt::Key_A, Qt::NoModifier, QString(c));
+                QCoreApplication::sendEvent(to, &press);
+            }
+        };
+        const auto key = [](QWidget* to, Qt::Key k) {
+            QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+            QCoreApplication::sendEvent(to, &press);
+        };
+        ConsoleTab* gen = w.consoleTab("GEN");
+        w.tabs()->setCurrentWidget(gen);
+        auto* strip = gen->findChild<QTabWidget*>("ListStrip");
+        strip->setCurrentIndex(3);
+        settle();
+        strip->grab().save(searchShots + "/missing.png");
+        shot("missing-window.png");
+        auto* picker = w.findChild<QComboBox*>("Combo3");
+        picker->setFocus();
+        picker->lineEdit()->setCursorPosition(2);
+        type(picker, "sonic");
+        key(picker, Qt::Key_Down);
+        shot("picker-search.png");
+        key(picker, Qt::Key_Escape);
+        gen->search()->pickRow(GameCatalogue::forConsole("GEN").texts().indexOf(QStringLiteral("\u2022 Sonic 3D Blast | Sega")));
+        strip->setCurrentIndex(0);
+        gen->search()->openFind();
+        type(gen->search()->gamesFind()->field(), "cart only");
+        shot("find-bar.png");
+        picker->showPopup();
+        shot("picker-list.png");
+        picker->hidePopup();
+        w.tabs()->setCurrentIndex(0);
+        auto* global = w.findChild<GlobalSearch*>("GlobalSearch");
+        global->focusField();
+        type(global->field(), "sonic");
+        shot("global-search.png");
+        return 0;
+    }
 
     // Start-up: six lists of 10,000 entries, launch to the main window's first paint.
     {
@@ -210,17 +307,7 @@ int main(int argc, char* argv[])
         }
 
         if (!pickerShot.isEmpty()) {
-            // A collection that looks like a user's: every ninth catalogue game, most with a condition.
-            const QStringList games = GameCatalogue::forConsole("GEN").texts();
-            const QStringList labels{"Cart Only", "Cart & Manual", "Cart & Box", "* Complete *", "* Sealed *", ""};
-            QByteArray demo;
-            for (qsizetype i = 32; i < games.size(); i += 9) {
-                if (games.at(i).size() <= 2)
-                    continue;
-                const QString label = labels.at((i / 9) % labels.size());
-                demo += encodeCp1252(games.at(i) + (label.isEmpty() ? QString() : " | " + label) + "\r\n").bytes;
-            }
-            writeFile(data + "GEN.txt", demo);
+            writeFile(data + "GEN.txt", demoGenesisList());
             w.load();
             settle();
             w.tabs()->setCurrentIndex(2);
@@ -305,6 +392,48 @@ int main(int argc, char* argv[])
                    .arg(median(colours), 10, 'f', 1);
         out.flush();
         Q_UNUSED(tab);
+    }
+
+    // Search over everything: six lists of N entries each; each keystroke of a few typed
+    // queries runs the whole search and fills the result list. Also the ownership rebuild
+    // that follows every change of one list.
+    out << "\nSearch all consoles, six lists (ms per keystroke: median / worst of the keystrokes)\n";
+    for (int size : {1000, 10000}) {
+        quint32 seed = 7;
+        for (const char* code : {"SMS", "GEN", "SAT", "DC", "GG", "PICO"})
+            writeFile(data + code + ".txt", makeCollectorList(QLatin1String(code), size, seed++));
+        MainWindow w;
+        w.load();
+        auto* search = w.findChild<GlobalSearch*>("GlobalSearch");
+        std::vector<double> keys;
+        double worst = 0;
+        for (const QString& query : {QStringLiteral("sonic"), QStringLiteral("street fighter"),
+                                     QStringLiteral("mint cart"), QStringLiteral("homebrew 123")}) {
+            for (int r = 0; r < runs; ++r) {
+                for (qsizetype n = 1; n <= query.size(); ++n) {
+                    QElapsedTimer t;
+                    t.start();
+                    search->field()->setText(query.left(n));
+                    const double ms = t.nsecsElapsed() / 1e6;
+                    keys.push_back(ms);
+                    worst = std::max(worst, ms);
+                }
+                search->field()->clear();
+            }
+        }
+        std::vector<double> rebuilds;
+        for (int r = 0; r < runs; ++r) {
+            QElapsedTimer t;
+            t.start();
+            w.consoleTab("GEN")->search()->refresh();
+            rebuilds.push_back(t.nsecsElapsed() / 1e6);
+        }
+        out << QString("  %1 entries each: keystroke %2 / %3, ownership of one list rebuilt %4\n")
+                   .arg(size, 6)
+                   .arg(median(keys), 0, 'f', 1)
+                   .arg(worst, 0, 'f', 1)
+                   .arg(median(rebuilds), 0, 'f', 1);
+        out.flush();
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "BoxArtViewer.h"
 #include "CollectionHighlighter.h"
 #include "Clock.h"
+#include "ConsoleSearch.h"
 #include "CollectionStore.h"
 #include "Dialogs.h"
 #include "Folders.h"
@@ -117,6 +118,8 @@ ConsoleTab::ConsoleTab(const ConsoleProfile& profile, SaveFeedback* feedback, QW
     m_feedbackBar->setRange(0, 100);
     m_feedbackBar->setValue(0);
     m_feedbackBar->setTextVisible(false);
+
+    m_search = new ConsoleSearch(this, {m_picker, selectPage, listStrip, m_view, m_accessories});
 }
 
 void ConsoleTab::buildSelectStrip(QWidget* page)
@@ -311,6 +314,7 @@ void ConsoleTab::fillList()
     // A file the program wrote is already sorted: then the view shows the list as it is.
     m_viewIsList = m_loadedText == joinEntries(m_list->list.entries()) && !hasLoneLineFeed(m_loadedText);
     m_loadedText.clear();
+    emit collectionChanged();
 }
 
 void ConsoleTab::updateTotal()
@@ -396,6 +400,7 @@ void ConsoleTab::addToCollection()
     updateTotal();
     for (QCheckBox* box : std::as_const(m_conditions))
         box->setChecked(false);
+    emit collectionChanged();
 }
 
 void ConsoleTab::saveCollection()
@@ -420,6 +425,7 @@ void ConsoleTab::saveCollection()
     updateTotal();
     setButtonLook(m_saveGamesButton, QStringLiteral("Saved!!"), busyGreen());
     m_feedback->start();
+    emit collectionChanged();
 }
 
 void ConsoleTab::saveAccessories()

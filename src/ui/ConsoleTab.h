@@ -17,6 +17,7 @@ class QTabWidget;
 
 namespace tallyvault {
 
+class ConsoleSearch;
 class FunFactsPage;
 class SaveFeedback;
 
@@ -57,10 +58,14 @@ public:
     QPushButton* addButton() const { return m_addButton; }
     QPushButton* saveGamesButton() const { return m_saveGamesButton; }
     QPushButton* saveAccessoriesButton() const { return m_saveAccessoriesButton; }
+    ConsoleSearch* search() const { return m_search; }
 
 signals:
     // A restore rebuilds the whole window, which this tab cannot do from inside itself.
     void restoreRequested(const QString& code, bool restored);
+    // The list now holds other entries (load, add, hand save, a change made outside): every
+    // path that changes it emits this once, and ownership, "Missing" and search follow it.
+    void collectionChanged();
 
 public slots:
     void addToCollection();
@@ -98,6 +103,7 @@ private:
     QPushButton* m_restoreBackup = nullptr;
     QProgressBar* m_feedbackBar = nullptr;
     FunFactsPage* m_facts = nullptr;
+    ConsoleSearch* m_search = nullptr;
 
     // True while the view holds exactly the list's file text, untouched by the user: then an
     // add only has to show its one new line instead of reloading the whole list.

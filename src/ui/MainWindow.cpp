@@ -6,6 +6,7 @@
 #include "ConsoleProfile.h"
 #include "ConsoleTab.h"
 #include "Dialogs.h"
+#include "GlobalSearch.h"
 #include "HomeTab.h"
 #include "SaveFeedback.h"
 
@@ -73,6 +74,7 @@ void MainWindow::build()
                                 tab->saveAccessoriesButton()});
         connect(tab, &ConsoleTab::restoreRequested, this, &MainWindow::finishRestore, Qt::QueuedConnection);
     }
+    new GlobalSearch(m_home, m_tabs, m_consoles); // owned by the home tab
     m_about = new AboutTab;
     m_tabs->addTab(m_about, QStringLiteral("About / Help"));
     m_tabs->setCurrentIndex(0);
