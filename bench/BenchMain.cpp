@@ -3,7 +3,7 @@
 // of 10,000 entries; peak memory; the rebuild after a restore; the search over all six
 // lists at 1,000 and 10,000 entries each. Prints medians.
 //
-//   tallyvault_bench [--runs N] [--screenshots DIR]
+//   tallyvault_bench [--runs N] [--screenshots DIR] [--search] [--search-shots DIR]
 
 #include "ConsoleTab.h"
 #include "ConsoleSearch.h"
@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -165,6 +166,67 @@ void settle()
 
 } // namespace
 
+// CPU time of this thread: on a shared machine the wall clock also counts the time the
+// other processes held the cores.
+static double threadCpuMs()
+{
+#ifdef Q_OS_UNIX
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+#else
+    return 0;
+#endif
+}
+
+// Search over everything: six lists of N entries each; each keystroke of a few typed
+// queries runs the whole search and fills the result list. Also the ownership rebuild
+// that follows every change of one list.
+static void benchSearch(QTextStream& out, const QString& data, int runs)
+{
+    out << "\nSearch all consoles, six lists (ms per keystroke, median / worst; wall clock and CPU)\n";
+    for (int size : {1000, 10000}) {
+        quint32 seed = 7;
+        for (const char* code : {"SMS", "GEN", "SAT", "DC", "GG", "PICO"})
+            writeFile(data + code + ".txt", makeCollectorList(QLatin1String(code), size, seed++));
+        MainWindow w;
+        w.load();
+        auto* search = w.findChild<GlobalSearch*>("GlobalSearch");
+        std::vector<double> keys, cpu, rebuilds, rebuildsCpu;
+        for (const QString& query : {QStringLiteral("sonic"), QStringLiteral("street fighter"),
+                                     QStringLiteral("mint cart"), QStringLiteral("homebrew 123")}) {
+            for (int r = 0; r < runs; ++r) {
+                for (qsizetype n = 1; n <= query.size(); ++n) {
+                    QElapsedTimer t;
+                    const double c = threadCpuMs();
+                    t.start();
+                    search->field()->setText(query.left(n));
+                    keys.push_back(t.nsecsElapsed() / 1e6);
+                    cpu.push_back(threadCpuMs() - c);
+                }
+                search->field()->clear();
+            }
+        }
+        for (int r = 0; r < runs; ++r) {
+            QElapsedTimer t;
+            const double c = threadCpuMs();
+            t.start();
+            w.consoleTab("GEN")->search()->refresh();
+            rebuilds.push_back(t.nsecsElapsed() / 1e6);
+            rebuildsCpu.push_back(threadCpuMs() - c);
+        }
+        out << QString("  %1 entries each: keystroke %2 / %3 wall, %4 / %5 CPU; ownership of one list rebuilt %6 wall, %7 CPU\n")
+                   .arg(size, 6)
+                   .arg(median(keys), 0, 'f', 1)
+                   .arg(*std::max_element(keys.begin(), keys.end()), 0, 'f', 1)
+                   .arg(median(cpu), 0, 'f', 1)
+                   .arg(*std::max_element(cpu.begin(), cpu.end()), 0, 'f', 1)
+                   .arg(median(rebuilds), 0, 'f', 1)
+                   .arg(median(rebuildsCpu), 0, 'f', 1);
+        out.flush();
+    }
+}
+
 int main(int argc, char* argv[])
 {
     sinceLaunch.start();
@@ -177,6 +239,7 @@ int main(int argc, char* argv[])
     QString shots;
     QString pickerShot; // under a real display: the Genesis tab with its picker open
     QString searchShots; // under a real display: the finding tools at work, then stop
+    bool searchOnly = false;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--runs" && i + 1 < args.size())
             runs = args[++i].toInt();
@@ -184,6 +247,8 @@ int main(int argc, char* argv[])
             shots = args[++i];
         else if (args[i] == "--picker-shot" && i + 1 < args.size())
             pickerShot = args[++i];
+        else if (args[i] == "--search")
+            searchOnly = true;
         else if (args[i] == "--search-shots" && i + 1 < args.size())
             searchShots = args[++i];
     }
@@ -197,6 +262,10 @@ int main(int argc, char* argv[])
 
     QTextStream out(stdout);
 
+    if (searchOnly) {
+        benchSearch(out, data, runs);
+        return 0;
+    }
     if (!searchShots.isEmpty()) {
         QDir().mkpath(searchShots);
         writeFile(data + "GEN.txt", demoGenesisList() + encodeCp1252(QStringLiteral("\u2022 Sonic 3D Blast | Sega | Cart Only\r\n\u2022 Homebrew Hero | Me\r\n")).bytes);
@@ -394,46 +463,6 @@ int main(int argc, char* argv[])
         Q_UNUSED(tab);
     }
 
-    // Search over everything: six lists of N entries each; each keystroke of a few typed
-    // queries runs the whole search and fills the result list. Also the ownership rebuild
-    // that follows every change of one list.
-    out << "\nSearch all consoles, six lists (ms per keystroke: median / worst of the keystrokes)\n";
-    for (int size : {1000, 10000}) {
-        quint32 seed = 7;
-        for (const char* code : {"SMS", "GEN", "SAT", "DC", "GG", "PICO"})
-            writeFile(data + code + ".txt", makeCollectorList(QLatin1String(code), size, seed++));
-        MainWindow w;
-        w.load();
-        auto* search = w.findChild<GlobalSearch*>("GlobalSearch");
-        std::vector<double> keys;
-        double worst = 0;
-        for (const QString& query : {QStringLiteral("sonic"), QStringLiteral("street fighter"),
-                                     QStringLiteral("mint cart"), QStringLiteral("homebrew 123")}) {
-            for (int r = 0; r < runs; ++r) {
-                for (qsizetype n = 1; n <= query.size(); ++n) {
-                    QElapsedTimer t;
-                    t.start();
-                    search->field()->setText(query.left(n));
-                    const double ms = t.nsecsElapsed() / 1e6;
-                    keys.push_back(ms);
-                    worst = std::max(worst, ms);
-                }
-                search->field()->clear();
-            }
-        }
-        std::vector<double> rebuilds;
-        for (int r = 0; r < runs; ++r) {
-            QElapsedTimer t;
-            t.start();
-            w.consoleTab("GEN")->search()->refresh();
-            rebuilds.push_back(t.nsecsElapsed() / 1e6);
-        }
-        out << QString("  %1 entries each: keystroke %2 / %3, ownership of one list rebuilt %4\n")
-                   .arg(size, 6)
-                   .arg(median(keys), 0, 'f', 1)
-                   .arg(worst, 0, 'f', 1)
-                   .arg(median(rebuilds), 0, 'f', 1);
-        out.flush();
-    }
+    benchSearch(out, data, runs);
     return 0;
 }

@@ -71,18 +71,29 @@ QString foldText(QStringView text)
     return out;
 }
 
-QString matchKey(QStringView text)
+void appendMatchKey(QStringView text, QString& out)
 {
     const auto& table = latinTable();
-    QString out;
-    out.reserve(text.size());
     for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            if (u != u' ' && (u < 9 || u > 13))
+                out.append(QChar(table[u]));
+            continue;
+        }
         if (c.isSpace() || c.category() == QChar::Mark_NonSpacing)
             continue;
-        const QChar f(foldUnit(c.unicode(), table));
+        const QChar f(foldUnit(u, table));
         if (!f.isSpace())
             out.append(f);
     }
+}
+
+QString matchKey(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    appendMatchKey(text, out);
     return out;
 }
 

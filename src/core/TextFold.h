@@ -14,6 +14,7 @@ void foldTextInto(QStringView text, QString& out);
 
 // The key two spellings of one name share: folded, accents and every blank dropped.
 QString matchKey(QStringView text);
+void appendMatchKey(QStringView text, QString& out);
 
 // The words of a search, folded; bullets and blanks only separate words.
 QStringList searchWords(QStringView query);

@@ -90,24 +90,32 @@ CatalogueIndex::CatalogueIndex(const QStringList& rows, const QList<CatalogueBlo
 qsizetype CatalogueIndex::owningRow(QStringView entry) const
 {
     const QStringView b = body(entry);
+    // One key buffer for every call: matching a long list allocates nothing per entry.
+    static thread_local QString key;
+    key.resize(0);
     qsizetype found = -1;
-    QString titleKey;
+    qsizetype byTitle = -1;
+    qsizetype from = 0;
     // The longest run of leading fields that is a whole row wins: "Doom | ID | 1994" over
     // a row "Doom" alone, should both exist.
-    forEachFieldPrefix(b, m_maxFields, [&](const QString& key, qsizetype k) {
+    for (qsizetype k = 1; k <= m_maxFields; ++k) {
+        const qsizetype bar = b.indexOf(fieldBar, from);
+        if (k > 1)
+            key.append(fieldBar);
+        appendMatchKey(bar < 0 ? b.mid(from) : b.mid(from, bar - from), key);
         if (k == 1) {
             if (key.isEmpty())
-                return false;
-            titleKey = key;
+                return -1;
+            byTitle = m_byTitle.value(key, -1);
         }
         const auto it = m_byFields.constFind(key);
         if (it != m_byFields.cend())
             found = it.value();
-        return true;
-    });
-    if (found >= 0 || titleKey.isEmpty())
-        return found;
-    return m_byTitle.value(titleKey, -1);
+        if (bar < 0)
+            break;
+        from = bar + 1;
+    }
+    return found >= 0 ? found : byTitle;
 }
 
 const QList<qsizetype>& CatalogueIndex::gamesInOrder() const

@@ -16,7 +16,7 @@ Ownership::Ownership(const CatalogueIndex& catalogue, const QStringList& entries
         m_rowOfEntry[i] = row;
         if (row >= 0)
             ++m_copies[row];
-        else if (!matchKey(CatalogueIndex::body(entries.at(i))).isEmpty())
+        else if (!CatalogueIndex::body(entries.at(i)).isEmpty())
             m_notInCatalogue.append(i);
     }
     for (qsizetype row = 0; row < catalogue.rowCount(); ++row) {

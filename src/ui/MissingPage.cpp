@@ -70,7 +70,12 @@ MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
     m_notInCatalogue->setUniformItemSizes(true);
     m_notInCatalogue->setGeometry(left, y, pageWidth - left, bottom - y);
 
-    connect(m_filter, &QLineEdit::textChanged, this, &MissingPage::fillMissing);
+    connect(m_filter, &QLineEdit::textChanged, this, [this] {
+        if (m_listsStale)
+            fillLists();
+        else
+            fillMissing();
+    });
     connect(m_missing, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { m_search->pickRow(item->data(rowRole).toLongLong()); });
     connect(m_notInCatalogue, &QListWidget::itemActivated, this,
@@ -100,15 +105,42 @@ void MissingPage::refresh()
     m_strip->setTabText(m_strip->indexOf(this), caption());
     for (qsizetype b = 0; b < m_lines.size(); ++b)
         m_lines.at(b)->setText(ownedLine(owned.ownedGames(int(b)), owned.gamesInBlock(int(b))));
-    fillMissing();
+    const qsizetype own = owned.entriesNotInCatalogue().size();
+    m_notInCatalogueLabel->setText(QStringLiteral("Not in the catalogue: %1 entries").arg(own));
+    m_listsStale = true;
+    if (isVisible())
+        fillLists();
+}
 
-    const QList<qsizetype>& own = owned.entriesNotInCatalogue();
-    m_notInCatalogueLabel->setText(QStringLiteral("Not in the catalogue: %1 entries")
-                                       .arg(own.size()));
+void MissingPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_listsStale)
+        fillLists();
+}
+
+QListWidget* MissingPage::missingList()
+{
+    if (m_listsStale)
+        fillLists();
+    return m_missing;
+}
+
+QListWidget* MissingPage::notInCatalogueList()
+{
+    if (m_listsStale)
+        fillLists();
+    return m_notInCatalogue;
+}
+
+void MissingPage::fillLists()
+{
+    m_listsStale = false;
+    fillMissing();
     const QStringList& entries = m_search->tab()->collectionList().entries();
     m_notInCatalogue->setUpdatesEnabled(false);
     m_notInCatalogue->clear();
-    for (qsizetype i : own) {
+    for (qsizetype i : m_search->ownership().entriesNotInCatalogue()) {
         auto* item = new QListWidgetItem(entries.at(i), m_notInCatalogue);
         item->setData(rowRole, i);
     }

@@ -24,15 +24,21 @@ public:
 
     QString caption() const;
     QStringList ownedLines() const;
-    QListWidget* missingList() const { return m_missing; }
-    QListWidget* notInCatalogueList() const { return m_notInCatalogue; }
+    // The lists are filled when the page is first looked at after a change: ten thousand
+    // entries of the user's own need not be listed on every tab at start-up.
+    QListWidget* missingList();
+    QListWidget* notInCatalogueList();
     QLineEdit* filterBox() const { return m_filter; }
     QLabel* notInCatalogueLabel() const { return m_notInCatalogueLabel; }
 
     void refresh();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void fillMissing();
+    void fillLists();
 
     ConsoleSearch* m_search;
     QTabWidget* m_strip;
@@ -41,6 +47,7 @@ private:
     QListWidget* m_missing;
     QLabel* m_notInCatalogueLabel;
     QListWidget* m_notInCatalogue;
+    bool m_listsStale = true;
 };
 
 } // namespace tallyvault
