@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QToolButton>
 
 namespace tallyvault {
 
@@ -25,6 +26,16 @@ ConsoleSearch::ConsoleSearch(ConsoleTab* tab, const Parts& parts)
     m_missing = new MissingPage(this, parts.listStrip);
     m_gamesFind = new FindBar(parts.gamesView, QStringLiteral("Find in your games"));
     m_notesFind = new FindBar(parts.notesView, QStringLiteral("Find in your notes"));
+
+    // The list strip's captions leave room at its right end for a button that does the same.
+    auto* findButton = new QToolButton;
+    findButton->setObjectName(QStringLiteral("FindButton"));
+    findButton->setText(QStringLiteral("Find"));
+    findButton->setToolTip(QStringLiteral("Find in this list (Ctrl+F)"));
+    findButton->setAutoRaise(true);
+    findButton->setFocusPolicy(Qt::NoFocus);
+    parts.listStrip->setCornerWidget(findButton, Qt::TopRightCorner);
+    connect(findButton, &QToolButton::clicked, this, &ConsoleSearch::openFind);
 
     auto* find = new QShortcut(QKeySequence::Find, tab);
     find->setContext(Qt::WidgetWithChildrenShortcut);

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 using namespace tallyvault;
 using namespace tallyvault::test;
@@ -490,6 +491,14 @@ void TestSearch::findBarInNotes()
     QTest::keyClick(notes, Qt::Key_F3);
     QCOMPARE(bar->countText(), u("2 of 2"));
     QCOMPARE(notes->textCursor().blockNumber(), 2);
+    // The strip's Find button, from a page with no text, finds in "Your Games".
+    QTest::keyClick(bar->field(), Qt::Key_Escape);
+    QVERIFY(!bar->isVisible());
+    strip->setCurrentIndex(2);
+    child<QToolButton>(strip, "FindButton")->click();
+    QCOMPARE(strip->currentIndex(), 0);
+    QVERIFY(f.tab("SMS")->search()->gamesFind()->isVisible());
+    QVERIFY(!bar->isVisible());
 }
 
 void TestSearch::globalSearchListsAndGoes()
