@@ -8,6 +8,8 @@
 // --launch starts the real program on generated data folders of six lists of 10, 10,000 and
 // 100,000 entries and polls the display with xdotool: the time from the launch until the
 // splash and until the main window are visible, and the program's peak memory (VmHWM) then.
+// Also the search over all six lists at 1,000 and 10,000 entries each:
+//   tallyvault_bench --search [--search-shots DIR]
 
 #include "BoxArtLookup.h"
 #include "BoxArtViewer.h"
@@ -15,8 +17,11 @@
 #include "CollectionHighlighter.h"
 #include "CollectionList.h"
 #include "ConsoleTab.h"
+#include "ConsoleSearch.h"
 #include "Dialogs.h"
 #include "Folders.h"
+#include "FindBar.h"
+#include "GlobalSearch.h"
 #include "GameCatalogue.h"
 #include "TextEncoding.h"
 #include "TextFile.h"
@@ -30,6 +35,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -40,9 +46,11 @@
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -93,6 +101,40 @@ QByteArray makeListFile(int entries, quint32 seed)
     CollectionList list;
     list.fill(splitEntries(decodeCp1252(bytes)));
     return encodeCp1252(joinEntries(list.entries())).bytes;
+}
+
+// Most entries picked from the console's catalogue with a note and a condition, the rest
+// games of the user's own: what a search has to go through in a real collection.
+QByteArray makeCollectorList(const QString& code, int entries, quint32 seed)
+{
+    const QStringList rows = GameCatalogue::forConsole(code).texts();
+    static const char* notes[] = {" | Mint | Cart Only", " | Cart & Manual", " | boxed, $25 | * Complete *", "",
+                                  " | * Sealed *"};
+    QByteArray out;
+    quint32 x = seed;
+    for (int i = 0; i < entries; ++i) {
+        x = x * 1664525u + 1013904223u;
+        QString entry = (x >> 4) % 10 < 7 ? rows.at(1 + qsizetype((x >> 8) % quint32(rows.size() - 1)))
+                                          : QStringLiteral("\u2022 Homebrew %1 Deluxe | Publisher %2").arg(x % 100000).arg((x >> 8) % 50);
+        entry += QString::fromLatin1(notes[(x >> 16) % 5]);
+        out += encodeCp1252(entry + QStringLiteral("\r\n")).bytes;
+    }
+    return out;
+}
+
+// A collection that looks like a user's: every ninth catalogue game, most with a condition.
+QByteArray demoGenesisList()
+{
+    const QStringList games = GameCatalogue::forConsole("GEN").texts();
+    const QStringList labels{"Cart Only", "Cart & Manual", "Cart & Box", "* Complete *", "* Sealed *", ""};
+    QByteArray demo;
+    for (qsizetype i = 32; i < games.size(); i += 9) {
+        if (games.at(i).size() <= 2)
+            continue;
+        const QString label = labels.at((i / 9) % labels.size());
+        demo += encodeCp1252(games.at(i) + (label.isEmpty() ? QString() : " | " + label) + "\r\n").bytes;
+    }
+    return demo;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -283,6 +325,67 @@ void launchFigures(QTextStream& out, int runs)
 
 } // namespace
 
+// CPU time of this thread: on a shared machine the wall clock also counts the time the
+// other processes held the cores.
+static double threadCpuMs()
+{
+#ifdef Q_OS_UNIX
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+#else
+    return 0;
+#endif
+}
+
+// Search over everything: six lists of N entries each; each keystroke of a few typed
+// queries runs the whole search and fills the result list. Also the ownership rebuild
+// that follows every change of one list.
+static void benchSearch(QTextStream& out, const QString& data, int runs)
+{
+    out << "\nSearch all consoles, six lists (ms per keystroke, median / worst; wall clock and CPU)\n";
+    for (int size : {1000, 10000}) {
+        quint32 seed = 7;
+        for (const char* code : {"SMS", "GEN", "SAT", "DC", "GG", "PICO"})
+            writeFile(data + code + ".txt", makeCollectorList(QLatin1String(code), size, seed++));
+        MainWindow w;
+        w.load();
+        auto* search = w.findChild<GlobalSearch*>("GlobalSearch");
+        std::vector<double> keys, cpu, rebuilds, rebuildsCpu;
+        for (const QString& query : {QStringLiteral("sonic"), QStringLiteral("street fighter"),
+                                     QStringLiteral("mint cart"), QStringLiteral("homebrew 123")}) {
+            for (int r = 0; r < runs; ++r) {
+                for (qsizetype n = 1; n <= query.size(); ++n) {
+                    QElapsedTimer t;
+                    const double c = threadCpuMs();
+                    t.start();
+                    search->field()->setText(query.left(n));
+                    keys.push_back(t.nsecsElapsed() / 1e6);
+                    cpu.push_back(threadCpuMs() - c);
+                }
+                search->field()->clear();
+            }
+        }
+        for (int r = 0; r < runs; ++r) {
+            QElapsedTimer t;
+            const double c = threadCpuMs();
+            t.start();
+            w.consoleTab("GEN")->search()->refresh();
+            rebuilds.push_back(t.nsecsElapsed() / 1e6);
+            rebuildsCpu.push_back(threadCpuMs() - c);
+        }
+        out << QString("  %1 entries each: keystroke %2 / %3 wall, %4 / %5 CPU; ownership of one list rebuilt %6 wall, %7 CPU\n")
+                   .arg(size, 6)
+                   .arg(median(keys), 0, 'f', 1)
+                   .arg(*std::max_element(keys.begin(), keys.end()), 0, 'f', 1)
+                   .arg(median(cpu), 0, 'f', 1)
+                   .arg(*std::max_element(cpu.begin(), cpu.end()), 0, 'f', 1)
+                   .arg(median(rebuilds), 0, 'f', 1)
+                   .arg(median(rebuildsCpu), 0, 'f', 1);
+        out.flush();
+    }
+}
+
 int main(int argc, char* argv[])
 {
     sinceLaunch.start();
@@ -299,6 +402,8 @@ int main(int argc, char* argv[])
     int startupEntries = 10000;
     bool startupOnly = false;
     bool launch = false;
+    QString searchShots; // under a real display: the finding tools at work, then stop
+    bool searchOnly = false;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--box-art-only")
             boxArtOnly = true;
@@ -316,6 +421,10 @@ int main(int argc, char* argv[])
             shots = args[++i];
         else if (args[i] == "--picker-shot" && i + 1 < args.size())
             pickerShot = args[++i];
+        else if (args[i] == "--search")
+            searchOnly = true;
+        else if (args[i] == "--search-shots" && i + 1 < args.size())
+            searchShots = args[++i];
     }
 
     QTemporaryDir home;
@@ -333,6 +442,64 @@ int main(int argc, char* argv[])
     benchBoxArt(out, runs);
     if (boxArtOnly)
         return 0;
+
+    if (searchOnly) {
+        benchSearch(out, data, runs);
+        return 0;
+    }
+    if (!searchShots.isEmpty()) {
+        QDir().mkpath(searchShots);
+        writeFile(data + "GEN.txt", demoGenesisList() + encodeCp1252(QStringLiteral("\u2022 Sonic 3D Blast | Sega | Cart Only\r\n\u2022 Homebrew Hero | Me\r\n")).bytes);
+        MainWindow w;
+        w.load();
+        w.show();
+        settle();
+        const auto shot = [&](const QString& name) {
+            QElapsedTimer wait;
+            wait.start();
+            while (wait.elapsed() < 800)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            w.screen()->grabWindow(0).copy(w.frameGeometry().adjusted(0, 0, 420, 200)).save(searchShots + "/" + name);
+        };
+        const auto type = [](QWidget* to, const QString& text) {
+            for (const QChar c : text) {
+                QKeyEvent press(QEvent::KeyPress, c == ' ' ? Qt::Key_Space : Qt::Key_A, Qt::NoModifier, QString(c));
+                QCoreApplication::sendEvent(to, &press);
+            }
+        };
+        const auto key = [](QWidget* to, Qt::Key k) {
+            QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+            QCoreApplication::sendEvent(to, &press);
+        };
+        ConsoleTab* gen = w.consoleTab("GEN");
+        w.tabs()->setCurrentWidget(gen);
+        auto* strip = gen->findChild<QTabWidget*>("ListStrip");
+        strip->setCurrentIndex(3);
+        settle();
+        strip->grab().save(searchShots + "/missing.png");
+        shot("missing-window.png");
+        auto* picker = w.findChild<QComboBox*>("Combo3");
+        picker->setFocus();
+        picker->lineEdit()->setCursorPosition(2);
+        type(picker, "sonic");
+        key(picker, Qt::Key_Down);
+        shot("picker-search.png");
+        key(picker, Qt::Key_Escape);
+        gen->search()->pickRow(GameCatalogue::forConsole("GEN").texts().indexOf(QStringLiteral("\u2022 Sonic 3D Blast | Sega")));
+        strip->setCurrentIndex(0);
+        gen->search()->openFind();
+        type(gen->search()->gamesFind()->field(), "cart only");
+        shot("find-bar.png");
+        picker->showPopup();
+        shot("picker-list.png");
+        picker->hidePopup();
+        w.tabs()->setCurrentIndex(0);
+        auto* global = w.findChild<GlobalSearch*>("GlobalSearch");
+        global->focusField();
+        type(global->field(), "sonic");
+        shot("global-search.png");
+        return 0;
+    }
 
     // Start-up: six lists of 10,000 entries, launch to the main window's first paint.
     {
@@ -409,17 +576,7 @@ int main(int argc, char* argv[])
         }
 
         if (!pickerShot.isEmpty()) {
-            // A collection that looks like a user's: every ninth catalogue game, most with a condition.
-            const QStringList games = GameCatalogue::forConsole("GEN").texts();
-            const QStringList labels{"Cart Only", "Cart & Manual", "Cart & Box", "* Complete *", "* Sealed *", ""};
-            QByteArray demo;
-            for (qsizetype i = 32; i < games.size(); i += 9) {
-                if (games.at(i).size() <= 2)
-                    continue;
-                const QString label = labels.at((i / 9) % labels.size());
-                demo += encodeCp1252(games.at(i) + (label.isEmpty() ? QString() : " | " + label) + "\r\n").bytes;
-            }
-            writeFile(data + "GEN.txt", demo);
+            writeFile(data + "GEN.txt", demoGenesisList());
             w.load();
             settle();
             w.tabs()->setCurrentIndex(2);
@@ -508,5 +665,7 @@ int main(int argc, char* argv[])
         out.flush();
         Q_UNUSED(tab);
     }
+
+    benchSearch(out, data, runs);
     return 0;
 }

@@ -121,6 +121,7 @@ void CollectionEditor::fillList()
     // A file the program wrote is already sorted: then the view shows the list as it is.
     m_viewIsList = isJoinedEntries(m_list->list.entries(), m_loadedText);
     m_loadedText.clear();
+    emit listChanged();
 }
 
 void CollectionEditor::updateTotal()
@@ -352,6 +353,7 @@ void CollectionEditor::addToCollection()
         m_list->list = std::move(updated);
         showInsertedEntry(at, made.entry);
         updateTotal();
+        emit listChanged();
     }
     m_feedback->start();
     for (QCheckBox* box : std::as_const(m_c.conditions))

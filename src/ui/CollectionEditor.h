@@ -64,6 +64,8 @@ public:
 
 signals:
     void unsavedChanged(bool unsaved);
+    // The list now holds other entries: a load, an add, a hand save or a change made outside.
+    void listChanged();
 
 public slots:
     void addToCollection();

@@ -6,6 +6,7 @@
 #include "CollectionEditor.h"
 #include "CollectionHighlighter.h"
 #include "Clock.h"
+#include "ConsoleSearch.h"
 #include "Folders.h"
 #include "FunFactsPage.h"
 #include "GameCatalogue.h"
@@ -122,6 +123,8 @@ ConsoleTab::ConsoleTab(const ConsoleProfile& profile, SaveFeedback* feedback, QW
     auto* backups = new BackupActions(profile, m_editor, m_createBackup, m_restoreBackup, this);
     connect(backups, &BackupActions::restoreRequested, this, &ConsoleTab::restoreRequested);
     connect(m_editor, &CollectionEditor::unsavedChanged, this, &ConsoleTab::unsavedChanged);
+    connect(m_editor, &CollectionEditor::listChanged, this, &ConsoleTab::collectionChanged);
+    m_search = new ConsoleSearch(this, {m_picker, selectPage, listStrip, m_view, m_accessories});
 }
 
 void ConsoleTab::buildSelectStrip(QWidget* page)

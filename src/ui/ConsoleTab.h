@@ -18,6 +18,7 @@ class QTabWidget;
 namespace tallyvault {
 
 class CollectionEditor;
+class ConsoleSearch;
 class FunFactsPage;
 class SaveFeedback;
 
@@ -61,12 +62,16 @@ public:
     QPushButton* addButton() const { return m_addButton; }
     QPushButton* saveGamesButton() const { return m_saveGamesButton; }
     QPushButton* saveAccessoriesButton() const { return m_saveAccessoriesButton; }
+    ConsoleSearch* search() const { return m_search; }
 
 signals:
     // A restore rebuilds the whole window, which this tab cannot do from inside itself.
     void restoreRequested(const QString& code, bool restored);
     // The games view or the notes hold typing not yet saved, or no longer do.
     void unsavedChanged(bool unsaved);
+    // The list now holds other entries (load, add, hand save, a change made outside): every
+    // path that changes it emits this once, and ownership, "Missing" and search follow it.
+    void collectionChanged();
 
 public slots:
     void showBoxArt(int row);
@@ -97,6 +102,7 @@ private:
     QProgressBar* m_feedbackBar = nullptr;
     FunFactsPage* m_facts = nullptr;
     CollectionEditor* m_editor = nullptr;
+    ConsoleSearch* m_search = nullptr;
 };
 
 } // namespace tallyvault

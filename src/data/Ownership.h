@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CatalogueIndex.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace tallyvault {
+
+// What one list owns of its console's catalogue: built once per change of the list, each
+// entry matched once, so that "which rows do I own, how many copies" is a lookup.
+class Ownership
+{
+public:
+    Ownership() = default;
+    Ownership(const CatalogueIndex& catalogue, const QStringList& entries);
+
+    const CatalogueIndex* catalogue() const { return m_catalogue; }
+    // Copies of a catalogue row in the list.
+    int copies(qsizetype row) const { return m_copies.value(row); }
+    // The row entry i owns, -1 when none.
+    qsizetype rowOfEntry(qsizetype entry) const { return m_rowOfEntry.value(entry, -1); }
+
+    // Distinct games owned and games in all, per block of the catalogue and overall.
+    qsizetype ownedGames(int block) const { return m_ownedPerBlock.value(block); }
+    qsizetype gamesInBlock(int block) const { return m_gamesPerBlock.value(block); }
+    qsizetype ownedGames() const { return m_owned; }
+    qsizetype missingCount() const;
+    // The games not owned, sorted.
+    QList<qsizetype> missingRows() const;
+    // Entries that own no row (blank lines left out), in list order.
+    const QList<qsizetype>& entriesNotInCatalogue() const { return m_notInCatalogue; }
+
+private:
+    const CatalogueIndex* m_catalogue = nullptr;
+    QList<qsizetype> m_rowOfEntry;
+    QList<int> m_copies;
+    QList<qsizetype> m_ownedPerBlock;
+    QList<qsizetype> m_gamesPerBlock;
+    qsizetype m_owned = 0;
+    QList<qsizetype> m_notInCatalogue;
+};
+
+// One console's part of a search over everything: the list's entries that hold every word
+// (owned), then the catalogue games it does not own whose text holds them (missing), at most
+// `limit` of each kind listed; the counts are of all matches.
+struct SearchMatches {
+    QList<qsizetype> entries;
+    QList<qsizetype> missingRows;
+    qsizetype entryCount = 0;
+    qsizetype missingCount = 0;
+};
+SearchMatches searchCollection(const QStringList& words, const QStringList& entries, const Ownership& owned,
+                               qsizetype limit);
+
+// "You own 12 of 114 catalogue games (10%)"; the percentage rounds down, so 100% means all.
+QString ownedLine(qsizetype owned, qsizetype games);
+
+} // namespace tallyvault

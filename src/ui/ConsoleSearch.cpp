@@ -1,0 +1,104 @@
+#include "ConsoleSearch.h"
+
+#include "ConsoleTab.h"
+#include "FindBar.h"
+#include "MissingPage.h"
+#include "PickerSearch.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QToolButton>
+
+namespace tallyvault {
+
+ConsoleSearch::ConsoleSearch(ConsoleTab* tab, const Parts& parts)
+    : QObject(tab)
+    , m_tab(tab)
+    , m_parts(parts)
+    , m_catalogue(CatalogueIndex::forConsole(tab->profile().code))
+    , m_ownership(m_catalogue, {})
+{
+    setObjectName(QStringLiteral("ConsoleSearch"));
+    m_pickerSearch = new PickerSearch(this, parts.picker, parts.selectPage);
+    m_missing = new MissingPage(this, parts.listStrip);
+    m_gamesFind = new FindBar(parts.gamesView, QStringLiteral("Find in your games"));
+    m_notesFind = new FindBar(parts.notesView, QStringLiteral("Find in your notes"));
+
+    // The list strip's captions leave room at its right end for a button that does the same.
+    auto* findButton = new QToolButton;
+    findButton->setObjectName(QStringLiteral("FindButton"));
+    findButton->setText(QStringLiteral("Find"));
+    findButton->setToolTip(QStringLiteral("Find in this list (Ctrl+F)"));
+    findButton->setAutoRaise(true);
+    findButton->setFocusPolicy(Qt::NoFocus);
+    parts.listStrip->setCornerWidget(findButton, Qt::TopRightCorner);
+    connect(findButton, &QToolButton::clicked, this, &ConsoleSearch::openFind);
+
+    auto* find = new QShortcut(QKeySequence::Find, tab);
+    find->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(find, &QShortcut::activated, this, &ConsoleSearch::openFind);
+    connect(tab, &ConsoleTab::collectionChanged, this, &ConsoleSearch::refresh);
+}
+
+void ConsoleSearch::refresh()
+{
+    m_ownership = Ownership(m_catalogue, m_tab->collectionList().entries());
+    emit ownershipChanged();
+}
+
+void ConsoleSearch::pickRow(qsizetype row)
+{
+    QComboBox* picker = m_parts.picker;
+    if (row < 0 || row >= picker->count())
+        return;
+    picker->setCurrentIndex(int(row));
+    // Also when the row was current already and the user has typed over its text since.
+    picker->setEditText(picker->itemText(int(row)));
+    emit picker->activated(int(row));
+}
+
+bool ConsoleSearch::showEntry(qsizetype entry)
+{
+    const QStringList& entries = m_tab->collectionList().entries();
+    if (entry < 0 || entry >= entries.size())
+        return false;
+    const QString& text = entries.at(entry);
+    // Equal entries stand side by side; the view is the list line for line unless the
+    // user has typed in it, so look there first and search only when it differs.
+    qsizetype nth = 0;
+    while (entry - nth - 1 >= 0 && entries.at(entry - nth - 1) == text)
+        ++nth;
+    QTextDocument* doc = m_parts.gamesView->document();
+    QTextBlock block = doc->findBlockByNumber(int(entry));
+    if (!block.isValid() || block.text() != text) {
+        block = {};
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            if (b.text() == text && nth-- == 0) {
+                block = b;
+                break;
+            }
+        }
+    }
+    if (!block.isValid())
+        return false;
+    m_parts.listStrip->setCurrentWidget(m_parts.gamesView->parentWidget());
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    m_parts.gamesView->setTextCursor(cursor);
+    m_parts.gamesView->centerCursor();
+    m_parts.gamesView->setFocus();
+    return true;
+}
+
+void ConsoleSearch::openFind()
+{
+    const bool notes = m_parts.listStrip->currentWidget() == m_parts.notesView->parentWidget();
+    if (!notes)
+        m_parts.listStrip->setCurrentWidget(m_parts.gamesView->parentWidget());
+    (notes ? m_notesFind : m_gamesFind)->open();
+}
+
+} // namespace tallyvault

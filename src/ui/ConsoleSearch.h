@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Ownership.h"
+
+#include <QObject>
+
+class QComboBox;
+class QPlainTextEdit;
+class QTabWidget;
+class QWidget;
+
+namespace tallyvault {
+
+class ConsoleTab;
+class FindBar;
+class MissingPage;
+class PickerSearch;
+
+// What a console tab knows about its list against its catalogue, and the finding tools
+// built on it: the picker's find-as-you-type, the "Missing" page and the find bars.
+// Kept current by the tab's collectionChanged signal.
+class ConsoleSearch : public QObject
+{
+    Q_OBJECT
+public:
+    struct Parts {
+        QComboBox* picker = nullptr;
+        QWidget* selectPage = nullptr;
+        QTabWidget* listStrip = nullptr;
+        QPlainTextEdit* gamesView = nullptr;
+        QPlainTextEdit* notesView = nullptr;
+    };
+    ConsoleSearch(ConsoleTab* tab, const Parts& parts);
+
+    ConsoleTab* tab() const { return m_tab; }
+    const CatalogueIndex& catalogue() const { return m_catalogue; }
+    const Ownership& ownership() const { return m_ownership; }
+
+    // Sets the picker to a catalogue row just as a pick from its list does.
+    void pickRow(qsizetype row);
+    // Shows "Your Games" with the entry's line selected; false when the view no longer has it.
+    bool showEntry(qsizetype entry);
+    // Ctrl+F: the find bar of the notes when they are shown, else of "Your Games".
+    void openFind();
+
+    FindBar* gamesFind() const { return m_gamesFind; }
+    FindBar* notesFind() const { return m_notesFind; }
+
+signals:
+    void ownershipChanged();
+
+public slots:
+    void refresh();
+
+private:
+    ConsoleTab* m_tab;
+    Parts m_parts;
+    const CatalogueIndex& m_catalogue;
+    Ownership m_ownership;
+    PickerSearch* m_pickerSearch = nullptr;
+    MissingPage* m_missing = nullptr;
+    FindBar* m_gamesFind = nullptr;
+    FindBar* m_notesFind = nullptr;
+};
+
+} // namespace tallyvault

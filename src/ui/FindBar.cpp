@@ -1,0 +1,221 @@
+#include "FindBar.h"
+
+#include "TextFold.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+
+namespace tallyvault {
+
+namespace {
+constexpr int barWidth = 272;
+constexpr int barHeight = 26;
+
+QToolButton* barButton(QWidget* parent, const QString& text, const QString& tip)
+{
+    auto* b = new QToolButton(parent);
+    b->setText(text);
+    b->setToolTip(tip);
+    b->setAccessibleName(tip);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setFixedSize(20, 20);
+    return b;
+}
+} // namespace
+
+FindBar::FindBar(QPlainTextEdit* view, const QString& fieldName)
+    : QFrame(view->parentWidget())
+    , m_view(view)
+{
+    setObjectName(view->objectName() + QStringLiteral("FindBar"));
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setAutoFillBackground(true);
+    const QRect area = view->geometry();
+    const int scrollBar = view->verticalScrollBar()->sizeHint().width();
+    setGeometry(area.right() - scrollBar - barWidth - 1, area.top() + 1, barWidth, barHeight);
+
+    m_field = new QLineEdit(this);
+    m_field->setObjectName(fieldName);
+    m_field->setAccessibleName(fieldName);
+    m_field->setPlaceholderText(fieldName);
+    m_field->setClearButtonEnabled(true);
+    m_count = new QLabel(this);
+    m_count->setObjectName(QStringLiteral("FindCount"));
+    m_count->setMinimumWidth(m_count->fontMetrics().horizontalAdvance(QStringLiteral("9999 of 9999")));
+    m_count->setAlignment(Qt::AlignCenter);
+    auto* previous = barButton(this, QString::fromUtf8("\u25B2"), QStringLiteral("Previous match"));
+    auto* next = barButton(this, QString::fromUtf8("\u25BC"), QStringLiteral("Next match"));
+    auto* closeButton = barButton(this, QString::fromUtf8("\u2715"), QStringLiteral("Close find bar"));
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(2, 1, 2, 1);
+    row->setSpacing(2);
+    row->addWidget(m_field, 1);
+    row->addWidget(m_count);
+    row->addWidget(previous);
+    row->addWidget(next);
+    row->addWidget(closeButton);
+
+    connect(previous, &QToolButton::clicked, this, &FindBar::findPrevious);
+    connect(next, &QToolButton::clicked, this, &FindBar::findNext);
+    connect(closeButton, &QToolButton::clicked, this, &FindBar::close);
+    connect(m_field, &QLineEdit::textChanged, this, [this] {
+        m_current = -1;
+        search();
+    });
+    m_field->installEventFilter(this);
+
+    // F3 works from the view as well as from the field.
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(view)}) {
+        auto* nextKey = new QShortcut(QKeySequence(Qt::Key_F3), w, this, &FindBar::findNext, Qt::WidgetWithChildrenShortcut);
+        auto* previousKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), w, this, &FindBar::findPrevious,
+                                          Qt::WidgetWithChildrenShortcut);
+        Q_UNUSED(nextKey)
+        Q_UNUSED(previousKey)
+    }
+    // Typing in the view moves the matches; they are found again once the edit is done.
+    connect(view->document(), &QTextDocument::contentsChanged, this, &FindBar::scheduleSearch);
+    hide();
+}
+
+void FindBar::open()
+{
+    show();
+    raise();
+    m_field->setFocus();
+    m_field->selectAll();
+    search();
+}
+
+void FindBar::close()
+{
+    hide();
+    m_starts.clear();
+    m_current = -1;
+    m_view->setExtraSelections({});
+    m_view->setFocus();
+}
+
+void FindBar::scheduleSearch()
+{
+    if (!isVisible() || m_searchPending)
+        return;
+    m_searchPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_searchPending = false;
+        if (isVisible())
+            search();
+    });
+}
+
+void FindBar::search()
+{
+    const qsizetype previousStart = currentMatchStart();
+    m_starts.clear();
+    const QString needle = foldText(m_field->text());
+    m_length = needle.size();
+    if (!needle.isEmpty()) {
+        // Folding keeps every unit in place, so a match in the folded text is a match at the
+        // same position of the document.
+        const QString haystack = foldText(m_view->document()->toPlainText());
+        for (qsizetype at = haystack.indexOf(needle); at >= 0; at = haystack.indexOf(needle, at + needle.size()))
+            m_starts.append(at);
+    }
+    m_current = -1;
+    if (!m_starts.isEmpty()) {
+        // Stay on the match the user was at, or go to the first one after the caret.
+        const qsizetype from = previousStart >= 0 ? previousStart : m_view->textCursor().selectionStart();
+        const auto it = std::lower_bound(m_starts.cbegin(), m_starts.cend(), from);
+        m_current = it == m_starts.cend() ? 0 : it - m_starts.cbegin();
+    }
+    showMatches();
+}
+
+qsizetype FindBar::currentMatchStart() const
+{
+    return m_current >= 0 && m_current < m_starts.size() ? m_starts.at(m_current) : -1;
+}
+
+void FindBar::step(int direction)
+{
+    if (!isVisible()) {
+        open();
+        return;
+    }
+    if (m_starts.isEmpty())
+        return;
+    const qsizetype n = m_starts.size();
+    m_current = ((m_current < 0 ? (direction > 0 ? -1 : 0) : m_current) + direction + n) % n;
+    showMatches();
+}
+
+void FindBar::findNext()
+{
+    step(1);
+}
+
+void FindBar::findPrevious()
+{
+    step(-1);
+}
+
+QString FindBar::countText() const
+{
+    return QStringLiteral("%1 of %2").arg(m_starts.isEmpty() ? 0 : m_current + 1).arg(m_starts.size());
+}
+
+void FindBar::showMatches()
+{
+    m_count->setText(countText());
+    QList<QTextEdit::ExtraSelection> selections;
+    selections.reserve(m_starts.size());
+    QTextDocument* doc = m_view->document();
+    // Backgrounds only: the foreground keeps the condition colours.
+    QTextCharFormat all;
+    all.setBackground(QColor(0xD8, 0xD8, 0xD8));
+    QTextCharFormat current;
+    current.setBackground(QColor(0xA8, 0xC8, 0xF0));
+    for (qsizetype i = 0; i < m_starts.size(); ++i) {
+        QTextEdit::ExtraSelection s;
+        s.cursor = QTextCursor(doc);
+        s.cursor.setPosition(int(m_starts.at(i)));
+        s.cursor.setPosition(int(m_starts.at(i) + m_length), QTextCursor::KeepAnchor);
+        s.format = i == m_current ? current : all;
+        selections.append(s);
+    }
+    m_view->setExtraSelections(selections);
+    if (m_current >= 0) {
+        // The caret goes to the match without selecting it, so its colours stay visible.
+        QTextCursor caret(doc);
+        caret.setPosition(int(m_starts.at(m_current)));
+        m_view->setTextCursor(caret);
+        m_view->ensureCursorVisible();
+    }
+}
+
+bool FindBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_field && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            step(key->modifiers() & Qt::ShiftModifier ? -1 : 1);
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+} // namespace tallyvault

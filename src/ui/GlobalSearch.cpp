@@ -1,0 +1,193 @@
+#include "GlobalSearch.h"
+
+#include "ConsoleSearch.h"
+#include "ConsoleTab.h"
+#include "TextFold.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QShortcut>
+#include <QTabWidget>
+
+namespace tallyvault {
+
+namespace {
+// Home-tab coordinates: the field at the bottom left, its results above it.
+const QRect fieldRect(16, 366, 420, 24);
+constexpr int resultsTop = 150;
+constexpr int resultsBottom = 364;
+
+constexpr int consoleRole = Qt::UserRole + 43;
+constexpr int entryRole = Qt::UserRole + 44;
+constexpr int rowRole = Qt::UserRole + 45;
+
+QListWidgetItem* addLine(QListWidget* list, const QString& text, Qt::ItemFlags flags)
+{
+    auto* item = new QListWidgetItem(text, list);
+    item->setFlags(flags);
+    return item;
+}
+} // namespace
+
+GlobalSearch::GlobalSearch(QWidget* home, QTabWidget* tabs, const QList<ConsoleTab*>& consoles)
+    : QObject(home)
+    , m_home(home)
+    , m_tabs(tabs)
+    , m_consoles(consoles)
+    , m_field(new QLineEdit(home))
+    , m_results(new QListWidget(home))
+{
+    setObjectName(QStringLiteral("GlobalSearch"));
+    m_field->setObjectName(QStringLiteral("SearchAllConsoles"));
+    m_field->setAccessibleName(QStringLiteral("Search all consoles"));
+    m_field->setPlaceholderText(QStringLiteral("Search all consoles (Ctrl+K)"));
+    m_field->setClearButtonEnabled(true);
+    m_field->setGeometry(fieldRect);
+    m_results->setObjectName(QStringLiteral("SearchAllConsolesResults"));
+    m_results->setAccessibleName(QStringLiteral("Search results"));
+    m_results->setUniformItemSizes(true);
+    m_results->setFocusPolicy(Qt::NoFocus);
+    m_results->hide();
+
+    connect(m_field, &QLineEdit::textChanged, this, &GlobalSearch::search);
+    connect(m_results, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { activate(item); });
+    m_field->installEventFilter(this);
+
+    // On the tab strip, which every tab lies in: Ctrl+K works wherever the focus is.
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), tabs, this, &GlobalSearch::focusField,
+                                   Qt::WindowShortcut);
+    Q_UNUSED(shortcut)
+    // Text boxes claim Ctrl+K for themselves ("delete to the end of the line" on many
+    // systems); in this window the key belongs to the search.
+    qApp->installEventFilter(this);
+}
+
+void GlobalSearch::focusField()
+{
+    m_tabs->setCurrentWidget(m_home);
+    m_field->setFocus(Qt::ShortcutFocusReason);
+    m_field->selectAll();
+}
+
+void GlobalSearch::search(const QString& text)
+{
+    const QStringList words = searchWords(text);
+    m_results->setUpdatesEnabled(false);
+    m_results->clear();
+    const Qt::ItemFlags heading = Qt::ItemIsEnabled;
+    const Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    for (qsizetype c = 0; c < m_consoles.size() && !words.isEmpty(); ++c) {
+        ConsoleTab* tab = m_consoles.at(c);
+        const QStringList& entries = tab->collectionList().entries();
+        const SearchMatches found = searchCollection(words, entries, tab->search()->ownership(), perKindLimit);
+        if (found.entryCount == 0 && found.missingCount == 0)
+            continue;
+        QListWidgetItem* title = addLine(m_results, tab->profile().tabCaption, heading);
+        QFont bold = m_results->font();
+        bold.setBold(true);
+        title->setFont(bold);
+        title->setBackground(QColor(0xE4, 0xE4, 0xE4));
+        for (qsizetype i : found.entries) {
+            QListWidgetItem* item = addLine(m_results, QStringLiteral("owned  ") + entries.at(i), result);
+            item->setData(consoleRole, c);
+            item->setData(entryRole, i);
+            item->setForeground(QColor(0, 100, 0));
+        }
+        const CatalogueIndex& catalogue = tab->search()->catalogue();
+        for (qsizetype row : found.missingRows) {
+            QListWidgetItem* item = addLine(m_results, QStringLiteral("missing  ") + catalogue.text(row), result);
+            item->setData(consoleRole, c);
+            item->setData(rowRole, row);
+            item->setForeground(QColor(150, 0, 0));
+        }
+        const qsizetype more = found.entryCount - found.entries.size() + found.missingCount - found.missingRows.size();
+        if (more > 0)
+            addLine(m_results, QStringLiteral("   … %1 more: type more words to narrow").arg(more), heading)
+                ->setForeground(Qt::darkGray);
+    }
+    m_results->setUpdatesEnabled(true);
+    placeResults();
+}
+
+void GlobalSearch::placeResults()
+{
+    if (m_results->count() == 0) {
+        m_results->hide();
+        return;
+    }
+    // As tall as its lines need, up to the room above the field.
+    const int wanted = m_results->count() * m_results->sizeHintForRow(0) + 2 * m_results->frameWidth();
+    const int height = std::min(wanted, resultsBottom - resultsTop);
+    m_results->setGeometry(fieldRect.left(), resultsBottom - height, fieldRect.width(), height);
+    m_results->show();
+    m_results->raise();
+}
+
+bool GlobalSearch::activate(QListWidgetItem* item)
+{
+    if (!item || !item->data(consoleRole).isValid())
+        return false;
+    ConsoleTab* tab = m_consoles.value(item->data(consoleRole).toInt());
+    if (!tab)
+        return false;
+    m_tabs->setCurrentWidget(tab);
+    if (item->data(entryRole).isValid())
+        return tab->search()->showEntry(item->data(entryRole).toLongLong());
+    tab->search()->pickRow(item->data(rowRole).toLongLong());
+    return true;
+}
+
+bool GlobalSearch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_K) && widget
+            && widget->window() == m_tabs->window()) {
+            event->ignore(); // not taken by the text box: the shortcut runs
+            return true;
+        }
+        return false;
+    }
+    if (watched != m_field || event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const auto selectable = [this](int row) {
+        QListWidgetItem* item = m_results->item(row);
+        return item && (item->flags() & Qt::ItemIsSelectable);
+    };
+    const int count = m_results->count();
+    switch (key->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Up: {
+        const int step = key->key() == Qt::Key_Down ? 1 : -1;
+        int row = m_results->currentRow();
+        do
+            row += step;
+        while (row >= 0 && row < count && !selectable(row));
+        if (row >= 0 && row < count)
+            m_results->setCurrentRow(row);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // Enter with nothing chosen goes to the first result.
+        int row = m_results->currentRow();
+        if (!selectable(row))
+            for (row = 0; row < count && !selectable(row); ++row) {
+            }
+        if (row < count)
+            activate(m_results->item(row));
+        return true;
+    }
+    case Qt::Key_Escape:
+        m_field->clear();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace tallyvault

@@ -1,0 +1,165 @@
+#include "MissingPage.h"
+
+#include "ConsoleSearch.h"
+#include "ConsoleTab.h"
+#include "TextFold.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+
+namespace tallyvault {
+
+namespace {
+constexpr int rowRole = Qt::UserRole + 42;
+constexpr int lineHeight = 17;
+constexpr int left = 5;
+constexpr int pageWidth = 421;
+} // namespace
+
+MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
+    : m_search(search)
+    , m_strip(strip)
+{
+    setObjectName(QStringLiteral("MissingPage"));
+    const QList<CatalogueBlock>& blocks = search->catalogue().blocks();
+    int y = 4;
+    for (qsizetype b = 0; b < blocks.size(); ++b) {
+        int x = left;
+        if (blocks.size() > 1) {
+            auto* name = new QLabel(blocks.at(b).name, this);
+            name->setObjectName(QStringLiteral("BlockName%1").arg(b));
+            name->setGeometry(x, y, 60, lineHeight);
+            QFont f = name->font();
+            f.setBold(true);
+            name->setFont(f);
+            x += 62;
+        }
+        auto* line = new QLabel(this);
+        line->setObjectName(QStringLiteral("OwnedLine%1").arg(b));
+        line->setGeometry(x, y, pageWidth - x, lineHeight);
+        m_lines.append(line);
+        y += lineHeight;
+    }
+    y += 4;
+    m_filter = new QLineEdit(this);
+    m_filter->setObjectName(QStringLiteral("MissingFilter"));
+    m_filter->setAccessibleName(QStringLiteral("Filter missing games"));
+    m_filter->setPlaceholderText(QStringLiteral("Filter missing games"));
+    m_filter->setClearButtonEnabled(true);
+    m_filter->setGeometry(left, y, pageWidth - left, 22);
+    y += 26;
+
+    const int bottom = 388;
+    const int listsHeight = bottom - y - lineHeight - 4;
+    m_missing = new QListWidget(this);
+    m_missing->setObjectName(QStringLiteral("MissingList"));
+    m_missing->setAccessibleName(QStringLiteral("Missing games"));
+    m_missing->setUniformItemSizes(true);
+    m_missing->setGeometry(left, y, pageWidth - left, listsHeight * 2 / 3);
+    y += listsHeight * 2 / 3 + 2;
+
+    m_notInCatalogueLabel = new QLabel(this);
+    m_notInCatalogueLabel->setObjectName(QStringLiteral("NotInCatalogueLabel"));
+    m_notInCatalogueLabel->setGeometry(left, y, pageWidth - left, lineHeight);
+    y += lineHeight + 2;
+    m_notInCatalogue = new QListWidget(this);
+    m_notInCatalogue->setObjectName(QStringLiteral("NotInCatalogueList"));
+    m_notInCatalogue->setAccessibleName(QStringLiteral("Not in the catalogue"));
+    m_notInCatalogue->setUniformItemSizes(true);
+    m_notInCatalogue->setGeometry(left, y, pageWidth - left, bottom - y);
+
+    connect(m_filter, &QLineEdit::textChanged, this, [this] {
+        if (m_listsStale)
+            fillLists();
+        else
+            fillMissing();
+    });
+    connect(m_missing, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { m_search->pickRow(item->data(rowRole).toLongLong()); });
+    connect(m_notInCatalogue, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { m_search->showEntry(item->data(rowRole).toLongLong()); });
+    connect(search, &ConsoleSearch::ownershipChanged, this, &MissingPage::refresh);
+
+    strip->addTab(this, QString());
+    refresh();
+}
+
+QString MissingPage::caption() const
+{
+    return QStringLiteral("Missing (%1)").arg(m_search->ownership().missingCount());
+}
+
+QStringList MissingPage::ownedLines() const
+{
+    QStringList lines;
+    for (const QLabel* l : m_lines)
+        lines << l->text();
+    return lines;
+}
+
+void MissingPage::refresh()
+{
+    const Ownership& owned = m_search->ownership();
+    m_strip->setTabText(m_strip->indexOf(this), caption());
+    for (qsizetype b = 0; b < m_lines.size(); ++b)
+        m_lines.at(b)->setText(ownedLine(owned.ownedGames(int(b)), owned.gamesInBlock(int(b))));
+    const qsizetype own = owned.entriesNotInCatalogue().size();
+    m_notInCatalogueLabel->setText(QStringLiteral("Not in the catalogue: %1 entries").arg(own));
+    m_listsStale = true;
+    if (isVisible())
+        fillLists();
+}
+
+void MissingPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_listsStale)
+        fillLists();
+}
+
+QListWidget* MissingPage::missingList()
+{
+    if (m_listsStale)
+        fillLists();
+    return m_missing;
+}
+
+QListWidget* MissingPage::notInCatalogueList()
+{
+    if (m_listsStale)
+        fillLists();
+    return m_notInCatalogue;
+}
+
+void MissingPage::fillLists()
+{
+    m_listsStale = false;
+    fillMissing();
+    const QStringList& entries = m_search->tab()->collectionList().entries();
+    m_notInCatalogue->setUpdatesEnabled(false);
+    m_notInCatalogue->clear();
+    for (qsizetype i : m_search->ownership().entriesNotInCatalogue()) {
+        auto* item = new QListWidgetItem(entries.at(i), m_notInCatalogue);
+        item->setData(rowRole, i);
+    }
+    m_notInCatalogue->setUpdatesEnabled(true);
+}
+
+void MissingPage::fillMissing()
+{
+    const CatalogueIndex& catalogue = m_search->catalogue();
+    const QStringList words = searchWords(m_filter->text());
+    m_missing->setUpdatesEnabled(false);
+    m_missing->clear();
+    for (qsizetype row : m_search->ownership().missingRows()) {
+        if (!words.isEmpty() && !containsAllWords(catalogue.foldedText(row), words))
+            continue;
+        auto* item = new QListWidgetItem(catalogue.text(row), m_missing);
+        item->setData(rowRole, row);
+    }
+    m_missing->setUpdatesEnabled(true);
+}
+
+} // namespace tallyvault
