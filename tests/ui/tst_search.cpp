@@ -292,6 +292,8 @@ void TestSearch::alreadyInYourList()
     f.tab("SMS")->search()->pickRow(rowOf("SMS", "• Aerial Assault | Sega"));
     QVERIFY(label->isVisible());
     picker->setFocus();
+    // A pick leaves the caret at the start of the text; typing at its end changes it.
+    QTest::keyClick(picker, Qt::Key_End);
     QTest::keyClick(picker, Qt::Key_Backspace);
     QVERIFY(!label->isVisible());
 }
