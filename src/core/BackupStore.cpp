@@ -1,5 +1,7 @@
 #include "BackupStore.h"
 
+#include "BackupHistory.h"
+#include "Clock.h"
 #include "CollectionStore.h"
 
 #include <QFileInfo>
@@ -10,8 +12,9 @@ WriteResult createBackup(const ConsoleProfile& profile)
 {
     // Both copies are complete before either replaces its backup: a backup is never half old,
     // half new. Games list first, so a notes backup never stands without a games backup.
-    return copyFilesAtomic({{collectionFilePath(profile), collectionBackupFilePath(profile)},
-                            {accessoriesFilePath(profile), accessoriesBackupFilePath(profile)}});
+    const WriteResult r = copyFilesAtomic({{collectionFilePath(profile), collectionBackupFilePath(profile)},
+                                           {accessoriesFilePath(profile), accessoriesBackupFilePath(profile)}});
+    return r.ok ? recordBackupGeneration(profile, Clock::now()) : r;
 }
 
 RestoreResult restoreBackup(const ConsoleProfile& profile)

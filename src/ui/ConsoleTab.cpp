@@ -1,10 +1,12 @@
 #include "ConsoleTab.h"
 
+#include "BackupHistory.h"
 #include "BackupStore.h"
 #include "BoxArtViewer.h"
 #include "CollectionHighlighter.h"
 #include "Clock.h"
 #include "CollectionStore.h"
+#include "DataTransfer.h"
 #include "Dialogs.h"
 #include "Folders.h"
 #include "FunFactsPage.h"
@@ -189,11 +191,8 @@ void ConsoleTab::buildEditStrip(QTabWidget* strip)
             return;
         m_restoreBackup->setChecked(false);
         setButtonLook(m_restoreBackup, QStringLiteral("Caution!!"), cautionRed());
-        const auto answer = Dialogs::message(
-            window(),
-            QStringLiteral("You're about to delete your lists and replace them with your backups.\r\n\r\n"
-                           "Tallyvault will now restore your backups."),
-            Dialogs::Icon::Warning, Dialogs::Buttons::OkCancel);
+        const auto answer = Dialogs::message(window(), restoreQuestion(designedBackupDate(m_profile)),
+                                             Dialogs::Icon::Warning, Dialogs::Buttons::OkCancel);
         if (answer == Dialogs::Answer::Cancel) {
             setButtonLook(m_restoreBackup, QStringLiteral("Restore Backup"), buttonFace());
             return;
@@ -213,6 +212,8 @@ void ConsoleTab::buildEditStrip(QTabWidget* strip)
         }
         emit restoreRequested(m_profile.code, true);
     });
+
+    DataTransfer::addResourcesButtons(this, resources);
 }
 
 void ConsoleTab::buildListStrip(QTabWidget* strip)

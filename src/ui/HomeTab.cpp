@@ -1,5 +1,6 @@
 #include "HomeTab.h"
 
+#include "DataTransfer.h"
 #include "FitText.h"
 #include "Folders.h"
 #include "LinkOpener.h"
@@ -84,6 +85,7 @@ HomeTab::HomeTab(QWidget* parent, MusicPlayer* player)
     showPicture(mainPicture);
 
     buildToolRow();
+    DataTransfer::addHomeButtons(this);
 }
 
 void HomeTab::buildToolRow()

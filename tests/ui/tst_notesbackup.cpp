@@ -205,6 +205,14 @@ void TestNotesBackup::restore()
         TestEnvironment::writeBytes(env.path("GGbackup.txt"), "b\r\na backup\r\n");
     if (notesBackup)
         TestEnvironment::writeBytes(env.path("GGstuffbackup.txt"), "backup notes");
+    // The question names when the backup it uses was made: the games backup's time, or the
+    // notes backup's when there is no games backup.
+    const QDateTime made(QDate(2026, 12, 13), QTime(11, 46, 30));
+    for (const QString& name : {QStringLiteral("GGbackup.txt"), QStringLiteral("GGstuffbackup.txt")}) {
+        QFile file(env.path(name));
+        if (file.open(QIODevice::ReadWrite))
+            QVERIFY(file.setFileTime(name == "GGbackup.txt" ? made : made.addSecs(3600), QFileDevice::FileModificationTime));
+    }
     MainWindow w;
     w.load();
     // Unsaved typing anywhere is lost by a restore.
@@ -221,8 +229,11 @@ void TestNotesBackup::restore()
 
     const Dialogs::Asked m3 = Dialogs::asked().at(0);
     QCOMPARE(m3.title, QStringLiteral("Tallyvault"));
-    QCOMPARE(m3.text, QStringLiteral("You're about to delete your lists and replace them with your backups.\r\n\r\n"
-                                     "Tallyvault will now restore your backups."));
+    const QString madeOn = gamesBackup ? QStringLiteral(" made on 12/13/2026 at 11:46 AM")
+                         : notesBackup ? QStringLiteral(" made on 12/13/2026 at 12:46 PM")
+                                       : QString();
+    QCOMPARE(m3.text, QStringLiteral("You're about to delete your lists and replace them with your backups") + madeOn
+                          + QStringLiteral(".\r\n\r\nTallyvault will now restore your backups."));
     QCOMPARE(m3.icon, Dialogs::Icon::Warning);
     QCOMPARE(m3.buttons, Dialogs::Buttons::OkCancel);
 

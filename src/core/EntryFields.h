@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ConsoleProfile.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tallyvault {
+
+// One games-list entry taken apart: "• Title | Publisher | note… | Condition".
+struct EntryFields {
+    QString title;     // without the leading bullet
+    QString publisher;
+    QString note;      // everything between publisher and condition, " | " included
+    QString condition; // one of the console's five labels as stored, or empty
+    bool ownsCatalogueRow = false;
+
+    bool operator==(const EntryFields&) const = default;
+};
+
+// The fields of an entry; the catalogue texts decide whether it owns a catalogue row.
+EntryFields parseEntry(const QString& entry, const ConsoleProfile& profile,
+                       const QStringList& catalogueTexts = {});
+
+// The entry the fields make, the inverse of parseEntry for every entry the program composes.
+QString composeFields(const EntryFields& fields);
+
+// The console's label a spreadsheet cell means: the label itself in any case, or its words
+// without the asterisks ("complete" is "* Complete *"). Empty when it names none.
+QString matchConditionLabel(const QString& cell, const ConsoleProfile& profile);
+
+} // namespace tallyvault
