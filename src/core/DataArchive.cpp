@@ -221,6 +221,7 @@ DataArchive readDataArchive(const QString& path)
         return out;
     }
     QStringList seen;
+    QList<ArchiveFile> files; // handed out only when every entry passed
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
         if (zip_stat_index(zip.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
@@ -272,8 +273,9 @@ DataArchive readDataArchive(const QString& path)
         ArchiveFile f{name, data, {}};
         if (st.valid & ZIP_STAT_MTIME)
             f.modified = QDateTime::fromSecsSinceEpoch(qint64(st.mtime));
-        out.files.append(f);
+        files.append(f);
     }
+    out.files = files;
     out.ok = true;
     return out;
 }
@@ -282,21 +284,29 @@ QStringList DataArchive::consoleSummary() const
 {
     QStringList lines;
     for (const ConsoleProfile& p : consoleProfiles()) {
-        QStringList parts;
+        QString games;
+        bool notes = false;
+        bool backup = false;
         int history = 0;
         for (const ArchiveFile& f : files) {
             if (f.name == p.collectionFileName())
-                parts.prepend(QStringLiteral("%1 games").arg(splitEntries(decodeListFile(f.bytes)).size()));
+                games = QStringLiteral("%1 games").arg(splitEntries(decodeListFile(f.bytes)).size());
             else if (f.name == p.accessoriesFileName())
-                parts.append(QStringLiteral("notes"));
-            else if (f.name == p.collectionBackupFileName())
-                parts.append(QStringLiteral("backup"));
-            else if (f.name.startsWith(QStringLiteral("Backups/%1/").arg(p.code))
-                     && f.name.endsWith(p.collectionBackupFileName()))
+                notes = true;
+            else if (f.name == p.collectionBackupFileName() || f.name == p.accessoriesBackupFileName())
+                backup = true;
+            else if (f.name.startsWith(QStringLiteral("Backups/%1/").arg(p.code)) && f.name.endsWith(p.collectionBackupFileName()))
                 ++history;
         }
+        QStringList parts;
+        if (!games.isEmpty())
+            parts << games;
+        if (notes)
+            parts << QStringLiteral("notes");
+        if (backup)
+            parts << QStringLiteral("backup");
         if (history > 0)
-            parts.append(QStringLiteral("%1 older backups").arg(history));
+            parts << QStringLiteral("%1 older backups").arg(history);
         lines.append(QStringLiteral("%1: %2").arg(p.tabCaption, parts.isEmpty() ? QStringLiteral("nothing") : parts.join(QStringLiteral(", "))));
     }
     return lines;

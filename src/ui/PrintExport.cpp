@@ -158,7 +158,7 @@ bool printDocument(QPrinter* printer, const ConsoleProfile& profile, const QStri
             if (i == notesHeading && k == 0 && i + 1 < lines.size() && layouts[size_t(i + 1)]->lineCount() > 0)
                 needed += layouts[size_t(i + 1)]->lineAt(0).height();
             if (y > 0 && y + needed > bodyHeight) {
-                pages.append({});
+                pages.append(QList<Placed>());
                 y = 0;
             }
             pages.last().append({&layout, k, y});

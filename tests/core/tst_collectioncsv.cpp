@@ -128,7 +128,7 @@ void TestCollectionCsv::parseCsv_data()
     QTest::newRow("quoted line break counts lines") << "\"one\r\ntwo\",b\r\nnext" << ","
                                                     << "1:one\r\ntwo|b / 3:next" << 0;
     QTest::newRow("empty fields and trailing delimiter") << ",,\r\n\"\"," << "," << "1:|| / 2:|" << 0;
-    QTest::newRow("semicolon") << "a;\"b;c\",d" << ";" << "1:a|b;c,d" << 0;
+    QTest::newRow("semicolon") << "a;\"b;c\";d,e" << ";" << "1:a|b;c|d,e" << 0;
     QTest::newRow("stray quote inside an unquoted field is kept") << "12\" figure,x" << ","
                                                                   << "1:12\" figure|x" << 0;
     QTest::newRow("quoted field never closed") << "a\r\nb,\"open\r\nstill" << "," << "" << 2;

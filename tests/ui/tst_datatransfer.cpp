@@ -37,11 +37,14 @@ QMap<QString, QByteArray> snapshot(const QString& root)
     return files;
 }
 
-// The page a widget sits on, and every other widget there that overlaps it.
+// Every other widget on a widget's page that overlaps it; the home tab's background picture,
+// which lies under everything, aside.
 QStringList overlaps(const QWidget* w)
 {
     QStringList names;
     for (const QWidget* other : w->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other->objectName() == QLatin1String("Image4"))
+            continue;
         if (other != w && other->isVisibleTo(w->parentWidget()) && other->geometry().intersects(w->geometry()))
             names << other->objectName() + QLatin1Char('/') + QLatin1String(other->metaObject()->className());
     }
@@ -127,6 +130,16 @@ void TestDataTransfer::buttonsInPlace()
         if (!page.isEmpty())
             QCOMPARE(button->parentWidget()->objectName(), page);
         QVERIFY2(overlaps(button).isEmpty(), qPrintable(overlaps(button).join(", ")));
+    }
+    // For a look at the page: TALLYVAULT_SHOT_DIR=/some/folder.
+    if (const QString dir = qEnvironmentVariable("TALLYVAULT_SHOT_DIR"); !dir.isEmpty()) {
+        QWidget* page = buttons.constFirst()->parentWidget();
+        if (auto* strip = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget()))
+            strip->setCurrentWidget(page);
+        w.tabs()->setCurrentWidget(page->window() == &w && page->objectName() == "HomeTab" ? page : w.consoleTab("SMS"));
+        w.show();
+        QTest::qWait(50);
+        w.grab().save(dir + "/" + name + ".png");
     }
 }
 

@@ -210,7 +210,7 @@ void TestNotesBackup::restore()
     const QDateTime made(QDate(2026, 12, 13), QTime(11, 46, 30));
     for (const QString& name : {QStringLiteral("GGbackup.txt"), QStringLiteral("GGstuffbackup.txt")}) {
         QFile file(env.path(name));
-        if (file.open(QIODevice::ReadWrite))
+        if (file.exists() && file.open(QIODevice::ReadWrite))
             QVERIFY(file.setFileTime(name == "GGbackup.txt" ? made : made.addSecs(3600), QFileDevice::FileModificationTime));
     }
     MainWindow w;
