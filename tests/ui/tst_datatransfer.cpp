@@ -136,7 +136,10 @@ void TestDataTransfer::buttonsInPlace()
         QWidget* page = buttons.constFirst()->parentWidget();
         if (auto* strip = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget()))
             strip->setCurrentWidget(page);
-        w.tabs()->setCurrentWidget(page->window() == &w && page->objectName() == "HomeTab" ? page : w.consoleTab("SMS"));
+        QWidget* tab = page;
+        while (tab && w.tabs()->indexOf(tab) < 0)
+            tab = tab->parentWidget();
+        w.tabs()->setCurrentWidget(tab);
         w.show();
         QTest::qWait(50);
         w.grab().save(dir + "/" + name + ".png");

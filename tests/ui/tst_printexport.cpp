@@ -585,7 +585,8 @@ void TestPrintExport::previewComesFirst()
 {
     TestEnvironment env;
     QStringList entries = numbered(70);
-    entries << "Wonder Boy | Cart & Case" << "Shinobi | * Complete *";
+    entries << "Alex Kidd | Sega | Cart & Case" << "Action Fighter | Sega | * Complete *" << "After Burner | Cart Only"
+            << "Astro Warrior | Cart & Manual" << "Aztec Adventure | * Sealed *";
     QByteArray list;
     for (const QString& e : entries)
         list += e.toLatin1() + "\r\n";
