@@ -51,7 +51,9 @@ BackupHistoryDialog::BackupHistoryDialog(ConsoleTab* tab)
     for (const BackupGeneration& g : std::as_const(m_generations))
         m_list->addTopLevelItem(new QTreeWidgetItem(
             QStringList{backupDateText(g.made), QString::number(g.games), notesSize(g.notesBytes)}));
-    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Dates in full; the notes column takes what is left.
+    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->header()->setStretchLastSection(true);
     if (!m_generations.isEmpty())
         m_list->setCurrentItem(m_list->topLevelItem(0));
     layout->addWidget(m_list);

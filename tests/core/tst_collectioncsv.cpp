@@ -144,6 +144,7 @@ void TestCollectionCsv::parseCsv()
     const CsvTable table = tallyvault::parseCsv(text, delimiter.at(0));
     QCOMPARE(table.ok, errorLine == 0);
     if (!table.ok) {
+        QVERIFY(table.records.isEmpty());
         QCOMPARE(table.errorLine, errorLine);
         QVERIFY2(table.error.startsWith(QStringLiteral("Line %1:").arg(errorLine)), qPrintable(table.error));
         return;

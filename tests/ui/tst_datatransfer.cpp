@@ -308,6 +308,8 @@ void TestDataTransfer::olderBackups()
         QCOMPARE(item->text(0) + "|" + item->text(1) + "|" + item->text(2), rows.at(r));
     }
 
+    if (const QString dir = qEnvironmentVariable("TALLYVAULT_SHOT_DIR"); !dir.isEmpty())
+        dialog->grab().save(dir + "/OlderBackupsDialog.png");
     list->setCurrentItem(list->topLevelItem(1));
     Dialogs::queueAnswer(Dialogs::Answer::Ok);
     child<QPushButton>(dialog, "RestoreGeneration")->click();
