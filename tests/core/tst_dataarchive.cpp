@@ -1,5 +1,6 @@
 #include "DataArchive.h"
 #include "Folders.h"
+#include "FolderSnapshot.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -8,21 +9,11 @@
 #include <QTest>
 
 using namespace tallyvault;
+using tallyvault::test::archiveContents;
+using tallyvault::test::folderSnapshot;
 using tallyvault::test::TestEnvironment;
 
 namespace {
-// Every file under a folder, relative name to bytes.
-QMap<QString, QByteArray> snapshot(const QString& root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files[path.mid(root.size())] = TestEnvironment::readBytes(path);
-    }
-    return files;
-}
-
 void writeZip(const QString& path, const QList<ArchiveFile>& files)
 {
     const ZipBytes zip = zipFiles(files);
@@ -82,7 +73,7 @@ void TestDataArchive::roundTrip()
     TestEnvironment::writeBytes(env.path("GENstuff.txt"), "");
     TestEnvironment::writeBytes(env.path("Backups/SMS/2026-12-13 11-46-05/SMSbackup.txt"), "gen 1\r\n");
     TestEnvironment::writeBytes(env.path("Backups/SMS/2026-12-13 11-46-05/SMSstuffbackup.txt"), "notes 1");
-    const QMap<QString, QByteArray> original = snapshot(env.dataFolder());
+    const QMap<QString, QByteArray> original = folderSnapshot(env.dataFolder());
     // Not the program's: left out of the archive.
     TestEnvironment::writeBytes(env.path("stray.txt"), "stray");
 
@@ -94,7 +85,7 @@ void TestDataArchive::roundTrip()
     TestEnvironment::writeBytes(env.path("SMS.txt"), "changed\r\n");
     TestEnvironment::writeBytes(env.path("GENstuff.txt"), "changed notes");
     QFile::remove(env.path("Backups/SMS/2026-12-13 11-46-05/SMSbackup.txt"));
-    QMap<QString, QByteArray> changed = snapshot(env.dataFolder());
+    QMap<QString, QByteArray> changed = folderSnapshot(env.dataFolder());
 
     const DataArchive archive = readDataArchive(zip);
     QVERIFY2(archive.ok, qPrintable(archive.error));
@@ -109,16 +100,11 @@ void TestDataArchive::roundTrip()
     QVERIFY2(restored.ok, qPrintable(restored.error));
     QMap<QString, QByteArray> expected = original;
     expected["stray.txt"] = "stray";
-    QCOMPARE(snapshot(env.dataFolder()), expected);
+    QCOMPARE(folderSnapshot(env.dataFolder()), expected);
 
     // The safety archive holds the folder as it was just before.
     changed.remove("stray.txt");
-    const DataArchive before = readDataArchive(safety);
-    QVERIFY2(before.ok, qPrintable(before.error));
-    QMap<QString, QByteArray> inSafety;
-    for (const ArchiveFile& f : before.files)
-        inSafety[f.name] = f.bytes;
-    QCOMPARE(inSafety, changed);
+    QCOMPARE(archiveContents(safety), changed);
 }
 
 void TestDataArchive::hostileArchiveRefused_data()
@@ -145,7 +131,7 @@ void TestDataArchive::hostileArchiveRefused()
     QFETCH(QString, reason);
     TestEnvironment env;
     TestEnvironment::writeBytes(env.path("SMS.txt"), smsList);
-    const QMap<QString, QByteArray> before = snapshot(env.dataFolder());
+    const QMap<QString, QByteArray> before = folderSnapshot(env.dataFolder());
     QTemporaryDir out;
     const QString zip = out.filePath("hostile.zip");
     writeZip(zip, {{QStringLiteral("SMSstuff.txt"), "good notes", {}}, {name, bytes, {}}});
@@ -156,7 +142,7 @@ void TestDataArchive::hostileArchiveRefused()
     QVERIFY2(archive.error.contains(reason), qPrintable(archive.error));
     QVERIFY2(archive.error.contains("Nothing was changed"), qPrintable(archive.error));
     QVERIFY(!restoreDataArchive(archive, out.filePath("safety.zip")).ok);
-    QCOMPARE(snapshot(env.dataFolder()), before);
+    QCOMPARE(folderSnapshot(env.dataFolder()), before);
     QVERIFY(!QFileInfo::exists(out.filePath("safety.zip")));
     QVERIFY(!QFileInfo::exists(out.filePath("SMS.txt")));
 }

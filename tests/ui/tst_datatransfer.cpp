@@ -5,6 +5,7 @@
 #include "DataArchive.h"
 #include "Dialogs.h"
 #include "MainWindow.h"
+#include "FolderSnapshot.h"
 #include "TestEnvironment.h"
 #include "UiHelpers.h"
 
@@ -21,21 +22,12 @@
 
 using namespace tallyvault;
 using tallyvault::test::child;
+using tallyvault::test::archiveContents;
+using tallyvault::test::folderSnapshot;
 using tallyvault::test::TestEnvironment;
 
 namespace {
 const QString b = QString::fromUtf8("\u2022 ");
-
-QMap<QString, QByteArray> snapshot(const QString& root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files[path.mid(root.size())] = TestEnvironment::readBytes(path);
-    }
-    return files;
-}
 
 // Every other widget on a widget's page that overlaps it; the home tab's background picture,
 // which lies under everything, aside.
@@ -337,7 +329,7 @@ void TestDataTransfer::everythingRoundTrip()
     Clock::setSource([] { return QDateTime(QDate(2026, 12, 13), QTime(11, 46)); });
     MainWindow w;
     w.load();
-    const QMap<QString, QByteArray> original = snapshot(env.dataFolder());
+    const QMap<QString, QByteArray> original = folderSnapshot(env.dataFolder());
 
     QTemporaryDir out;
     const QString zip = out.filePath("everything.zip");
@@ -348,7 +340,7 @@ void TestDataTransfer::everythingRoundTrip()
     QCOMPARE(Dialogs::asked().at(1).icon, Dialogs::Icon::Information);
 
     TestEnvironment::writeBytes(env.path("PICO.txt"), "changed\r\n");
-    const QMap<QString, QByteArray> changed = snapshot(env.dataFolder());
+    const QMap<QString, QByteArray> changed = folderSnapshot(env.dataFolder());
     Dialogs::reset();
     Dialogs::queueFileName(zip);
     Dialogs::queueAnswer(Dialogs::Answer::Ok);
@@ -360,17 +352,12 @@ void TestDataTransfer::everythingRoundTrip()
     QVERIFY2(question.text.contains("Pico: 1 games, notes, 1 older backups"), qPrintable(question.text));
     const QString safety = QDir(env.dataFolder() + "..").absoluteFilePath("Tallyvault before restore 2026-12-13 11-46-00.zip");
     QVERIFY2(question.text.contains(QDir::toNativeSeparators(safety)), qPrintable(question.text));
-    QCOMPARE(snapshot(env.dataFolder()), original);
+    QCOMPARE(folderSnapshot(env.dataFolder()), original);
     QCOMPARE(w.loadCount(), 2);
     QCOMPARE(child<QLineEdit>(&w, "Text28")->text(), "Total PICO Games 1");
     QCOMPARE(Dialogs::asked().constLast().icon, Dialogs::Icon::Information);
 
-    const DataArchive before = readDataArchive(safety);
-    QVERIFY2(before.ok, qPrintable(before.error));
-    QMap<QString, QByteArray> inSafety;
-    for (const ArchiveFile& f : before.files)
-        inSafety[f.name] = f.bytes;
-    QCOMPARE(inSafety, changed);
+    QCOMPARE(archiveContents(safety), changed);
 }
 
 void TestDataTransfer::hostileArchiveChangesNothing_data()
@@ -391,7 +378,7 @@ void TestDataTransfer::hostileArchiveChangesNothing()
     TestEnvironment::writeBytes(env.path("GG.txt"), "\x95 Columns\r\n");
     MainWindow w;
     w.load();
-    const QMap<QString, QByteArray> before = snapshot(QDir(env.dataFolder() + "..").absolutePath() + "/");
+    const QMap<QString, QByteArray> before = folderSnapshot(QDir(env.dataFolder() + "..").absolutePath() + "/");
     QTemporaryDir out;
     const QString zip = out.filePath("hostile.zip");
     if (name.isEmpty()) {
@@ -408,7 +395,7 @@ void TestDataTransfer::hostileArchiveChangesNothing()
     QCOMPARE(Dialogs::asked().size(), 2); // the file dialog and the refusal, no question
     QCOMPARE(Dialogs::asked().at(1).icon, Dialogs::Icon::Warning);
     QVERIFY2(Dialogs::asked().at(1).text.contains("Nothing was changed"), qPrintable(Dialogs::asked().at(1).text));
-    QCOMPARE(snapshot(QDir(env.dataFolder() + "..").absolutePath() + "/"), before);
+    QCOMPARE(folderSnapshot(QDir(env.dataFolder() + "..").absolutePath() + "/"), before);
     QCOMPARE(w.loadCount(), 1);
 }
 
