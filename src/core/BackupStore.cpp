@@ -1,5 +1,7 @@
 #include "BackupStore.h"
 
+#include "BackupHistory.h"
+#include "Clock.h"
 #include "CollectionStore.h"
 #include "Folders.h"
 #include "Journal.h"
@@ -26,15 +28,14 @@ WriteResult createBackup(const ConsoleProfile& profile, QStringList* missing)
     });
     if (copies.isEmpty())
         return {false, QStringLiteral("There is nothing to back up: the games list and the notes file are both missing.")};
-    return Journal(dataFolder())
+    const WriteResult r = Journal(dataFolder())
         .copyFiles(profile.code + QStringLiteral("-backup"), QStringLiteral("The backup of your %1 files").arg(profile.code),
                    copies);
+    return r.ok ? recordBackupGeneration(profile, Clock::now()) : r;
 }
 
-RestoreResult restoreBackup(const ConsoleProfile& profile)
+RestoreResult restoreBackupFiles(const ConsoleProfile& profile, const QString& gamesBackup, const QString& notesBackup)
 {
-    const QString gamesBackup = collectionBackupFilePath(profile);
-    const QString notesBackup = accessoriesBackupFilePath(profile);
     const bool haveGames = QFileInfo::exists(gamesBackup);
     const bool haveNotes = QFileInfo::exists(notesBackup);
     if (!haveGames && !haveNotes)
@@ -52,6 +53,11 @@ RestoreResult restoreBackup(const ConsoleProfile& profile)
     if (!r.ok)
         return {RestoreOutcome::Failed, r.error};
     return {RestoreOutcome::Restored, {}};
+}
+
+RestoreResult restoreBackup(const ConsoleProfile& profile)
+{
+    return restoreBackupFiles(profile, collectionBackupFilePath(profile), accessoriesBackupFilePath(profile));
 }
 
 } // namespace tallyvault

@@ -18,5 +18,7 @@ struct RestoreResult {
 // Puts each file whose backup exists back in place by an atomic copy, so a live file is never
 // gone while its replacement is not yet there. Neither backup: NoBackup, nothing touched.
 RestoreResult restoreBackup(const ConsoleProfile& profile);
+// The same from any pair of backed-up files (an older generation, say); a missing one is skipped.
+RestoreResult restoreBackupFiles(const ConsoleProfile& profile, const QString& gamesBackup, const QString& notesBackup);
 
 } // namespace tallyvault

@@ -1,5 +1,6 @@
 #include "BackupActions.h"
 
+#include "BackupHistory.h"
 #include "BackupStore.h"
 #include "CollectionEditor.h"
 #include "Dialogs.h"
@@ -63,11 +64,8 @@ void BackupActions::restoreFromBackup()
     QPushButton* button = m_restore;
     button->setChecked(false);
     setButtonLook(button, QStringLiteral("Caution!!"), cautionRed());
-    const auto answer = Dialogs::message(
-        window(),
-        QStringLiteral("You're about to delete your lists and replace them with your backups.\r\n\r\n"
-                       "Tallyvault will now restore your backups."),
-        Dialogs::Icon::Warning, Dialogs::Buttons::OkCancel);
+    const auto answer = Dialogs::message(window(), restoreQuestion(designedBackupDate(m_profile)),
+                                         Dialogs::Icon::Warning, Dialogs::Buttons::OkCancel);
     // The restore reloads the window from disk: unsaved typing is saved or let go first (in
     // practice this console's own), and a file that could not be read is not replaced.
     if (answer == Dialogs::Answer::Cancel

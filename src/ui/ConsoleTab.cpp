@@ -7,6 +7,7 @@
 #include "CollectionHighlighter.h"
 #include "Clock.h"
 #include "ConsoleSearch.h"
+#include "DataTransfer.h"
 #include "Folders.h"
 #include "FunFactsPage.h"
 #include "GameCatalogue.h"
@@ -197,6 +198,7 @@ void ConsoleTab::buildEditStrip(QTabWidget* strip)
     m_restoreBackup = make<QPushButton>(resources, e.restoreBackupToggle, 304, 64 - dy, 131, 25);
     m_restoreBackup->setCheckable(true);
     setButtonLook(m_restoreBackup, QStringLiteral("Restore Backup!"), buttonFace());
+    DataTransfer::addResourcesButtons(this, resources);
 }
 
 void ConsoleTab::buildListStrip(QTabWidget* strip)

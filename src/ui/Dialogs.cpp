@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace tallyvault {
@@ -11,7 +12,7 @@ namespace tallyvault {
 namespace {
 struct State {
     std::deque<Dialogs::Answer> answers;
-    std::deque<QString> fileNames;
+    std::deque<std::pair<QString, QString>> fileNames; // path, chosen filter
     std::deque<std::pair<bool, QString>> printers;
     QList<Dialogs::Asked> asked;
     bool nonInteractive = false;
@@ -104,7 +105,7 @@ Dialogs::Answer Dialogs::message(QWidget* parent, const QString& title, const QS
 }
 
 QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QString& directory, const QString& fileName,
-                              const QStringList& filters)
+                              const QStringList& filters, QString* selectedFilter)
 {
     Asked asked;
     asked.kind = QStringLiteral("save");
@@ -114,8 +115,10 @@ QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QStri
     asked.filters = filters;
     state().asked.append(asked);
     if (!state().fileNames.empty()) {
-        const QString path = state().fileNames.front();
+        const auto [path, filter] = state().fileNames.front();
         state().fileNames.pop_front();
+        if (selectedFilter)
+            *selectedFilter = filter;
         return path;
     }
     if (state().nonInteractive)
@@ -128,7 +131,53 @@ QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QStri
     dialog.setDefaultSuffix(QString()); // a name typed without an extension is used as typed
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().constFirst();
+}
+
+QString Dialogs::openFileName(QWidget* parent, const QString& title, const QString& directory, const QStringList& filters)
+{
+    Asked asked;
+    asked.kind = QStringLiteral("open");
+    asked.title = title;
+    asked.directory = directory;
+    asked.filters = filters;
+    state().asked.append(asked);
+    if (!state().fileNames.empty()) {
+        const QString path = state().fileNames.front().first;
+        state().fileNames.pop_front();
+        return path;
+    }
+    if (state().nonInteractive)
+        return {};
+    QFileDialog dialog(parent, title, directory);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool Dialogs::printWithPreview(QWidget* parent, QPrinter* printer, const std::function<void(QPrinter*)>& paint)
+{
+    Asked asked;
+    asked.kind = QStringLiteral("preview");
+    state().asked.append(asked);
+    // Under test the preview is passed over: the queued print dialog answer decides.
+    if (!state().printers.empty() || state().nonInteractive) {
+        if (!choosePrinter(parent, printer))
+            return false;
+        paint(printer);
+        return true;
+    }
+    QPrintPreviewDialog preview(printer, parent);
+    preview.setObjectName(QStringLiteral("PrintPreview"));
+    preview.resize(900, 700);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, paint);
+    // The preview's Print button runs the print dialog and prints before it accepts.
+    return preview.exec() == QDialog::Accepted;
 }
 
 bool Dialogs::choosePrinter(QWidget* parent, QPrinter* printer)
@@ -156,9 +205,9 @@ void Dialogs::queueAnswer(Answer answer)
     state().answers.push_back(answer);
 }
 
-void Dialogs::queueFileName(const QString& path)
+void Dialogs::queueFileName(const QString& path, const QString& filter)
 {
-    state().fileNames.push_back(path);
+    state().fileNames.emplace_back(path, filter);
 }
 
 void Dialogs::queuePrinter(bool accept, const QString& pdfPath)

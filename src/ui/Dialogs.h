@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -29,7 +30,7 @@ public:
     enum class Answer { Ok, Cancel, Yes, No, Save, Discard, Overwrite, Load };
 
     struct Asked {
-        QString kind; // "message", "save", "print"
+        QString kind; // "message", "save", "open", "preview", "print"
         QString title;
         QString text;
         Icon icon = Icon::Information;
@@ -47,14 +48,23 @@ public:
         return message(parent, QStringLiteral("Tallyvault"), text, icon, buttons);
     }
     // A save-file dialog that asks before replacing a file; empty when cancelled.
+    // selectedFilter, when given, receives the filter the user chose.
     static QString saveFileName(QWidget* parent, const QString& title, const QString& directory,
-                                const QString& fileName, const QStringList& filters);
+                                const QString& fileName, const QStringList& filters,
+                                QString* selectedFilter = nullptr);
+    // An open-file dialog for an existing file; empty when cancelled. Answered from the same
+    // queue as the save dialog.
+    static QString openFileName(QWidget* parent, const QString& title, const QString& directory,
+                                const QStringList& filters);
+    // The print preview, whose Print button leads to the print dialog and then prints; paint
+    // draws the preview's pages and, last, the printout. False when cancelled.
+    static bool printWithPreview(QWidget* parent, QPrinter* printer, const std::function<void(QPrinter*)>& paint);
     // The print dialog; false when cancelled.
     static bool choosePrinter(QWidget* parent, QPrinter* printer);
 
     // For tests.
     static void queueAnswer(Answer answer);
-    static void queueFileName(const QString& path); // empty: cancel
+    static void queueFileName(const QString& path, const QString& filter = {}); // empty path: cancel
     static void queuePrinter(bool accept, const QString& pdfPath = {});
     static QList<Asked>& asked();
     static void reset();

@@ -1,5 +1,6 @@
 #include "HomeTab.h"
 
+#include "DataTransfer.h"
 #include "FitText.h"
 #include "FittedPicture.h"
 #include "Folders.h"
@@ -83,6 +84,7 @@ HomeTab::HomeTab(QWidget* parent, MusicPlayerFactory playerFactory)
     showPicture(mainPicture);
 
     buildToolRow();
+    DataTransfer::addHomeButtons(this);
 }
 
 void HomeTab::buildToolRow()

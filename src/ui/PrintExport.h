@@ -9,15 +9,23 @@ class QWidget;
 
 namespace tallyvault {
 
-// "Print": the print dialog, then the saved games list and the notes on paper.
+// "Print": the preview, the print dialog, then the saved games list and the notes on paper.
 void printCollection(QWidget* parent, const ConsoleProfile& profile, const QStringList& entries,
                      const QString& accessoriesText);
 // Lays out and prints onto an already chosen printer; what tests call with a PDF printer.
+// Every page has a footer (date, console, "Page n of m"); the heading counts the games; the
+// printer's page range is honoured, and its copies where it cannot make them itself.
 bool printDocument(QPrinter* printer, const ConsoleProfile& profile, const QStringList& entries,
                    const QString& accessoriesText);
 
 // "Save To Phone / PC": the view's text and the notes into a file the user picks.
+// Choosing the spreadsheet filter, or a name ending in .csv, writes the entries as CSV.
 void exportCollection(QWidget* parent, const ConsoleProfile& profile, const QString& gamesText,
                       const QString& accessoriesText);
+
+// "<console> collection": the printed document's title.
+QString printTitle(const ConsoleProfile& profile);
+QString spreadsheetFilter(); // "Spreadsheet (*.csv)"
+QString exportStartFolder(); // where save dialogs open
 
 } // namespace tallyvault

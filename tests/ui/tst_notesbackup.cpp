@@ -186,6 +186,14 @@ void TestNotesBackup::restore()
         TestEnvironment::writeBytes(env.path("GGbackup.txt"), "b\r\na backup\r\n");
     if (notesBackup)
         TestEnvironment::writeBytes(env.path("GGstuffbackup.txt"), "backup notes");
+    // The question names when the backup it uses was made: the games backup's time, or the
+    // notes backup's when there is no games backup.
+    const QDateTime made(QDate(2026, 12, 13), QTime(11, 46, 30));
+    for (const QString& name : {QStringLiteral("GGbackup.txt"), QStringLiteral("GGstuffbackup.txt")}) {
+        QFile file(env.path(name));
+        if (file.exists() && file.open(QIODevice::ReadWrite))
+            QVERIFY(file.setFileTime(name == "GGbackup.txt" ? made : made.addSecs(3600), QFileDevice::FileModificationTime));
+    }
     MainWindow w;
     w.load();
     // Text set by the program, not typed, leaves the pages unmodified: the restore asks nothing
@@ -203,8 +211,11 @@ void TestNotesBackup::restore()
 
     const Dialogs::Asked warning = Dialogs::asked().at(0);
     QCOMPARE(warning.title, QStringLiteral("Tallyvault"));
-    QCOMPARE(warning.text, QStringLiteral("You're about to delete your lists and replace them with your backups.\r\n\r\n"
-                                     "Tallyvault will now restore your backups."));
+    const QString madeOn = gamesBackup ? QStringLiteral(" made on 12/13/2026 at 11:46 AM")
+                         : notesBackup ? QStringLiteral(" made on 12/13/2026 at 12:46 PM")
+                                       : QString();
+    QCOMPARE(warning.text, QStringLiteral("You're about to delete your lists and replace them with your backups") + madeOn
+                          + QStringLiteral(".\r\n\r\nTallyvault will now restore your backups."));
     QCOMPARE(warning.icon, Dialogs::Icon::Warning);
     QCOMPARE(warning.buttons, Dialogs::Buttons::OkCancel);
 

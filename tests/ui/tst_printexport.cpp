@@ -1,3 +1,4 @@
+#include "Clock.h"
 #include "ConsoleTab.h"
 #include "Dialogs.h"
 #include "MainWindow.h"
@@ -5,8 +6,12 @@
 #include "FileSizeLimit.h"
 #include "TestEnvironment.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QTimer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -38,19 +43,83 @@ QByteArray pdfToText(const QStringList& arguments)
     return p.readAllStandardOutput();
 }
 
-// The printed lines as pdftotext reads them off the pages, in order. It gives a run of
-// blanks as one, so the expected lines are compared with their blanks run together too.
+// The printed lines as pdftotext reads them off the pages, in order, each page's footer (its
+// last line) left out. It gives a run of blanks as one, so the expected lines are compared
+// with their blanks run together too.
+QList<QStringList> pdfPages(const QString& pdf)
+{
+    QList<QStringList> pages;
+    const QString text = QString::fromUtf8(pdfToText({QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+    QStringList chunks = text.split(QLatin1Char('\f'));
+    if (!chunks.isEmpty() && chunks.constLast().trimmed().isEmpty())
+        chunks.removeLast();
+    for (const QString& chunk : std::as_const(chunks)) {
+        QStringList lines;
+        for (const QString& line : chunk.split(QLatin1Char('\n')))
+            lines.append(line.simplified());
+        while (!lines.isEmpty() && lines.constLast().isEmpty())
+            lines.removeLast();
+        pages.append(lines);
+    }
+    return pages;
+}
+
 QStringList pdfLines(const QString& pdf)
 {
     QStringList lines;
-    const QString text = QString::fromUtf8(pdfToText({QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        line.remove(QLatin1Char('\f'));
-        lines.append(line.simplified());
+    for (QStringList page : pdfPages(pdf)) {
+        if (!page.isEmpty())
+            page.removeLast(); // the footer
+        while (!page.isEmpty() && page.constLast().isEmpty())
+            page.removeLast();
+        lines += page;
     }
-    while (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
     return lines;
+}
+
+// Each page's footer line.
+QStringList pdfFooters(const QString& pdf)
+{
+    QStringList footers;
+    for (const QStringList& page : pdfPages(pdf))
+        footers.append(page.isEmpty() ? QString() : page.constLast());
+    return footers;
+}
+
+QString pdfTitle(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished(60000);
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("Title:")))
+            return line.mid(6).trimmed();
+    return {};
+}
+
+QString printToPdf(const QString& pdf, const QString& code, const QStringList& entries, const QString& notes,
+                   int from = 0, int to = 0, int copies = 1, bool collate = true)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    if (from > 0) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(from, to);
+    }
+    printer.setCopyCount(copies);
+    printer.setCollateCopies(collate);
+    if (!printDocument(&printer, *profileByCode(code), entries, notes))
+        return QStringLiteral("printDocument failed");
+    return {};
+}
+
+QStringList numbered(int count)
+{
+    QStringList entries;
+    for (int i = 1; i <= count; ++i)
+        entries.append(QStringLiteral("entry %1").arg(i));
+    return entries;
 }
 
 // The blanks between the words of the first printed line, each gap measured against the
@@ -104,6 +173,7 @@ class TestPrintExport : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void everyTab_data();
     void everyTab();
@@ -112,12 +182,25 @@ private slots:
     void failureIsReportedAndKeepsFiles_data();
     void failureIsReportedAndKeepsFiles();
     void longListTakesPages();
+    void footersAndTitle();
+    void pageRangeAndCopies_data();
+    void pageRangeAndCopies();
+    void marginsAtLeast15mm();
+    void notesHeadingNeverAlone();
+    void conditionColoursOnPaper();
+    void previewComesFirst();
 
 };
 
 void TestPrintExport::initTestCase()
 {
     Dialogs::setNonInteractive(true);
+    Clock::setSource([] { return QDateTime(QDate(2026, 12, 13), QTime(11, 46)); });
+}
+
+void TestPrintExport::cleanupTestCase()
+{
+    Clock::setSource({});
 }
 
 void TestPrintExport::init()
@@ -193,7 +276,7 @@ void TestPrintExport::everyTab()
     QCOMPARE(asked.kind, "save");
     QCOMPARE(asked.title, "Save - Browse To Phone Dir.");
     QCOMPARE(asked.fileName, code + " collection.txt");
-    QCOMPARE(asked.filters, QStringList({"Text Files(*.txt)", "All Files(*.*)"}));
+    QCOMPARE(asked.filters, QStringList({"Text Files(*.txt)", "Spreadsheet (*.csv)", "All Files(*.*)"}));
 #ifndef Q_OS_WIN
     QCOMPARE(asked.directory, QDir::homePath()); // the test environment's temporary home
 #endif
@@ -208,11 +291,14 @@ void TestPrintExport::everyTab()
     const QString pdf = out.filePath("print.pdf");
     Dialogs::queuePrinter(true, pdf);
     print->click();
-    QCOMPARE(Dialogs::asked().size(), 1); // the print dialog, and no message
-    const QStringList lines{headings.at(0).simplified(), first, second, "", headings.at(2), note,
-                            "typed note"};
+    QCOMPARE(Dialogs::asked().size(), 2); // the preview, the print dialog, and no message
+    QCOMPARE(Dialogs::asked().at(0).kind, "preview");
+    QCOMPARE(Dialogs::asked().at(1).kind, "print");
+    const QString heading = headings.at(0) + " (2 games)";
+    const QStringList lines{heading.simplified(), first, second, "", headings.at(2), note, "typed note"};
     QCOMPARE(pdfLines(pdf), lines);
-    QCOMPARE(firstLineBlanks(pdf), blanksBetweenWords(headings.at(0)));
+    QCOMPARE(firstLineBlanks(pdf), blanksBetweenWords(heading));
+    QCOMPARE(pdfFooters(pdf), QStringList{"12/13/2026 " + w.consoleTab(code)->profile().tabCaption + " Page 1 of 1"});
 }
 
 void TestPrintExport::cancelDoesNothing_data()
@@ -239,8 +325,8 @@ void TestPrintExport::cancelDoesNothing()
     QVERIFY(pushButton);
     pushButton->click();
 
-    QCOMPARE(Dialogs::asked().size(), 1); // no message after the dialog
-    QCOMPARE(Dialogs::asked().constFirst().kind, kind);
+    QCOMPARE(Dialogs::asked().size(), kind == "print" ? 2 : 1); // no message after the dialog
+    QCOMPARE(Dialogs::asked().constLast().kind, kind);
     QVERIFY(!QFileInfo::exists(QDir::home().filePath("SMS.txt")));
     QCOMPARE(QDir(env.dataFolder()).entryList(QDir::Files, QDir::Name), dataFiles);
     QCOMPARE(TestEnvironment::readBytes(env.path("SMS.txt")), QByteArray("Wonder Boy\r\n"));
@@ -306,8 +392,8 @@ void TestPrintExport::failureIsReportedAndKeepsFiles()
         pushButton->click();
     }
 
-    QCOMPARE(Dialogs::asked().size(), 2);
-    const Dialogs::Asked message = Dialogs::asked().at(1);
+    QCOMPARE(Dialogs::asked().size(), button == "Command17" ? 3 : 2); // print: preview, dialog, message
+    const Dialogs::Asked message = Dialogs::asked().constLast();
     QCOMPARE(message.kind, "message");
     QCOMPARE(message.icon, Dialogs::Icon::Warning);
     QVERIFY2(message.text.contains(mentions.isEmpty() ? QDir::toNativeSeparators(path) : mentions),
@@ -320,21 +406,205 @@ void TestPrintExport::longListTakesPages()
 {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    QStringList entries;
-    for (int i = 1; i <= 150; ++i)
-        entries.append(QStringLiteral("entry %1").arg(i));
+    const QStringList entries = numbered(150);
     QTemporaryDir out;
     const QString pdf = out.filePath("long.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    QVERIFY(printDocument(&printer, *profileByCode("SMS"), entries, "Light Phaser"));
+    QCOMPARE(printToPdf(pdf, "SMS", entries, "Light Phaser"), QString());
 
     const int pages = int(pdfToText({pdf, QStringLiteral("-")}).count('\f'));
     QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
-    const QStringList lines = QStringList{"SMS Games List"} + entries
+    const QStringList lines = QStringList{"SMS Games List (150 games)"} + entries
         + QStringList{"", "SMS Systems and Accessories", "Light Phaser"};
     QCOMPARE(pdfLines(pdf), lines);
+}
+
+// Every page: the date, the console's caption and "Page n of m"; the PDF's title names it.
+void TestPrintExport::footersAndTitle()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
+    QTemporaryDir out;
+    const QString pdf = out.filePath("gen.pdf");
+    QCOMPARE(printToPdf(pdf, "GEN", numbered(150), "Six Button Control Pad"), QString());
+    const QStringList footers = pdfFooters(pdf);
+    QVERIFY2(footers.size() >= 3, qPrintable(footers.join("\n")));
+    for (int n = 1; n <= footers.size(); ++n)
+        QCOMPARE(footers.at(n - 1), QStringLiteral("12/13/2026 Genesis / 32x / CD Page %1 of %2").arg(n).arg(footers.size()));
+    QCOMPARE(pdfTitle(pdf), "Genesis / 32x / CD collection");
+}
+
+void TestPrintExport::pageRangeAndCopies_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<QList<int>>("pages"); // page numbers in the order printed
+    QTest::newRow("all pages") << 0 << 0 << 1 << true << QList<int>{1, 2, 3};
+    QTest::newRow("pages 2 to 3") << 2 << 3 << 1 << true << QList<int>{2, 3};
+    QTest::newRow("page 3 only, range past the end") << 3 << 9 << 1 << true << QList<int>{3};
+    QTest::newRow("two copies collated") << 1 << 2 << 2 << true << QList<int>{1, 2, 1, 2};
+    QTest::newRow("two copies uncollated") << 2 << 3 << 2 << false << QList<int>{2, 2, 3, 3};
+}
+
+void TestPrintExport::pageRangeAndCopies()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, copies);
+    QFETCH(bool, collate);
+    QFETCH(QList<int>, pages);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    // Enough entries for three pages, not four.
+    QTemporaryDir out;
+    const QString all = out.filePath("all.pdf");
+    int count = 100;
+    for (; count < 400; count += 20) {
+        QCOMPARE(printToPdf(all, "SMS", numbered(count), "notes"), QString());
+        if (pdfFooters(all).size() == 3)
+            break;
+    }
+    QCOMPARE(pdfFooters(all).size(), 3);
+    const QList<QStringList> whole = pdfPages(all);
+
+    const QString pdf = out.filePath("range.pdf");
+    QCOMPARE(printToPdf(pdf, "SMS", numbered(count), "notes", from, to, copies, collate), QString());
+    const QList<QStringList> printed = pdfPages(pdf);
+    QCOMPARE(printed.size(), pages.size());
+    for (int i = 0; i < pages.size(); ++i)
+        QCOMPARE(printed.at(i), whole.at(pages.at(i) - 1));
+}
+
+void TestPrintExport::marginsAtLeast15mm()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir out;
+    const QString pdf = out.filePath("margins.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter); // asked for less
+    QString wide = QStringLiteral("wide");
+    while (wide.size() < 400)
+        wide += QStringLiteral(" wide");
+    QVERIFY(printDocument(&printer, *profileByCode("SMS"), numbered(80) << wide, "notes"));
+
+    static const QRegularExpression page(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)")re"));
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)")re"));
+    const QString boxes = QString::fromUtf8(pdfToText({QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    const QRegularExpressionMatch size = page.match(boxes);
+    QVERIFY(size.hasMatch());
+    const double width = size.captured(1).toDouble();
+    const double height = size.captured(2).toDouble();
+    const double margin = 15 / 25.4 * 72 - 0.5; // points, less rounding
+    int words = 0;
+    for (const auto& m : word.globalMatch(boxes)) {
+        ++words;
+        QVERIFY2(m.captured(1).toDouble() >= margin && m.captured(2).toDouble() >= margin
+                     && m.captured(3).toDouble() <= width - margin && m.captured(4).toDouble() <= height - margin,
+                 qPrintable(m.captured(0)));
+    }
+    QVERIFY(words > 80);
+}
+
+// Whatever the list's length, the notes heading shares its page with the first note.
+void TestPrintExport::notesHeadingNeverAlone()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir out;
+    const QString pdf = out.filePath("notes.pdf");
+    QCOMPARE(printToPdf(pdf, "SMS", numbered(150), "Light Phaser"), QString());
+    auto body = [](QStringList page) {
+        page.removeLast(); // the footer
+        while (!page.isEmpty() && page.constLast().isEmpty())
+            page.removeLast();
+        return page;
+    };
+    const int perPage = int(body(pdfPages(pdf).at(0)).size());
+    QVERIFY(perPage > 10);
+    // Around the count that would put the heading on a page's last line.
+    int sawHeadingAtTop = 0;
+    for (int n = perPage - 6; n <= perPage; ++n) {
+        QCOMPARE(printToPdf(pdf, "SMS", numbered(n), "Light Phaser\r\nControl Pad"), QString());
+        const QStringList lines = pdfLines(pdf);
+        QCOMPARE(lines.mid(lines.size() - 3), QStringList({"SMS Systems and Accessories", "Light Phaser", "Control Pad"}));
+        for (const QStringList& page : pdfPages(pdf)) {
+            const QStringList text = body(page);
+            QVERIFY(!text.isEmpty());
+            QVERIFY2(text.constLast() != "SMS Systems and Accessories", qPrintable(QString::number(n)));
+            if (text.constFirst() == "SMS Systems and Accessories")
+                ++sawHeadingAtTop;
+        }
+    }
+    QVERIFY(sawHeadingAtTop > 0); // one of the lengths did push the heading over
+}
+
+// The condition words in their colours; yellow in a darker shade, never pure yellow.
+void TestPrintExport::conditionColoursOnPaper()
+{
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        QSKIP("pdftoppm (poppler-utils) is not installed");
+    QTemporaryDir out;
+    const QString pdf = out.filePath("colours.pdf");
+    QCOMPARE(printToPdf(pdf, "SMS", {"Wonder Boy | Cart & Case", "Shinobi | Cart Only"}, ""), QString());
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, out.filePath("page")});
+    QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+    const QImage image(out.filePath("page.png"));
+    QVERIFY(!image.isNull());
+    int darkYellow = 0, brightYellow = 0, red = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 170 && c.green() > 120 && c.green() < 150 && c.blue() < 40)
+                ++darkYellow;
+            if (c.red() > 220 && c.green() > 220 && c.blue() < 100)
+                ++brightYellow;
+            if (c.red() > 220 && c.green() < 40 && c.blue() < 40)
+                ++red;
+        }
+    }
+    QVERIFY2(darkYellow > 20, qPrintable(QString::number(darkYellow)));
+    QCOMPARE(brightYellow, 0);
+    QVERIFY2(red > 20, qPrintable(QString::number(red)));
+}
+
+// Without a test's answer the preview opens first; closing it prints nothing.
+void TestPrintExport::previewComesFirst()
+{
+    TestEnvironment env;
+    QStringList entries = numbered(70);
+    entries << "Alex Kidd | Sega | Cart & Case" << "Action Fighter | Sega | * Complete *" << "After Burner | Cart Only"
+            << "Astro Warrior | Cart & Manual" << "Aztec Adventure | * Sealed *";
+    QByteArray list;
+    for (const QString& e : entries)
+        list += e.toLatin1() + "\r\n";
+    TestEnvironment::writeBytes(env.path("SMS.txt"), list);
+    TestEnvironment::writeBytes(env.path("SMSstuff.txt"), "Light Phaser");
+    MainWindow w;
+    w.load();
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        seen = preview && preview->objectName() == "PrintPreview";
+        if (preview) {
+            const QString shot = qEnvironmentVariable("TALLYVAULT_PREVIEW_SHOT");
+            if (!shot.isEmpty())
+                preview->grab().save(shot);
+            preview->reject();
+        }
+    });
+    Dialogs::setNonInteractive(false);
+    w.findChild<QPushButton*>("Command17")->click();
+    Dialogs::setNonInteractive(true);
+    QVERIFY(seen);
+    QCOMPARE(Dialogs::asked().size(), 1);
+    QCOMPARE(Dialogs::asked().at(0).kind, "preview");
 }
 
 QTEST_MAIN(TestPrintExport)

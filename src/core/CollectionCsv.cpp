@@ -1,0 +1,157 @@
+#include "CollectionCsv.h"
+
+#include "Csv.h"
+#include "EntryFields.h"
+#include "TextEncoding.h"
+
+#include <QSet>
+
+namespace tallyvault {
+
+namespace {
+// Line breaks in a cell become blanks, as they do when typed into the note box.
+QString oneLine(QString cell)
+{
+    cell.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    cell.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    cell.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return cell;
+}
+
+bool namesConsole(const QString& cell, const ConsoleProfile& profile)
+{
+    const QString c = cell.trimmed();
+    return c.isEmpty() || c.compare(profile.code, Qt::CaseInsensitive) == 0
+        || c.compare(profile.tabCaption, Qt::CaseInsensitive) == 0;
+}
+
+QString plural(qsizetype n, const QString& one, const QString& many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
+
+constexpr int reasonsShown = 10;
+} // namespace
+
+QStringList collectionCsvHeader()
+{
+    return {QStringLiteral("Console"), QStringLiteral("Title"), QStringLiteral("Publisher"), QStringLiteral("Note"),
+            QStringLiteral("Condition")};
+}
+
+QList<QStringList> collectionCsvRows(const ConsoleProfile& profile, const QStringList& entries)
+{
+    QList<QStringList> rows;
+    for (const QString& entry : entries) {
+        if (entry.trimmed().isEmpty())
+            continue;
+        const EntryFields f = parseEntry(entry, profile);
+        rows.append({profile.tabCaption, f.title, f.publisher, f.note, f.condition});
+    }
+    return rows;
+}
+
+QByteArray collectionCsvBytes(const QList<QStringList>& rows)
+{
+    return csvFileBytes(QList<QStringList>{collectionCsvHeader()} + rows);
+}
+
+QString ImportPlan::summary() const
+{
+    QString text = QStringLiteral("Add %1 (%2 already in your list, %3")
+                       .arg(plural(entries.size(), QStringLiteral("game"), QStringLiteral("games")))
+                       .arg(alreadyInList)
+                       .arg(plural(skipped.size(), QStringLiteral("row skipped"), QStringLiteral("rows skipped")));
+    if (!skipped.isEmpty()) {
+        QStringList reasons;
+        for (qsizetype i = 0; i < skipped.size() && i < reasonsShown; ++i)
+            reasons << QStringLiteral("line %1 %2").arg(skipped.at(i).line).arg(skipped.at(i).reason);
+        if (skipped.size() > reasonsShown)
+            reasons << QStringLiteral("%1 more").arg(skipped.size() - reasonsShown);
+        text += QStringLiteral(": ") + reasons.join(QStringLiteral("; "));
+    }
+    return text + QLatin1Char(')');
+}
+
+ImportPlan planCsvImport(const ConsoleProfile& profile, const QStringList& existingEntries, const QByteArray& csv)
+{
+    ImportPlan plan;
+    const CsvTable table = readCsvBytes(csv);
+    if (!table.ok) {
+        plan.error = table.error;
+        return plan;
+    }
+    if (table.records.isEmpty()) {
+        plan.error = QStringLiteral("The file is empty: it needs a header row with a \"Title\" column.");
+        return plan;
+    }
+    const QStringList header = table.records.constFirst().fields;
+    auto column = [&](const QString& name) {
+        for (qsizetype i = 0; i < header.size(); ++i) {
+            QString h = header.at(i).trimmed();
+            if (h.compare(name, Qt::CaseInsensitive) == 0)
+                return int(i);
+        }
+        return -1;
+    };
+    const int titleColumn = column(QStringLiteral("Title"));
+    if (titleColumn < 0) {
+        plan.error = QStringLiteral("The first row has no \"Title\" column, so no game can be read. The first row "
+                                    "names the columns: Title, and any of Publisher, Note, Condition.");
+        return plan;
+    }
+    const int publisherColumn = column(QStringLiteral("Publisher"));
+    const int noteColumn = column(QStringLiteral("Note"));
+    const int conditionColumn = column(QStringLiteral("Condition"));
+    const int consoleColumn = column(QStringLiteral("Console"));
+
+    const QSet<QString> existing(existingEntries.cbegin(), existingEntries.cend());
+    for (qsizetype r = 1; r < table.records.size(); ++r) {
+        const CsvRecord& record = table.records.at(r);
+        auto cell = [&](int c) { return c >= 0 && c < record.fields.size() ? oneLine(record.fields.at(c)) : QString(); };
+        auto skip = [&](const QString& reason) { plan.skipped.append({record.line, reason}); };
+
+        bool extra = false;
+        for (qsizetype c = header.size(); c < record.fields.size(); ++c)
+            extra = extra || !record.fields.at(c).isEmpty();
+        if (extra) {
+            skip(QStringLiteral("has more fields than the header"));
+            continue;
+        }
+        if (!namesConsole(cell(consoleColumn), profile)) {
+            skip(QStringLiteral("is for another console (%1)").arg(cell(consoleColumn).trimmed()));
+            continue;
+        }
+        EntryFields f;
+        f.title = cell(titleColumn);
+        f.publisher = cell(publisherColumn);
+        f.note = cell(noteColumn);
+        if (f.title.trimmed().isEmpty()) {
+            skip(QStringLiteral("has no title"));
+            continue;
+        }
+        const QString condition = cell(conditionColumn);
+        if (!condition.trimmed().isEmpty()) {
+            f.condition = matchConditionLabel(condition, profile);
+            if (f.condition.isEmpty()) {
+                skip(QStringLiteral("has a condition this console does not have (\"%1\")").arg(condition.trimmed()));
+                continue;
+            }
+        }
+        const QString entry = composeFields(f);
+        const EncodeResult encoded = encodeCp1252(entry);
+        if (!encoded.ok) {
+            skip(QStringLiteral("holds \"%1\", which the list cannot store").arg(encoded.badCharacter));
+            continue;
+        }
+        if (existing.contains(entry)) {
+            ++plan.alreadyInList;
+            continue;
+        }
+        plan.entries.append(entry);
+    }
+    plan.ok = true;
+    return plan;
+}
+
+} // namespace tallyvault

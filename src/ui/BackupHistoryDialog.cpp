@@ -1,0 +1,98 @@
+#include "BackupHistoryDialog.h"
+
+#include "ConsoleTab.h"
+#include "Dialogs.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace tallyvault {
+
+namespace {
+QString notesSize(qint64 bytes)
+{
+    if (bytes < 0)
+        return QStringLiteral("none");
+    if (bytes < 1024)
+        return QStringLiteral("%1 bytes").arg(bytes);
+    return QStringLiteral("%1 KB").arg((bytes + 1023) / 1024);
+}
+} // namespace
+
+BackupHistoryDialog::BackupHistoryDialog(ConsoleTab* tab)
+    : QDialog(tab->window())
+    , m_tab(tab)
+    , m_generations(backupGenerations(tab->profile()))
+{
+    setObjectName(QStringLiteral("BackupHistoryDialog"));
+    setWindowTitle(QStringLiteral("Older backups - %1").arg(tab->profile().tabCaption));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(420, 360);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* intro = new QLabel(m_generations.isEmpty()
+                                 ? QStringLiteral("There are no older backups yet: every \"Create Backup!\" keeps one.")
+                                 : QStringLiteral("The newest %1 backups are kept. Restoring one replaces your list "
+                                                  "and notes with it.").arg(keptGenerations),
+                             this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("BackupGenerations"));
+    m_list->setAccessibleName(QStringLiteral("Older backups"));
+    m_list->setRootIsDecorated(false);
+    m_list->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Games"), QStringLiteral("Notes")});
+    for (const BackupGeneration& g : std::as_const(m_generations))
+        m_list->addTopLevelItem(new QTreeWidgetItem(
+            QStringList{backupDateText(g.made), QString::number(g.games), notesSize(g.notesBytes)}));
+    // Dates in full; the notes column takes what is left.
+    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->header()->setStretchLastSection(true);
+    if (!m_generations.isEmpty())
+        m_list->setCurrentItem(m_list->topLevelItem(0));
+    layout->addWidget(m_list);
+
+    auto* buttons = new QDialogButtonBox(this);
+    m_restore = buttons->addButton(QStringLiteral("Restore"), QDialogButtonBox::AcceptRole);
+    m_restore->setObjectName(QStringLiteral("RestoreGeneration"));
+    m_restore->setAccessibleName(QStringLiteral("Restore"));
+    m_restore->setEnabled(!m_generations.isEmpty());
+    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("CloseOlderBackups"));
+    connect(m_restore, &QPushButton::clicked, this, &BackupHistoryDialog::restoreSelected);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, &BackupHistoryDialog::restoreSelected);
+    layout->addWidget(buttons);
+}
+
+void BackupHistoryDialog::restoreSelected()
+{
+    const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
+    if (row < 0 || row >= m_generations.size())
+        return;
+    const BackupGeneration generation = m_generations.at(row);
+    const auto answer = Dialogs::message(this, restoreQuestion(generation.made), Dialogs::Icon::Warning,
+                                         Dialogs::Buttons::OkCancel);
+    if (answer == Dialogs::Answer::Cancel)
+        return;
+    const ConsoleProfile& profile = m_tab->profile();
+    const RestoreResult result = restoreBackupGeneration(profile, generation);
+    ConsoleTab* tab = m_tab;
+    accept();
+    if (result.outcome == RestoreOutcome::NoBackup) {
+        Dialogs::message(tab->window(), QStringLiteral("This backup has no files left."), Dialogs::Icon::Warning);
+        return;
+    }
+    if (result.outcome == RestoreOutcome::Failed)
+        Dialogs::message(tab->window(), result.error, Dialogs::Icon::Warning);
+    // The same rebuild as the designed restore, which also shows its message.
+    emit tab->restoreRequested(profile.code, result.outcome == RestoreOutcome::Restored);
+}
+
+} // namespace tallyvault

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "BackupHistory.h"
+
+#include <QDialog>
+
+class QPushButton;
+class QTreeWidget;
+
+namespace tallyvault {
+
+class ConsoleTab;
+
+// "Older backups": a console's backup generations, newest first, with date, number of games
+// and notes size; "Restore" puts the chosen one back through the designed restore's path.
+class BackupHistoryDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit BackupHistoryDialog(ConsoleTab* tab);
+
+    QTreeWidget* list() const { return m_list; }
+
+public slots:
+    void restoreSelected();
+
+private:
+    ConsoleTab* m_tab;
+    QList<BackupGeneration> m_generations;
+    QTreeWidget* m_list = nullptr;
+    QPushButton* m_restore = nullptr;
+};
+
+} // namespace tallyvault

@@ -1,0 +1,403 @@
+#include "BackupHistory.h"
+#include "BackupHistoryDialog.h"
+#include "Clock.h"
+#include "ConsoleTab.h"
+#include "DataArchive.h"
+#include "Dialogs.h"
+#include "MainWindow.h"
+#include "FolderSnapshot.h"
+#include "TestEnvironment.h"
+#include "UiHelpers.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace tallyvault;
+using tallyvault::test::child;
+using tallyvault::test::archiveContents;
+using tallyvault::test::folderSnapshot;
+using tallyvault::test::TestEnvironment;
+
+namespace {
+const QString b = QString::fromUtf8("\u2022 ");
+
+// Every other widget on a widget's page that overlaps it; the home tab's background picture,
+// which lies under everything, aside.
+QStringList overlaps(const QWidget* w)
+{
+    QStringList names;
+    for (const QWidget* other : w->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other->objectName() == QLatin1String("Image4"))
+            continue;
+        if (other != w && other->isVisibleTo(w->parentWidget()) && other->geometry().intersects(w->geometry()))
+            names << other->objectName() + QLatin1Char('/') + QLatin1String(other->metaObject()->className());
+    }
+    return names;
+}
+
+void settle()
+{
+    QTest::qWait(0); // a restore rebuilds the window once the click has returned
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+} // namespace
+
+class TestDataTransfer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void buttonsInPlace_data();
+    void buttonsInPlace();
+    void exportSpreadsheet_data();
+    void exportSpreadsheet();
+    void exportAllConsoles();
+    void importCsv_data();
+    void importCsv();
+    void importRefusedLeavesListAlone_data();
+    void importRefusedLeavesListAlone();
+    void olderBackups();
+    void everythingRoundTrip();
+    void hostileArchiveChangesNothing_data();
+    void hostileArchiveChangesNothing();
+};
+
+void TestDataTransfer::initTestCase()
+{
+    Dialogs::setNonInteractive(true);
+}
+
+void TestDataTransfer::init()
+{
+    Dialogs::reset();
+}
+
+void TestDataTransfer::cleanup()
+{
+    Clock::setSource({});
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<BackupHistoryDialog*>(w))
+            delete w;
+}
+
+void TestDataTransfer::buttonsInPlace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("page"); // object name of the widget it sits on
+    const QString e = QString::fromUtf8("\u2026");
+    QTest::newRow("export all") << "ExportAllConsoles" << "Export all consoles" + e << QRect(700, 366, 180, 24) << "HomeTab";
+    QTest::newRow("back up") << "BackUpEverything" << "Back up everything" + e << QRect(700, 394, 180, 24) << "HomeTab";
+    QTest::newRow("restore") << "RestoreEverything" << "Restore everything" + e << QRect(700, 422, 180, 24) << "HomeTab";
+    QTest::newRow("import") << "ImportCsv" << "Import CSV" + e << QRect(304, 72, 131, 22) << "";
+    QTest::newRow("older backups") << "OlderBackups" << "Older backups" + e << QRect(304, 97, 131, 22) << "";
+}
+
+void TestDataTransfer::buttonsInPlace()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, page);
+    TestEnvironment env;
+    MainWindow w;
+    w.load();
+    const QList<QPushButton*> buttons = w.findChildren<QPushButton*>(name);
+    QCOMPARE(buttons.size(), page.isEmpty() ? 6 : 1); // one on every console's Resources page
+    for (QPushButton* button : buttons) {
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->accessibleName(), caption);
+        QCOMPARE(button->geometry(), geometry);
+        if (!page.isEmpty())
+            QCOMPARE(button->parentWidget()->objectName(), page);
+        QVERIFY2(overlaps(button).isEmpty(), qPrintable(overlaps(button).join(", ")));
+    }
+    // For a look at the page: TALLYVAULT_SHOT_DIR=/some/folder.
+    if (const QString dir = qEnvironmentVariable("TALLYVAULT_SHOT_DIR"); !dir.isEmpty()) {
+        QWidget* page = buttons.constFirst()->parentWidget();
+        if (auto* strip = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget()))
+            strip->setCurrentWidget(page);
+        QWidget* tab = page;
+        while (tab && w.tabs()->indexOf(tab) < 0)
+            tab = tab->parentWidget();
+        w.tabs()->setCurrentWidget(tab);
+        w.show();
+        QTest::qWait(50);
+        w.grab().save(dir + "/" + name + ".png");
+    }
+}
+
+void TestDataTransfer::exportSpreadsheet_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("spreadsheet filter chosen") << "list" << "Spreadsheet (*.csv)";
+    QTest::newRow("name ending in .csv") << "list.CSV" << "Text Files(*.txt)";
+}
+
+// The view as it stands, one row per entry, the notes left out.
+void TestDataTransfer::exportSpreadsheet()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, filter);
+    TestEnvironment env;
+    TestEnvironment::writeBytes(env.path("SMS.txt"), "\x95 Wonder Boy | Sega | \"boxed\", mint | Cart & Case\r\n");
+    TestEnvironment::writeBytes(env.path("SMSstuff.txt"), "Light Phaser");
+    MainWindow w;
+    w.load();
+    auto* view = child<QPlainTextEdit>(&w, "RichTextBox1");
+    view->moveCursor(QTextCursor::End);
+    view->insertPlainText(QString::fromUtf8("Caf\u00e9 | typed"));
+
+    QTemporaryDir out;
+    Dialogs::queueFileName(out.filePath(fileName), filter);
+    child<QPushButton>(&w, "Command18")->click();
+    QCOMPARE(Dialogs::asked().size(), 1);
+    QCOMPARE(Dialogs::asked().at(0).filters,
+             QStringList({"Text Files(*.txt)", "Spreadsheet (*.csv)", "All Files(*.*)"}));
+    QCOMPARE(TestEnvironment::readBytes(out.filePath(fileName)),
+             QByteArray("\xEF\xBB\xBF"
+                        "Console,Title,Publisher,Note,Condition\r\n"
+                        "Master System,Wonder Boy,Sega,\"\"\"boxed\"\", mint\",Cart & Case\r\n"
+                        "Master System,Caf\xC3\xA9,typed,,\r\n"));
+}
+
+void TestDataTransfer::exportAllConsoles()
+{
+    TestEnvironment env;
+    TestEnvironment::writeBytes(env.path("SMS.txt"), "\x95 Wonder Boy | Sega\r\n");
+    TestEnvironment::writeBytes(env.path("DC.txt"), "\x95 Shenmue | Sega | * Complete *\r\n\r\n\x95 Jet Set Radio\r\n");
+    MainWindow w;
+    w.load();
+    QTemporaryDir out;
+    Dialogs::queueFileName(out.filePath("all.csv"));
+    child<QPushButton>(&w, "ExportAllConsoles")->click();
+    QCOMPARE(Dialogs::asked().size(), 1);
+    QCOMPARE(Dialogs::asked().at(0).title, "Export all consoles");
+    QCOMPARE(Dialogs::asked().at(0).fileName, "Tallyvault collection.csv");
+    QCOMPARE(TestEnvironment::readBytes(out.filePath("all.csv")),
+             QByteArray("\xEF\xBB\xBF"
+                        "Console,Title,Publisher,Note,Condition\r\n"
+                        "Master System,Wonder Boy,Sega,,\r\n"
+                        "Dreamcast,Shenmue,Sega,,* Complete *\r\n"
+                        "Dreamcast,Jet Set Radio,,,\r\n"));
+}
+
+void TestDataTransfer::importCsv_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK adds") << true;
+    QTest::newRow("Cancel adds nothing") << false;
+}
+
+// The summary first; on OK one write of the sorted list, and the view and total follow it.
+void TestDataTransfer::importCsv()
+{
+    QFETCH(bool, ok);
+    TestEnvironment env;
+    const QByteArray list = "\x95 Shinobi | Sega\r\n\x95 Wonder Boy | Sega\r\n";
+    TestEnvironment::writeBytes(env.path("SMS.txt"), list);
+    QTemporaryDir out;
+    TestEnvironment::writeBytes(out.filePath("in.csv"), "title;publisher;condition\r\nAlex Kidd;Sega;complete\r\n"
+                                                         "Shinobi;Sega;\r\n;nobody;\r\nZillion;Sega;Cart Only\r\n");
+    MainWindow w;
+    w.load();
+    Dialogs::queueFileName(out.filePath("in.csv"));
+    Dialogs::queueAnswer(ok ? Dialogs::Answer::Ok : Dialogs::Answer::Cancel);
+    child<QPushButton>(w.consoleTab("SMS"), "ImportCsv")->click();
+
+    QCOMPARE(Dialogs::asked().size(), 2);
+    QCOMPARE(Dialogs::asked().at(0).kind, "open");
+    const Dialogs::Asked summary = Dialogs::asked().at(1);
+    QCOMPARE(summary.title, "Import CSV");
+    QCOMPARE(summary.text, "Add 2 games (1 already in your list, 1 row skipped: line 4 has no title)");
+    QCOMPARE(summary.buttons, Dialogs::Buttons::OkCancel);
+    const QByteArray expected = ok ? QByteArray("\x95 Alex Kidd | Sega | * Complete *\r\n\x95 Shinobi | Sega\r\n"
+                                                "\x95 Wonder Boy | Sega\r\n\x95 Zillion | Sega | Cart Only\r\n")
+                                   : list;
+    QCOMPARE(TestEnvironment::readBytes(env.path("SMS.txt")), expected);
+    QCOMPARE(child<QPlainTextEdit>(&w, "RichTextBox1")->toPlainText(),
+             QString::fromLatin1(expected).replace("\r\n", "\n").replace(QChar(0x95), QChar(0x2022)));
+    QCOMPARE(child<QLineEdit>(&w, "Text15")->text(), ok ? "Total SMS Games 4" : "Total SMS Games 2");
+    QCOMPARE(w.consoleTab("SMS")->collectionList().count(), ok ? 4 : 2);
+}
+
+void TestDataTransfer::importRefusedLeavesListAlone_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<bool>("typedFirst");
+    QTest::addColumn<QString>("mentions");
+    QTest::newRow("unclosed quote") << QByteArray("Title\r\nA\r\n\"B\r\n") << false << "Line 3";
+    QTest::newRow("no Title column") << QByteArray("Name\r\nA\r\n") << false << "\"Title\" column";
+    QTest::newRow("unsaved typing in the view") << QByteArray("Title\r\nA\r\n") << true << "not saved";
+}
+
+void TestDataTransfer::importRefusedLeavesListAlone()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(bool, typedFirst);
+    QFETCH(QString, mentions);
+    TestEnvironment env;
+    TestEnvironment::writeBytes(env.path("GG.txt"), "\x95 Columns\r\n");
+    QTemporaryDir out;
+    TestEnvironment::writeBytes(out.filePath("in.csv"), csv);
+    MainWindow w;
+    w.load();
+    if (typedFirst)
+        child<QPlainTextEdit>(&w, "RichTextBox5")->insertPlainText("typed\n");
+    Dialogs::queueFileName(out.filePath("in.csv"));
+    child<QPushButton>(w.consoleTab("GG"), "ImportCsv")->click();
+    QCOMPARE(Dialogs::asked().size(), 2);
+    QCOMPARE(Dialogs::asked().at(1).icon, Dialogs::Icon::Warning);
+    QVERIFY2(Dialogs::asked().at(1).text.contains(mentions), qPrintable(Dialogs::asked().at(1).text));
+    QCOMPARE(TestEnvironment::readBytes(env.path("GG.txt")), QByteArray("\x95 Columns\r\n"));
+    if (typedFirst)
+        QVERIFY(child<QPlainTextEdit>(&w, "RichTextBox5")->toPlainText().startsWith("typed\n"));
+}
+
+// Backups made at three times; the dialog lists them newest first and restores the chosen
+// one through the designed restore's rebuild and message.
+void TestDataTransfer::olderBackups()
+{
+    TestEnvironment env;
+    MainWindow w;
+    w.load();
+    const QDateTime start(QDate(2026, 12, 13), QTime(9, 5));
+    for (int i = 0; i < 3; ++i) {
+        QByteArray games;
+        for (int k = 0; k <= i; ++k)
+            games += "game " + QByteArray::number(k) + "\r\n";
+        TestEnvironment::writeBytes(env.path("SAT.txt"), games);
+        TestEnvironment::writeBytes(env.path("SATstuff.txt"), QByteArray(1500 * i, 'n'));
+        Clock::setSource([t = start.addSecs(3 * 3600 * i)] { return t; });
+        Dialogs::queueAnswer(Dialogs::Answer::Ok);
+        child<QPushButton>(w.consoleTab("SAT"), "Command11")->click();
+    }
+    Dialogs::reset();
+
+    child<QPushButton>(w.consoleTab("SAT"), "OlderBackups")->click();
+    BackupHistoryDialog* dialog = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<BackupHistoryDialog*>(top); d && d->isVisible())
+            dialog = d;
+    QVERIFY(dialog);
+    QTreeWidget* list = dialog->list();
+    QCOMPARE(list->topLevelItemCount(), 3);
+    const QStringList rows{"12/13/2026 at 3:05 PM|3|3 KB", "12/13/2026 at 12:05 PM|2|2 KB", "12/13/2026 at 9:05 AM|1|0 bytes"};
+    for (int r = 0; r < 3; ++r) {
+        const QTreeWidgetItem* item = list->topLevelItem(r);
+        QCOMPARE(item->text(0) + "|" + item->text(1) + "|" + item->text(2), rows.at(r));
+    }
+
+    if (const QString dir = qEnvironmentVariable("TALLYVAULT_SHOT_DIR"); !dir.isEmpty())
+        dialog->grab().save(dir + "/OlderBackupsDialog.png");
+    list->setCurrentItem(list->topLevelItem(1));
+    Dialogs::queueAnswer(Dialogs::Answer::Ok);
+    child<QPushButton>(dialog, "RestoreGeneration")->click();
+    settle();
+    QCOMPARE(Dialogs::asked().at(0).text,
+             "You're about to delete your lists and replace them with your backups made on 12/13/2026 at 12:05 PM."
+             "\r\n\r\nTallyvault will now restore your backups.");
+    QCOMPARE(TestEnvironment::readBytes(env.path("SAT.txt")), QByteArray("game 0\r\ngame 1\r\n"));
+    QCOMPARE(TestEnvironment::readBytes(env.path("SATstuff.txt")), QByteArray(1500, 'n'));
+    QCOMPARE(w.loadCount(), 2);
+    QCOMPARE(w.tabs()->currentWidget(), w.consoleTab("SAT"));
+    QCOMPARE(Dialogs::asked().size(), 2);
+    QCOMPARE(Dialogs::asked().at(1).text, "Your Saturn collection has been restored!");
+    QCOMPARE(child<QLineEdit>(&w, "Text17")->text(), "Total Sat Games 2");
+}
+
+// Backed up, changed, restored from the home tab: the folder as it was, the window rebuilt,
+// and the state before the restore saved beside the data folder.
+void TestDataTransfer::everythingRoundTrip()
+{
+    TestEnvironment env;
+    TestEnvironment::writeBytes(env.path("PICO.txt"), "\x95 Sonic's Gameworld\r\n");
+    TestEnvironment::writeBytes(env.path("PICOstuff.txt"), "Pico console");
+    TestEnvironment::writeBytes(env.path("Backups/PICO/2026-12-01 10-00-00/PICObackup.txt"), "older\r\n");
+    Clock::setSource([] { return QDateTime(QDate(2026, 12, 13), QTime(11, 46)); });
+    MainWindow w;
+    w.load();
+    const QMap<QString, QByteArray> original = folderSnapshot(env.dataFolder());
+
+    QTemporaryDir out;
+    const QString zip = out.filePath("everything.zip");
+    Dialogs::queueFileName(zip);
+    child<QPushButton>(&w, "BackUpEverything")->click();
+    QCOMPARE(Dialogs::asked().at(0).fileName, "Tallyvault backup 2026-12-13.zip");
+    QCOMPARE(Dialogs::asked().at(0).directory, QDir::homePath());
+    QCOMPARE(Dialogs::asked().at(1).icon, Dialogs::Icon::Information);
+
+    TestEnvironment::writeBytes(env.path("PICO.txt"), "changed\r\n");
+    const QMap<QString, QByteArray> changed = folderSnapshot(env.dataFolder());
+    Dialogs::reset();
+    Dialogs::queueFileName(zip);
+    Dialogs::queueAnswer(Dialogs::Answer::Ok);
+    child<QPushButton>(&w, "RestoreEverything")->click();
+    settle();
+
+    const Dialogs::Asked question = Dialogs::asked().at(1);
+    QCOMPARE(question.buttons, Dialogs::Buttons::OkCancel);
+    QVERIFY2(question.text.contains("Pico: 1 games, notes, 1 older backups"), qPrintable(question.text));
+    const QString safety = QDir(env.dataFolder() + "..").absoluteFilePath("Tallyvault before restore 2026-12-13 11-46-00.zip");
+    QVERIFY2(question.text.contains(QDir::toNativeSeparators(safety)), qPrintable(question.text));
+    QCOMPARE(folderSnapshot(env.dataFolder()), original);
+    QCOMPARE(w.loadCount(), 2);
+    QCOMPARE(child<QLineEdit>(&w, "Text28")->text(), "Total PICO Games 1");
+    QCOMPARE(Dialogs::asked().constLast().icon, Dialogs::Icon::Information);
+
+    QCOMPARE(archiveContents(safety), changed);
+}
+
+void TestDataTransfer::hostileArchiveChangesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("zip slip") << "../../GG.txt" << QByteArray("evil\r\n");
+    QTest::newRow("unknown name") << "GG.txt.exe" << QByteArray("evil\r\n");
+    QTest::newRow("binary") << "GG.txt" << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10);
+    QTest::newRow("not a zip") << "" << QByteArray("PK\x03\x04 but nothing after");
+}
+
+void TestDataTransfer::hostileArchiveChangesNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    TestEnvironment env;
+    TestEnvironment::writeBytes(env.path("GG.txt"), "\x95 Columns\r\n");
+    MainWindow w;
+    w.load();
+    const QMap<QString, QByteArray> before = folderSnapshot(QDir(env.dataFolder() + "..").absolutePath() + "/");
+    QTemporaryDir out;
+    const QString zip = out.filePath("hostile.zip");
+    if (name.isEmpty()) {
+        TestEnvironment::writeBytes(zip, bytes);
+    } else {
+        const ZipBytes made = zipFiles({{"GGstuff.txt", "notes", {}}, {name, bytes, {}}});
+        QVERIFY(made.ok);
+        TestEnvironment::writeBytes(zip, made.bytes);
+    }
+    Dialogs::queueFileName(zip);
+    Dialogs::queueAnswer(Dialogs::Answer::Ok);
+    child<QPushButton>(&w, "RestoreEverything")->click();
+    settle();
+    QCOMPARE(Dialogs::asked().size(), 2); // the file dialog and the refusal, no question
+    QCOMPARE(Dialogs::asked().at(1).icon, Dialogs::Icon::Warning);
+    QVERIFY2(Dialogs::asked().at(1).text.contains("Nothing was changed"), qPrintable(Dialogs::asked().at(1).text));
+    QCOMPARE(folderSnapshot(QDir(env.dataFolder() + "..").absolutePath() + "/"), before);
+    QCOMPARE(w.loadCount(), 1);
+}
+
+QTEST_MAIN(TestDataTransfer)
+#include "tst_datatransfer.moc"
