@@ -18,6 +18,23 @@ constexpr int coloured = 1;
 constexpr int uncoloured = -1; // also the state of every new block
 } // namespace
 
+QList<QTextLayout::FormatRange> conditionFormats(const ConsoleProfile& profile, const QString& line,
+                                                 QColor (*colourOf)(Rgb))
+{
+    QList<QTextLayout::FormatRange> formats;
+    for (const StyledRun& run : resolveStyles(line.size(), highlightSpans(line, profile.highlightRules))) {
+        QTextLayout::FormatRange range;
+        range.start = int(run.start);
+        range.length = int(run.length);
+        if (run.bold)
+            range.format.setFontWeight(QFont::Bold);
+        if (run.colour)
+            range.format.setForeground(colourOf(*run.colour));
+        formats.append(range);
+    }
+    return formats;
+}
+
 CollectionHighlighter::CollectionHighlighter(const ConsoleProfile& profile, QPlainTextEdit* view)
     : QObject(view->document())
     , m_profile(profile)
@@ -76,17 +93,7 @@ void CollectionHighlighter::colourShownBlocks()
 void CollectionHighlighter::colourBlock(const QTextBlock& block)
 {
     const QString text = block.text();
-    QList<QTextLayout::FormatRange> ranges;
-    for (const StyledRun& run : resolveStyles(text.size(), highlightSpans(text, m_profile.highlightRules))) {
-        QTextLayout::FormatRange range;
-        range.start = int(run.start);
-        range.length = int(run.length);
-        if (run.bold)
-            range.format.setFontWeight(QFont::Bold);
-        if (run.colour)
-            range.format.setForeground(toColor(*run.colour));
-        ranges.append(range);
-    }
+    const QList<QTextLayout::FormatRange> ranges = conditionFormats(m_profile, text, toColor);
     QTextBlock target = block;
     target.setUserState(coloured);
     QTextLayout* layout = block.layout();

@@ -3,11 +3,17 @@
 #include "ConsoleProfile.h"
 
 #include <QObject>
+#include <QTextLayout>
 
 class QPlainTextEdit;
 class QTextBlock;
 
 namespace tallyvault {
+
+// The bold bars and coloured condition words of one line, in the colours `colourOf` gives
+// (the screen's own, or darker ones for paper).
+QList<QTextLayout::FormatRange> conditionFormats(const ConsoleProfile& profile, const QString& line,
+                                                 QColor (*colourOf)(Rgb));
 
 // Colours the condition words and bolds every bar of a games view, from the profile's six
 // rules. No keyword spans a line break, so each line is coloured on its own. A small edit

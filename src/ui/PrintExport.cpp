@@ -2,10 +2,10 @@
 
 #include "Clock.h"
 #include "CollectionCsv.h"
+#include "CollectionHighlighter.h"
 #include "CollectionStore.h"
 #include "Dialogs.h"
 #include "ExportLayout.h"
-#include "HighlightSpans.h"
 #include "Look.h"
 #include "TextFile.h"
 
@@ -44,22 +44,6 @@ QColor onPaper(Rgb rgb)
     return toColor(rgb);
 }
 
-// The condition words in the colours the games view shows them in.
-QList<QTextLayout::FormatRange> conditionFormats(const ConsoleProfile& profile, const QString& line)
-{
-    QList<QTextLayout::FormatRange> formats;
-    for (const StyledRun& run : resolveStyles(line.size(), highlightSpans(line, profile.highlightRules))) {
-        QTextLayout::FormatRange range;
-        range.start = int(run.start);
-        range.length = int(run.length);
-        if (run.bold)
-            range.format.setFontWeight(QFont::Bold);
-        if (run.colour)
-            range.format.setForeground(onPaper(*run.colour));
-        formats.append(range);
-    }
-    return formats;
-}
 
 QString printFailure(const QPrinter& printer)
 {
@@ -130,7 +114,7 @@ bool printDocument(QPrinter* printer, const ConsoleProfile& profile, const QStri
         const bool heading = i == 0 || i == notesHeading;
         auto layout = std::make_unique<QTextLayout>(lines.at(i), heading ? bold : font, printer);
         if (i >= 1 && i <= entryLines)
-            layout->setFormats(conditionFormats(profile, lines.at(i)));
+            layout->setFormats(conditionFormats(profile, lines.at(i), onPaper));
         layout->beginLayout();
         for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
             line.setLeadingIncluded(true);

@@ -130,7 +130,7 @@ void TestReliabilitySafety::init()
 
 void TestReliabilitySafety::unreadableFileIsNeverWritten_data()
 {
-    QTest::addColumn<QString>("unreadable"); // the file a folder stands in for
+    QTest::addColumn<QString>("unreadable"); // the file whose place a folder takes
     QTest::addColumn<QString>("action");
     for (const char* action : {"add", "hand save", "backup", "restore"})
         QTest::newRow(qPrintable(QStringLiteral("games list, %1").arg(action))) << "SMS.txt" << action;
