@@ -1,5 +1,7 @@
 #include "ConsoleProfile.h"
 
+using namespace Qt::StringLiterals;
+
 namespace tallyvault {
 
 namespace {
@@ -54,174 +56,174 @@ QList<ConsoleProfile> buildProfiles()
     QList<ConsoleProfile> all;
 
     {
-        ConsoleProfile p = makeProfile("SMS", 1, "Master System", "Total SMS Games ", cart, "Case", blue, orange);
-                p.elements = {.picker = "Combo1", .noteBox = "Text1",
-                      .conditionBoxes = {"Check1", "Check2", "Check3", "Check4", "CheckNewnes"},
-                      .addButton = "Command1", .collectionList = "ListNES", .collectionView = "RichTextBox1",
-                      .totalBox = "Text15", .saveGamesButton = "Command2", .accessoriesBox = "SMSstuffText",
-                      .saveAccessoriesButton = "Command2save", .createBackupButton = "Command3",
-                      .restoreBackupToggle = "chkRestoreNES", .printButton = "Command17",
-                      .exportButton = "Command18", .boxArt = "PicBoxNES", .feedbackBar = "ProgressBar1",
-                      .header = "Image1", .fact1Label = "lblNES", .fact2Label = "lblNES2",
-                      .releaseField = "txtText20", .currentTimeField = "txtText21", .consoleLink = "Label2"};
-        p.restoredMessage = "Your SMS collection has been restored!";
-        p.printHeading = "SMS Games List";
-        p.exportHeading = "SMS Games Collection";
-        p.accessoriesHeading = "SMS Systems and Accessories";
-        p.releaseText = "6/1/1986 22:00:00";
+        ConsoleProfile p = makeProfile(u"SMS"_s, 1, u"Master System"_s, u"Total SMS Games "_s, cart, u"Case"_s, blue, orange);
+                p.elements = {.picker = u"Combo1"_s, .noteBox = u"Text1"_s,
+                      .conditionBoxes = {u"Check1"_s, u"Check2"_s, u"Check3"_s, u"Check4"_s, u"CheckNewnes"_s},
+                      .addButton = u"Command1"_s, .collectionList = u"ListNES"_s, .collectionView = u"RichTextBox1"_s,
+                      .totalBox = u"Text15"_s, .saveGamesButton = u"Command2"_s, .accessoriesBox = u"SMSstuffText"_s,
+                      .saveAccessoriesButton = u"Command2save"_s, .createBackupButton = u"Command3"_s,
+                      .restoreBackupToggle = u"chkRestoreNES"_s, .printButton = u"Command17"_s,
+                      .exportButton = u"Command18"_s, .boxArt = u"PicBoxNES"_s, .feedbackBar = u"ProgressBar1"_s,
+                      .header = u"Image1"_s, .fact1Label = u"lblNES"_s, .fact2Label = u"lblNES2"_s,
+                      .releaseField = u"txtText20"_s, .currentTimeField = u"txtText21"_s, .consoleLink = u"Label2"_s};
+        p.restoredMessage = u"Your SMS collection has been restored!"_s;
+        p.printHeading = u"SMS Games List"_s;
+        p.exportHeading = u"SMS Games Collection"_s;
+        p.accessoriesHeading = u"SMS Systems and Accessories"_s;
+        p.releaseText = u"6/1/1986 22:00:00"_s;
         p.subjectPhrase = QString::fromUtf8("\u2022 The SMS was released ");
-        p.releaseNote = " Released in the US on 6/1/1986 ";
+        p.releaseNote = u" Released in the US on 6/1/1986 "_s;
         p.fact2Text = joinFacts({QString::fromUtf8("\u2022 Some older models of the SMS have a hidden games (Snail Maze + Others)"),
-                                 " Turn it on without a cartridge and press up + both buttons. ",
+                                 u" Turn it on without a cartridge and press up + both buttons. "_s,
                                  QString::fromUtf8("\u2022 There are 114 licensed games in the Sega Master System US library. "),
-                                 " Sonic the Hedgehog was the last game sold for the system in the United States."});
+                                 u" Sonic the Hedgehog was the last game sold for the system in the United States."_s});
         p.boxArtSize = QSize(74, 99);
-        p.boxArtFolder = "Box-Art/sms";
-        p.linkName = "Sega Master System";
-        p.priceGuidePath = "sega-master-system";
+        p.boxArtFolder = u"Box-Art/sms"_s;
+        p.linkName = u"Sega Master System"_s;
+        p.priceGuidePath = u"sega-master-system"_s;
         all << p;
     }
     {
-        ConsoleProfile p = makeProfile("GEN", 2, "Genesis / 32x / CD", "Total Gen Games ", cart, "Box", darkBlue, orange);
-                p.elements = {.picker = "Combo3", .noteBox = "Text2",
-                      .conditionBoxes = {"Check5", "Check6", "Check7", "Check8", "chkNewSnes"},
-                      .addButton = "Command5", .collectionList = "ListSNES", .collectionView = "RichTextBox2",
-                      .totalBox = "Text16", .saveGamesButton = "Command6", .accessoriesBox = "SNESstuffText",
-                      .saveAccessoriesButton = "Command6save", .createBackupButton = "Command7",
-                      .restoreBackupToggle = "chkRestoreSNES", .printButton = "cmdPrintSNES",
-                      .exportButton = "cmdSaveSNES", .boxArt = "PicBoxSNES", .feedbackBar = "ProgressBar2",
-                      .header = "Image2", .fact1Label = "lblSNES1", .fact2Label = "lblSNES2",
-                      .releaseField = "txtSNES20", .currentTimeField = "txtSNES22", .consoleLink = "Label4"};
-        p.restoredMessage = "Your Genesis Collection has been restored!";
-        p.printHeading = "Genesis / 32x / Sega CD Games List";
-        p.exportHeading = "Genesis / 32x / Sega CD Games Collection";
-        p.accessoriesHeading = "Genesis / 32x / Sega CD Systems and Accessories";
-        p.releaseText = "8/14/1989 22:00:00";
+        ConsoleProfile p = makeProfile(u"GEN"_s, 2, u"Genesis / 32x / CD"_s, u"Total Gen Games "_s, cart, u"Box"_s, darkBlue, orange);
+                p.elements = {.picker = u"Combo3"_s, .noteBox = u"Text2"_s,
+                      .conditionBoxes = {u"Check5"_s, u"Check6"_s, u"Check7"_s, u"Check8"_s, u"chkNewSnes"_s},
+                      .addButton = u"Command5"_s, .collectionList = u"ListSNES"_s, .collectionView = u"RichTextBox2"_s,
+                      .totalBox = u"Text16"_s, .saveGamesButton = u"Command6"_s, .accessoriesBox = u"SNESstuffText"_s,
+                      .saveAccessoriesButton = u"Command6save"_s, .createBackupButton = u"Command7"_s,
+                      .restoreBackupToggle = u"chkRestoreSNES"_s, .printButton = u"cmdPrintSNES"_s,
+                      .exportButton = u"cmdSaveSNES"_s, .boxArt = u"PicBoxSNES"_s, .feedbackBar = u"ProgressBar2"_s,
+                      .header = u"Image2"_s, .fact1Label = u"lblSNES1"_s, .fact2Label = u"lblSNES2"_s,
+                      .releaseField = u"txtSNES20"_s, .currentTimeField = u"txtSNES22"_s, .consoleLink = u"Label4"_s};
+        p.restoredMessage = u"Your Genesis Collection has been restored!"_s;
+        p.printHeading = u"Genesis / 32x / Sega CD Games List"_s;
+        p.exportHeading = u"Genesis / 32x / Sega CD Games Collection"_s;
+        p.accessoriesHeading = u"Genesis / 32x / Sega CD Systems and Accessories"_s;
+        p.releaseText = u"8/14/1989 22:00:00"_s;
         p.subjectPhrase = QString::fromUtf8("\u2022 The Genesis was released ");
-        p.releaseNote = " Released in the US on 8/14/1989 ";
+        p.releaseNote = u" Released in the US on 8/14/1989 "_s;
         p.fact2Text = joinFacts({QString::fromUtf8("\u2022 The top selling Genesis game was Sonic the Hedgehog at 15 million sold! "),
-                                 "The last Genesis game was Frogger, released 6.1.1998 in North America.",
+                                 u"The last Genesis game was Frogger, released 6.1.1998 in North America."_s,
                                  QString::fromUtf8("\u2022 The 32X was released in the U.S November 21, 1994. "),
-                                 " The Sega CD was released in the U.S October 15, 1992."});
+                                 u" The Sega CD was released in the U.S October 15, 1992."_s});
         p.boxArtSize = QSize(73, 96);
-        p.boxArtFolder = "Box-Art/gen";
-        p.linkName = "Sega Genesis";
-        p.priceGuidePath = "sega-genesis";
+        p.boxArtFolder = u"Box-Art/gen"_s;
+        p.linkName = u"Sega Genesis"_s;
+        p.priceGuidePath = u"sega-genesis"_s;
         all << p;
     }
     {
-        ConsoleProfile p = makeProfile("SAT", 3, "Saturn", "Total Sat Games ", disc, "Case", darkBlue, lightOrange);
-                p.elements = {.picker = "Combo5", .noteBox = "Text13",
-                      .conditionBoxes = {"Check9", "Check10", "Check11", "Check12", "chkNewN64"},
-                      .addButton = "Command9", .collectionList = "ListN64", .collectionView = "RichTextBox3",
-                      .totalBox = "Text17", .saveGamesButton = "Command10", .accessoriesBox = "N64stuffText",
-                      .saveAccessoriesButton = "Command10save", .createBackupButton = "Command11",
-                      .restoreBackupToggle = "chkRestoreN64", .printButton = "cmdPrintN64",
-                      .exportButton = "cmdSaveN64", .boxArt = "PicBoxN64", .feedbackBar = "ProgressBar3",
-                      .header = "Image3", .fact1Label = "lblN641", .fact2Label = "lblN642",
-                      .releaseField = "txtN6420", .currentTimeField = "txtN6421", .consoleLink = "Label7"};
-        p.restoredMessage = "Your Saturn collection has been restored!";
-        p.printHeading = "Saturn Games List";
-        p.exportHeading = "Saturn Games Collection";
-        p.accessoriesHeading = "Saturn Systems and Accessories";
-        p.releaseText = "5/11/1995 22:00:00";
+        ConsoleProfile p = makeProfile(u"SAT"_s, 3, u"Saturn"_s, u"Total Sat Games "_s, disc, u"Case"_s, darkBlue, lightOrange);
+                p.elements = {.picker = u"Combo5"_s, .noteBox = u"Text13"_s,
+                      .conditionBoxes = {u"Check9"_s, u"Check10"_s, u"Check11"_s, u"Check12"_s, u"chkNewN64"_s},
+                      .addButton = u"Command9"_s, .collectionList = u"ListN64"_s, .collectionView = u"RichTextBox3"_s,
+                      .totalBox = u"Text17"_s, .saveGamesButton = u"Command10"_s, .accessoriesBox = u"N64stuffText"_s,
+                      .saveAccessoriesButton = u"Command10save"_s, .createBackupButton = u"Command11"_s,
+                      .restoreBackupToggle = u"chkRestoreN64"_s, .printButton = u"cmdPrintN64"_s,
+                      .exportButton = u"cmdSaveN64"_s, .boxArt = u"PicBoxN64"_s, .feedbackBar = u"ProgressBar3"_s,
+                      .header = u"Image3"_s, .fact1Label = u"lblN641"_s, .fact2Label = u"lblN642"_s,
+                      .releaseField = u"txtN6420"_s, .currentTimeField = u"txtN6421"_s, .consoleLink = u"Label7"_s};
+        p.restoredMessage = u"Your Saturn collection has been restored!"_s;
+        p.printHeading = u"Saturn Games List"_s;
+        p.exportHeading = u"Saturn Games Collection"_s;
+        p.accessoriesHeading = u"Saturn Systems and Accessories"_s;
+        p.releaseText = u"5/11/1995 22:00:00"_s;
         p.subjectPhrase = QString::fromUtf8("\u2022 The Saturn was released ");
-        p.releaseNote = " Released in the US on 5/11/1995 ";
+        p.releaseNote = u" Released in the US on 5/11/1995 "_s;
         p.fact2Text = joinFacts({QString::fromUtf8("\u2022  The top selling Saturn game was Virtual Fighter 2 at 2.5 million sold! "),
-                                 "The last Saturn game was Magic Knight Rayearth, released 11/30/98 in North America.",
+                                 u"The last Saturn game was Magic Knight Rayearth, released 11/30/98 in North America."_s,
                                  QString::fromUtf8("\u2022 You can not play Call of Duty on the Sega Saturn."),
-                                 "The Sega Saturn does not play PS4 games."});
+                                 u"The Sega Saturn does not play PS4 games."_s});
         p.boxArtSize = QSize(73, 101);
-        p.boxArtFolder = "Box-Art/sat";
-        p.linkName = "Sega Saturn";
-        p.priceGuidePath = "sega-saturn";
+        p.boxArtFolder = u"Box-Art/sat"_s;
+        p.linkName = u"Sega Saturn"_s;
+        p.priceGuidePath = u"sega-saturn"_s;
         all << p;
     }
     {
-        ConsoleProfile p = makeProfile("DC", 4, "Dreamcast", "Total DC Games ", disc, "Case", darkBlue, orange);
-                p.elements = {.picker = "Combo6", .noteBox = "Text3",
-                      .conditionBoxes = {"Check13", "Check14", "Check15", "Check16", "chkNewNGC"},
-                      .addButton = "Command19", .collectionList = "ListNGC", .collectionView = "RichTextBox4",
-                      .totalBox = "Text6", .saveGamesButton = "Command20", .accessoriesBox = "NGCstuffText",
-                      .saveAccessoriesButton = "Command20save", .createBackupButton = "Command21",
-                      .restoreBackupToggle = "chkRestoreNGC", .printButton = "cmdPrintNGC",
-                      .exportButton = "cmdSaveNGC", .boxArt = "PicBoxNGC", .feedbackBar = "ProgressBar4",
-                      .header = "Image6", .fact1Label = "lblNGC1", .fact2Label = "lblNGC2",
-                      .releaseField = "txtNGC20", .currentTimeField = "txtNGC21",
-                      .consoleLink = "lblNintendoGC"};
-        p.restoredMessage = "Your DC collection has been restored!";
-        p.printHeading = "DC Games List";
-        p.exportHeading = "DC Games Collection";
-        p.accessoriesHeading = "DC Systems and Accessories";
-        p.releaseText = "9/9/1999 22:00:00";
+        ConsoleProfile p = makeProfile(u"DC"_s, 4, u"Dreamcast"_s, u"Total DC Games "_s, disc, u"Case"_s, darkBlue, orange);
+                p.elements = {.picker = u"Combo6"_s, .noteBox = u"Text3"_s,
+                      .conditionBoxes = {u"Check13"_s, u"Check14"_s, u"Check15"_s, u"Check16"_s, u"chkNewNGC"_s},
+                      .addButton = u"Command19"_s, .collectionList = u"ListNGC"_s, .collectionView = u"RichTextBox4"_s,
+                      .totalBox = u"Text6"_s, .saveGamesButton = u"Command20"_s, .accessoriesBox = u"NGCstuffText"_s,
+                      .saveAccessoriesButton = u"Command20save"_s, .createBackupButton = u"Command21"_s,
+                      .restoreBackupToggle = u"chkRestoreNGC"_s, .printButton = u"cmdPrintNGC"_s,
+                      .exportButton = u"cmdSaveNGC"_s, .boxArt = u"PicBoxNGC"_s, .feedbackBar = u"ProgressBar4"_s,
+                      .header = u"Image6"_s, .fact1Label = u"lblNGC1"_s, .fact2Label = u"lblNGC2"_s,
+                      .releaseField = u"txtNGC20"_s, .currentTimeField = u"txtNGC21"_s,
+                      .consoleLink = u"lblNintendoGC"_s};
+        p.restoredMessage = u"Your DC collection has been restored!"_s;
+        p.printHeading = u"DC Games List"_s;
+        p.exportHeading = u"DC Games Collection"_s;
+        p.accessoriesHeading = u"DC Systems and Accessories"_s;
+        p.releaseText = u"9/9/1999 22:00:00"_s;
         p.subjectPhrase = QString::fromUtf8("\u2022 The DC was released ");
-        p.releaseNote = " Released in the US on 9/9/1999 ";
+        p.releaseNote = u" Released in the US on 9/9/1999 "_s;
         p.fact2Text = joinFacts({QString::fromUtf8("\u2022 The Sega Dreamcast was the first 128-bit console in the market."),
-                                 " The Dreamcast was also the first console which allowed real-time online play feature.",
+                                 u" The Dreamcast was also the first console which allowed real-time online play feature."_s,
                                  QString::fromUtf8("\u2022 The first version of this console was released at a price of $199.99."),
                                  QString::fromUtf8("The logo of the Dreamcast console means \u201Corigin of power\u201D.")});
         p.boxArtSize = QSize(73, 72);
-        p.boxArtFolder = "Box-Art/dc";
-        p.linkName = "Sega Dreamcast";
-        p.priceGuidePath = "sega-dreamcast";
+        p.boxArtFolder = u"Box-Art/dc"_s;
+        p.linkName = u"Sega Dreamcast"_s;
+        p.priceGuidePath = u"sega-dreamcast"_s;
         all << p;
     }
     {
-        ConsoleProfile p = makeProfile("GG", 5, "Game Gear", "Total GG Games ", cart, "Box", darkBlue, lightOrange);
-                p.elements = {.picker = "Combo7", .noteBox = "Text22",
-                      .conditionBoxes = {"Check17", "Check18", "Check19", "Check20", "chkNewWii"},
-                      .addButton = "Command23", .collectionList = "ListWii", .collectionView = "RichTextBox5",
-                      .totalBox = "Text19", .saveGamesButton = "Command24", .accessoriesBox = "WiistuffText",
-                      .saveAccessoriesButton = "Command24save", .createBackupButton = "Command25",
-                      .restoreBackupToggle = "chkRestoreWii", .printButton = "cmdPrintWii",
-                      .exportButton = "cmdSaveWii", .boxArt = "PicBoxWii", .feedbackBar = "ProgressBar5",
-                      .header = "Image7", .fact1Label = "lblWii1", .fact2Label = "lblWii2",
-                      .releaseField = "txtWii20", .currentTimeField = "txtWii21", .consoleLink = "Label33"};
-        p.restoredMessage = "Your GG collection has been restored!";
-        p.printHeading = "GG  Games List";
-        p.exportHeading = "GG Games Collection";
-        p.accessoriesHeading = "GG Systems and Accessories";
-        p.releaseText = "4/26/1991 22:00:00";
+        ConsoleProfile p = makeProfile(u"GG"_s, 5, u"Game Gear"_s, u"Total GG Games "_s, cart, u"Box"_s, darkBlue, lightOrange);
+                p.elements = {.picker = u"Combo7"_s, .noteBox = u"Text22"_s,
+                      .conditionBoxes = {u"Check17"_s, u"Check18"_s, u"Check19"_s, u"Check20"_s, u"chkNewWii"_s},
+                      .addButton = u"Command23"_s, .collectionList = u"ListWii"_s, .collectionView = u"RichTextBox5"_s,
+                      .totalBox = u"Text19"_s, .saveGamesButton = u"Command24"_s, .accessoriesBox = u"WiistuffText"_s,
+                      .saveAccessoriesButton = u"Command24save"_s, .createBackupButton = u"Command25"_s,
+                      .restoreBackupToggle = u"chkRestoreWii"_s, .printButton = u"cmdPrintWii"_s,
+                      .exportButton = u"cmdSaveWii"_s, .boxArt = u"PicBoxWii"_s, .feedbackBar = u"ProgressBar5"_s,
+                      .header = u"Image7"_s, .fact1Label = u"lblWii1"_s, .fact2Label = u"lblWii2"_s,
+                      .releaseField = u"txtWii20"_s, .currentTimeField = u"txtWii21"_s, .consoleLink = u"Label33"_s};
+        p.restoredMessage = u"Your GG collection has been restored!"_s;
+        p.printHeading = u"GG  Games List"_s;
+        p.exportHeading = u"GG Games Collection"_s;
+        p.accessoriesHeading = u"GG Systems and Accessories"_s;
+        p.releaseText = u"4/26/1991 22:00:00"_s;
         p.subjectPhrase = QString::fromUtf8("\u2022 The GG was released ");
-        p.releaseNote = " Released in the US on 4/26/1991 ";
+        p.releaseNote = u" Released in the US on 4/26/1991 "_s;
         p.fact2Text = joinFacts({QString::fromUtf8("\u2022 Just over eight million Game Gear units were sold in all "),
-                                 " and the top-selling game, to very little surprise, was Sonic the Hedgehog.",
+                                 u" and the top-selling game, to very little surprise, was Sonic the Hedgehog."_s,
                                  QString::fromUtf8("\u2022 Technical Specifications - Processor: Zilog Z80 8-bit, Processor Speed: 3.579545 MHz,"),
-                                 "RAM: 24 KB, Audio: Texas Instruments SN76489, Max Sprites: 64, Sprite Size: 8x8",
-                                 "Screen Size: 3.2 In, Res: 160 x 144 pixels, Colors Avail: 4,096, Colors on screen: 32."});
+                                 u"RAM: 24 KB, Audio: Texas Instruments SN76489, Max Sprites: 64, Sprite Size: 8x8"_s,
+                                 u"Screen Size: 3.2 In, Res: 160 x 144 pixels, Colors Avail: 4,096, Colors on screen: 32."_s});
         p.boxArtSize = QSize(69, 98);
-        p.boxArtFolder = "Box-Art/gg";
-        p.linkName = "Sega Game Gear";
-        p.priceGuidePath = "sega-game-gear";
+        p.boxArtFolder = u"Box-Art/gg"_s;
+        p.linkName = u"Sega Game Gear"_s;
+        p.priceGuidePath = u"sega-game-gear"_s;
         all << p;
     }
     {
-        ConsoleProfile p = makeProfile("PICO", 6, "Pico", "Total PICO Games ", cart, "Box", darkBlue, lightOrange);
-                p.elements = {.picker = "Combo8", .noteBox = "Text25",
-                      .conditionBoxes = {"Check21", "Check22", "Check23", "Check24", "chkNewWiiu"},
-                      .addButton = "Command27", .collectionList = "ListWiiu",
-                      .collectionView = "RichTextBox6", .totalBox = "Text28",
-                      .saveGamesButton = "cmdWiiuSave", .accessoriesBox = "WiiustuffText",
-                      .saveAccessoriesButton = "cmdWiiuSave2", .createBackupButton = "Command29",
-                      .restoreBackupToggle = "chkRestoreWiiu", .printButton = "Command31",
-                      .exportButton = "Command32", .boxArt = "PicBoxWiiu", .feedbackBar = "ProgressBar6",
-                      .header = "Image8", .fact1Label = "lblWiiu1", .fact2Label = "lblWiiu2",
-                      .releaseField = "txtWiiu20", .currentTimeField = "txtWiiu21", .consoleLink = "Label40"};
-        p.restoredMessage = "Your PICO collection has been restored!";
-        p.printHeading = "PICO Games List";
-        p.exportHeading = "PICO Games Collection";
-        p.accessoriesHeading = "PICO Systems and Accessories";
-        p.releaseText = "11/1/1994 22:00:00";
+        ConsoleProfile p = makeProfile(u"PICO"_s, 6, u"Pico"_s, u"Total PICO Games "_s, cart, u"Box"_s, darkBlue, lightOrange);
+                p.elements = {.picker = u"Combo8"_s, .noteBox = u"Text25"_s,
+                      .conditionBoxes = {u"Check21"_s, u"Check22"_s, u"Check23"_s, u"Check24"_s, u"chkNewWiiu"_s},
+                      .addButton = u"Command27"_s, .collectionList = u"ListWiiu"_s,
+                      .collectionView = u"RichTextBox6"_s, .totalBox = u"Text28"_s,
+                      .saveGamesButton = u"cmdWiiuSave"_s, .accessoriesBox = u"WiiustuffText"_s,
+                      .saveAccessoriesButton = u"cmdWiiuSave2"_s, .createBackupButton = u"Command29"_s,
+                      .restoreBackupToggle = u"chkRestoreWiiu"_s, .printButton = u"Command31"_s,
+                      .exportButton = u"Command32"_s, .boxArt = u"PicBoxWiiu"_s, .feedbackBar = u"ProgressBar6"_s,
+                      .header = u"Image8"_s, .fact1Label = u"lblWiiu1"_s, .fact2Label = u"lblWiiu2"_s,
+                      .releaseField = u"txtWiiu20"_s, .currentTimeField = u"txtWiiu21"_s, .consoleLink = u"Label40"_s};
+        p.restoredMessage = u"Your PICO collection has been restored!"_s;
+        p.printHeading = u"PICO Games List"_s;
+        p.exportHeading = u"PICO Games Collection"_s;
+        p.accessoriesHeading = u"PICO Systems and Accessories"_s;
+        p.releaseText = u"11/1/1994 22:00:00"_s;
         p.subjectPhrase = QString::fromUtf8("\u2022 The Sega Pico was released ");
-        p.releaseNote = " Released in the US on 11/1/1994 ";
+        p.releaseNote = u" Released in the US on 11/1/1994 "_s;
         p.fact2Text = joinFacts({QString::fromUtf8("\u2022 The Sega Pico has only 20 games in the U.S."),
-                                 " The system was discontinued in the U.S in 1998.",
+                                 u" The system was discontinued in the U.S in 1998."_s,
                                  QString::fromUtf8("\u2022 Japan enjoyed nearly 300 games "),
-                                 " and it wasn't discontinued there until 2005."});
+                                 u" and it wasn't discontinued there until 2005."_s});
         p.boxArtSize = QSize(73, 94);
-        p.boxArtFolder = "Box-Art/pico";
-        p.linkName = "Sega PICO";
-        p.auctionWords = "Sega Pico";
+        p.boxArtFolder = u"Box-Art/pico"_s;
+        p.linkName = u"Sega PICO"_s;
+        p.auctionWords = u"Sega Pico"_s;
         all << p;
     }
     return all;
