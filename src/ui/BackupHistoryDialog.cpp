@@ -1,7 +1,9 @@
 #include "BackupHistoryDialog.h"
 
 #include "ConsoleTab.h"
+#include "CollectionEditor.h"
 #include "Dialogs.h"
+#include "UnsavedTyping.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -79,7 +81,9 @@ void BackupHistoryDialog::restoreSelected()
     const BackupGeneration generation = m_generations.at(row);
     const auto answer = Dialogs::message(this, restoreQuestion(generation.made), Dialogs::Icon::Warning,
                                          Dialogs::Buttons::OkCancel);
-    if (answer == Dialogs::Answer::Cancel)
+    // The restore rebuilds the window from disk: unsaved typing is saved or let go first.
+    if (answer == Dialogs::Answer::Cancel
+        || !settleUnsavedTyping(m_tab->window(), m_tab->window()->findChildren<CollectionEditor*>()))
         return;
     const ConsoleProfile& profile = m_tab->profile();
     const RestoreResult result = restoreBackupGeneration(profile, generation);

@@ -6,9 +6,11 @@
 #include "CollectionStore.h"
 #include "ConsoleTab.h"
 #include "DataArchive.h"
+#include "CollectionEditor.h"
 #include "Dialogs.h"
 #include "Look.h"
 #include "MainWindow.h"
+#include "UnsavedTyping.h"
 #include "PrintExport.h"
 
 #include <QDir>
@@ -124,6 +126,9 @@ void DataTransfer::restoreEverything(QWidget* parent)
             .arg(QDir::toNativeSeparators(path), archive.consoleSummary().join(QStringLiteral("\r\n")),
                  QDir::toNativeSeparators(safety));
     if (Dialogs::message(parent, question, Dialogs::Icon::Warning, Dialogs::Buttons::OkCancel) == Dialogs::Answer::Cancel)
+        return;
+    // The window is rebuilt from the restored files: unsaved typing is saved or let go first.
+    if (!settleUnsavedTyping(parent->window(), parent->window()->findChildren<CollectionEditor*>()))
         return;
     const WriteResult restored = restoreDataArchive(archive, safety);
     if (!restored.ok) {

@@ -67,6 +67,7 @@ private slots:
     void importRefusedLeavesListAlone_data();
     void importRefusedLeavesListAlone();
     void olderBackups();
+    void restoresAskAboutUnsavedTyping();
     void everythingRoundTrip();
     void hostileArchiveChangesNothing_data();
     void hostileArchiveChangesNothing();
@@ -316,6 +317,51 @@ void TestDataTransfer::olderBackups()
     QCOMPARE(Dialogs::asked().size(), 2);
     QCOMPARE(Dialogs::asked().at(1).text, "Your Saturn collection has been restored!");
     QCOMPARE(child<QLineEdit>(&w, "Text17")->text(), "Total Sat Games 2");
+}
+
+// An older backup or a whole archive rebuilds the window: typing not yet saved is asked about
+// first, and Cancel there changes no file.
+void TestDataTransfer::restoresAskAboutUnsavedTyping()
+{
+    TestEnvironment env;
+    TestEnvironment::writeBytes(env.path("SAT.txt"), "kept\r\n");
+    TestEnvironment::writeBytes(env.path("Backups/SAT/2026-12-01 10-00-00/SATbackup.txt"), "older\r\n");
+    MainWindow w;
+    w.load();
+    QTemporaryDir out;
+    const QString zip = out.filePath("everything.zip");
+    Dialogs::queueFileName(zip);
+    child<QPushButton>(&w, "BackUpEverything")->click();
+    child<QPlainTextEdit>(&w, "RichTextBox3")->insertPlainText("typed, not saved\n");
+    const QMap<QString, QByteArray> before = folderSnapshot(env.dataFolder());
+
+    Dialogs::reset();
+    child<QPushButton>(w.consoleTab("SAT"), "OlderBackups")->click();
+    BackupHistoryDialog* dialog = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<BackupHistoryDialog*>(top); d && d->isVisible())
+            dialog = d;
+    QVERIFY(dialog);
+    dialog->list()->setCurrentItem(dialog->list()->topLevelItem(0));
+    Dialogs::queueAnswer(Dialogs::Answer::Ok);
+    Dialogs::queueAnswer(Dialogs::Answer::Cancel);
+    child<QPushButton>(dialog, "RestoreGeneration")->click();
+    settle();
+    QCOMPARE(Dialogs::asked().size(), 2);
+    QVERIFY2(Dialogs::asked().at(1).text.startsWith("These changes are not saved:"), qPrintable(Dialogs::asked().at(1).text));
+
+    Dialogs::reset();
+    Dialogs::queueFileName(zip);
+    Dialogs::queueAnswer(Dialogs::Answer::Ok);
+    Dialogs::queueAnswer(Dialogs::Answer::Cancel);
+    child<QPushButton>(&w, "RestoreEverything")->click();
+    settle();
+    QVERIFY2(Dialogs::asked().constLast().text.startsWith("These changes are not saved:"),
+             qPrintable(Dialogs::asked().constLast().text));
+
+    QCOMPARE(folderSnapshot(env.dataFolder()), before);
+    QCOMPARE(w.loadCount(), 1);
+    QVERIFY(child<QPlainTextEdit>(&w, "RichTextBox3")->toPlainText().contains("typed, not saved"));
 }
 
 // Backed up, changed, restored from the home tab: the folder as it was, the window rebuilt,
