@@ -226,11 +226,17 @@ QString BoxArtLookup::titleKey(const QString& title)
     return key;
 }
 
-bool BoxArtLookup::hasPngSignature(const QString& path)
+bool BoxArtLookup::hasPictureSignature(const QString& path)
 {
-    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    // Decided by content, not by name: a JPEG saved as .png is still a picture, and a text
+    // stub (a Git LFS pointer, say) under a picture's name is not.
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(signature.size()) == signature;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(12);
+    return head.startsWith(QByteArrayLiteral("\x89PNG\r\n\x1a\n")) || head.startsWith(QByteArrayLiteral("\xff\xd8\xff"))
+           || head.startsWith("GIF8") || head.startsWith("BM")
+           || (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP");
 }
 
 void BoxArtLookup::forgetFolders()
@@ -426,7 +432,7 @@ int BoxArtLookup::realPictureCount(const QString& code)
         for (const BoxArtCandidate& c : rowCandidates(code, row, searched)) {
             if (!c.isReal())
                 break;
-            if (hasPngSignature(c.path)) {
+            if (hasPictureSignature(c.path)) {
                 ++count;
                 break;
             }

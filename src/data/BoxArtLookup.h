@@ -73,9 +73,9 @@ public:
     // punctuation (and the '_' that stands for characters a file name cannot hold) ignored.
     static QString titleKey(const QString& title);
 
-    // Whether the file starts with the PNG signature: a checkout without symbolic links
-    // leaves small text files where pictures should be.
-    static bool hasPngSignature(const QString& path);
+    // Whether the file starts like a picture (PNG, JPEG, GIF, BMP or WebP), whatever its name:
+    // a checkout without symbolic links leaves small text files where pictures should be.
+    static bool hasPictureSignature(const QString& path);
 
     // Drops every kept folder index (tests that rewrite a folder within one second).
     static void forgetFolders();

@@ -19,7 +19,7 @@ bool exceeds(const QSize& picture, const QSize& box)
 // to fit with its proportions kept; a null image when the file gives no picture.
 QImage loadArt(const QString& path, const QSize& box)
 {
-    if (!BoxArtLookup::hasPngSignature(path))
+    if (!BoxArtLookup::hasPictureSignature(path))
         return {};
     const QSize own = QImageReader(path).size();
     const bool tooLarge = own.isValid() && exceeds(own, box);

@@ -57,7 +57,7 @@ constexpr int zillion = 113;     // mapped to the placeholder
 QString shownPath(const QString& code, int row)
 {
     for (const BoxArtCandidate& c : BoxArtLookup::candidates(code, row))
-        if (BoxArtLookup::hasPngSignature(c.path))
+        if (BoxArtLookup::hasPictureSignature(c.path))
             return c.path;
     return QString();
 }
@@ -129,6 +129,8 @@ void TestBoxArtLookup::lookupOrder_data()
     QTest::newRow("a text stub is passed over")
         << aerialAssault << QStringList { "user:" + mapped + "=stub", "config:" + other, "generated:" + mapped }
         << "config:" + other;
+    QTest::newRow("a JPEG saved under a .png name is a picture")
+        << aerialAssault << QStringList { "user:" + mapped + "=jpeg", "generated:" + mapped } << "user:" + mapped;
     QTest::newRow("the card never shadows the user's picture")
         << aerialAssault << QStringList { "generated:" + mapped, "user:" + other } << "user:" + other;
 
@@ -153,9 +155,11 @@ void TestBoxArtLookup::lookupOrder()
         const qsizetype colon = file.indexOf(':');
         QString name = file.mid(colon + 1);
         const bool stub = name.endsWith("=stub");
-        if (stub)
+        const bool jpeg = name.endsWith("=jpeg");
+        if (stub || jpeg)
             name.chop(5);
-        put(file.left(colon), name, stub ? textStub : onePixel);
+        // The lookup reads only the first bytes: a JPEG's start stands for the whole file.
+        put(file.left(colon), name, stub ? textStub : jpeg ? QByteArray("\xff\xd8\xff\xe0\0\x10JFIF\0", 11) : onePixel);
     }
     const qsizetype colon = expected.indexOf(':');
     QCOMPARE(shownPath("SMS", row), place(expected.left(colon)) + '/' + expected.mid(colon + 1));
