@@ -73,6 +73,18 @@ private slots:
     void hostileArchiveChangesNothing();
 };
 
+namespace {
+// Clicks "Older backups…" on a console tab and returns the dialog it opened.
+BackupHistoryDialog* openOlderBackups(QWidget* consoleTab)
+{
+    child<QPushButton>(consoleTab, "OlderBackups")->click();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<BackupHistoryDialog*>(top); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+} // namespace
+
 void TestDataTransfer::initTestCase()
 {
     Dialogs::setNonInteractive(true);
@@ -287,11 +299,7 @@ void TestDataTransfer::olderBackups()
     }
     Dialogs::reset();
 
-    child<QPushButton>(w.consoleTab("SAT"), "OlderBackups")->click();
-    BackupHistoryDialog* dialog = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<BackupHistoryDialog*>(top); d && d->isVisible())
-            dialog = d;
+    BackupHistoryDialog* dialog = openOlderBackups(w.consoleTab("SAT"));
     QVERIFY(dialog);
     QTreeWidget* list = dialog->list();
     QCOMPARE(list->topLevelItemCount(), 3);
@@ -336,11 +344,7 @@ void TestDataTransfer::restoresAskAboutUnsavedTyping()
     const QMap<QString, QByteArray> before = folderSnapshot(env.dataFolder());
 
     Dialogs::reset();
-    child<QPushButton>(w.consoleTab("SAT"), "OlderBackups")->click();
-    BackupHistoryDialog* dialog = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<BackupHistoryDialog*>(top); d && d->isVisible())
-            dialog = d;
+    BackupHistoryDialog* dialog = openOlderBackups(w.consoleTab("SAT"));
     QVERIFY(dialog);
     dialog->list()->setCurrentItem(dialog->list()->topLevelItem(0));
     Dialogs::queueAnswer(Dialogs::Answer::Ok);
