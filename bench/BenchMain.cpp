@@ -3,10 +3,10 @@
 // of 10,000 entries (or --entries N); peak memory; the rebuild after a restore. Prints medians.
 //
 //   tallyvault_bench [--runs N] [--entries N] [--startup-only] [--in-order] [--screenshots DIR]
-//   tallyvault_bench --launch [--runs N] [--in-order]   (under X, with xdotool)
+//   tallyvault_bench --launch [--runs N] [--entries N] [--in-order]   (under X, with xdotool)
 //
 // --launch starts the real program on generated data folders of six lists of 10, 10,000 and
-// 100,000 entries and polls the display with xdotool: the time from the launch until the
+// 100,000 entries (or N) and polls the display with xdotool: the time from the launch until the
 // splash and until the main window are visible, and the program's peak memory (VmHWM) then.
 // Also the search over all six lists at 1,000 and 10,000 entries each:
 //   tallyvault_bench --search [--search-shots DIR]
@@ -269,12 +269,12 @@ long statusKb(qint64 pid, const char* field)
     return -1;
 }
 
-void launchFigures(QTextStream& out, int runs)
+void launchFigures(QTextStream& out, int runs, const QList<int>& sizes)
 {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/tallyvault");
     out << "Launch of the real program under X (median of " << runs << " runs; polled with xdotool)\n";
     out << QString("  %1 %2 %3 %4\n").arg("entries", 14).arg("splash", 9).arg("main window", 12).arg("peak RSS", 10);
-    for (int entries : {10, 10000, 100000}) {
+    for (int entries : sizes) {
         QTemporaryDir home;
         const QString data = home.path() + "/Tallyvault/";
         QDir().mkpath(data);
@@ -400,6 +400,7 @@ int main(int argc, char* argv[])
     QString pickerShot; // under a real display: the Genesis tab with its picker open
     bool boxArtOnly = false;
     int startupEntries = 10000;
+    bool entriesGiven = false;
     bool startupOnly = false;
     bool launch = false;
     QString searchShots; // under a real display: the finding tools at work, then stop
@@ -409,8 +410,10 @@ int main(int argc, char* argv[])
             boxArtOnly = true;
         else if (args[i] == "--runs" && i + 1 < args.size())
             runs = args[++i].toInt();
-        else if (args[i] == "--entries" && i + 1 < args.size())
+        else if (args[i] == "--entries" && i + 1 < args.size()) {
             startupEntries = args[++i].toInt();
+            entriesGiven = true;
+        }
         else if (args[i] == "--startup-only")
             startupOnly = true;
         else if (args[i] == "--launch")
@@ -436,7 +439,7 @@ int main(int argc, char* argv[])
 
     QTextStream out(stdout);
     if (launch) {
-        launchFigures(out, runs);
+        launchFigures(out, runs, entriesGiven ? QList<int>{startupEntries} : QList<int>{10, 10000, 100000});
         return 0;
     }
     benchBoxArt(out, runs);

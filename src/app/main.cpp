@@ -31,8 +31,6 @@ int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("Tallyvault"));
     QCoreApplication::setApplicationVersion(QLatin1String(tallyvault::version::full));
-    // The About tab's web panes need this before the application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Nothing is written before the data folder is known to be a real one; said on stderr
     // first, in case no window can be shown at all.
     const QString folderProblem = tallyvault::dataFolderProblem();
@@ -46,7 +44,7 @@ int main(int argc, char* argv[])
         return 0;
     if (outcome == tallyvault::SingleInstance::Outcome::OtherSilent)
         printProblem(instance.error());
-    tallyvault::webpanes::prepare(); // also before the application object
+    tallyvault::webpanes::prepare(); // before the application object
     QApplication app(argc, argv);
     const QString appId = QStringLiteral("org.tallyvault.Tallyvault");
     QGuiApplication::setDesktopFileName(appId);

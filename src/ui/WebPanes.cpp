@@ -9,6 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QScreen>
+#include <QSurfaceFormat>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
@@ -21,6 +25,13 @@
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+
+// Qt's application object and the web engine each make the context all others share at start-up,
+// unless one is already set. Qt's own modules reach it through these two exported functions.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
+QT_END_NAMESPACE
 
 namespace tallyvault {
 
@@ -99,6 +110,18 @@ namespace webpanes {
 
 void prepare()
 {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Set, not yet made: the application object then leaves the making to start().
+    if (!qt_gl_global_share_context()) {
+        qt_gl_set_global_share_context(new QOpenGLContext);
+        // Once the engine has shut down, while the windowing system is still there.
+        qAddPostRoutine([] {
+            QOpenGLContext* shared = qt_gl_global_share_context();
+            qt_gl_set_global_share_context(nullptr);
+            delete shared;
+        });
+    }
+
     QWebEngineUrlScheme scheme(schemeName);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
     scheme.setDefaultPort(QWebEngineUrlScheme::PortUnspecified);
@@ -151,11 +174,23 @@ QUrl browserUrl(const QUrl& url)
     return page;
 }
 
+void start()
+{
+    QOpenGLContext* shared = qt_gl_global_share_context();
+    if (!shared || shared->isValid())
+        return;
+    shared->setScreen(QGuiApplication::primaryScreen());
+    shared->setFormat(QSurfaceFormat::defaultFormat());
+    // Without OpenGL the engine draws in software and the panes still show.
+    shared->create();
+}
+
 QWebEngineProfile* profile()
 {
     static QWebEngineProfile* shared = nullptr;
     if (shared)
         return shared;
+    start();
     shared = new QWebEngineProfile(QCoreApplication::instance()); // no storage name: in memory only
     shared->installUrlSchemeHandler(schemeName, new SiteHandler(shared));
     shared->setUrlRequestInterceptor(new OwnSiteOnly(shared));

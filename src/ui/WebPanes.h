@@ -14,9 +14,16 @@ namespace tallyvault {
 // in the user's browser.
 namespace webpanes {
 
-// Before the QApplication exists: registers the scheme and, when running as root (where the
+// Before the QApplication exists: registers the scheme, asks for shared OpenGL contexts (the
+// engine hands its pictures to the window through them) and, when running as root (where the
 // web engine's sandbox refuses to start), switches the sandbox off and says so on stderr.
+// The context everything shares is only reserved here; start() makes it.
 void prepare();
+
+// Right before the first pane: makes the shared OpenGL context. Making it costs a start-up
+// of the OpenGL driver (about half a second and 50 MB with a software renderer), which a user
+// who never opens the About tab does not pay. Safe to call again.
+void start();
 
 // The address a pane shows for one of the program's pages ("index.html").
 QUrl pageUrl(const QString& page);

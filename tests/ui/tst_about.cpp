@@ -28,11 +28,10 @@ class TestAbout : public QObject
 {
     Q_OBJECT
 public:
-    // Qt WebEngine wants shared OpenGL contexts before the application object exists, as
-    // the program's own main() does.
+    // The web panes are prepared before the application object exists, as the program's
+    // own main() does.
     static void initMain()
     {
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         webpanes::prepare();
     }
 

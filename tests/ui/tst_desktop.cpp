@@ -78,7 +78,6 @@ public:
     // Showing every tab shows the About tab's web panes too.
     static void initMain()
     {
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         webpanes::prepare();
     }
 

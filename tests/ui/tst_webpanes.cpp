@@ -24,7 +24,6 @@ class TestWebPanes : public QObject
 public:
     static void initMain()
     {
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         webpanes::prepare();
     }
 
