@@ -10,11 +10,9 @@
 namespace tallyvault {
 
 namespace {
-QByteArray hashOf(const QString& text)
+QByteArray hashOf(const QByteArray& bytes)
 {
-    return QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char*>(text.constData()),
-                                                   text.size() * qsizetype(sizeof(QChar))),
-                                    QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 TrackedFile::Stamp stampOf(const QString& path)
@@ -31,17 +29,17 @@ bool isAbsent(const QString& path)
 }
 } // namespace
 
-ReadResult TrackedFile::readStamped(const QString& path, Stamp& stamp) const
+std::optional<QByteArray> TrackedFile::readStamped(const QString& path, Stamp& stamp, QString& error) const
 {
     // A file replaced while it was being read gets no stamp, so the next check compares
     // its content instead of trusting a stamp that belongs to other bytes.
     const Stamp before = stampOf(path);
-    ReadResult r = readTextFile(path);
+    std::optional<QByteArray> bytes = readFileBytes(path, error);
     stamp = stampOf(path) == before ? before : Stamp{true, -1, {}, {}};
-    return r;
+    return bytes;
 }
 
-void TrackedFile::remember(const Stamp& stamp, const QString& text)
+void TrackedFile::remember(const Stamp& stamp, const QByteArray& hash)
 {
     m_known = true;
     m_stamp = stamp;
@@ -51,25 +49,26 @@ void TrackedFile::remember(const Stamp& stamp, const QString& text)
     const QDateTime newest = std::max(stamp.modified, stamp.statusChanged);
     if (!newest.isValid() || newest.msecsTo(QDateTime::currentDateTimeUtc()) < 2000)
         m_stamp.size = -1;
-    m_hash = hashOf(text);
+    m_hash = hash;
     m_readError.clear();
 }
 
 ReadResult TrackedFile::read(const QString& path)
 {
     if (isAbsent(path)) {
-        remember(Stamp{}, QString());
+        remember(Stamp{}, hashOf({}));
         return {true, {}, {}};
     }
     Stamp stamp;
-    ReadResult r = readStamped(path, stamp);
-    if (r.ok) {
-        remember(stamp, r.text);
-    } else {
+    QString error;
+    const std::optional<QByteArray> bytes = readStamped(path, stamp, error);
+    if (!bytes) {
         m_known = false;
-        m_readError = r.error;
+        m_readError = error;
+        return {false, {}, error};
     }
-    return r;
+    remember(stamp, hashOf(*bytes));
+    return {true, decodeListFile(*bytes), {}};
 }
 
 WriteResult TrackedFile::write(const QString& path, const QString& text)
@@ -79,7 +78,7 @@ WriteResult TrackedFile::write(const QString& path, const QString& text)
         return {false, encoded.errorText()};
     const WriteResult w = writeBytesAtomic(path, encoded.bytes);
     if (w.ok)
-        remember(stampOf(path), decodeListFile(encoded.bytes)); // the text a read of it gives
+        remember(stampOf(path), hashOf(encoded.bytes));
     return w;
 }
 
@@ -90,28 +89,32 @@ TrackedFile::DiskState TrackedFile::check(const QString& path, ReadResult* curre
     if (m_known && m_stamp.exists && stampOf(path) == m_stamp)
         return DiskState::Unchanged;
     Stamp stamp;
-    const ReadResult r = readStamped(path, stamp);
-    if (current)
-        *current = r;
-    if (!r.ok) {
+    QString error;
+    std::optional<QByteArray> bytes = readStamped(path, stamp, error);
+    if (!bytes) {
         m_known = false;
-        m_readError = r.error;
+        m_readError = error;
+        if (current)
+            *current = {false, {}, error};
         return DiskState::Unreadable;
     }
     m_readError.clear();
-    if (m_known && hashOf(r.text) == m_hash) {
-        remember(stamp, r.text); // touched, not changed: the next check is cheap again
+    const QByteArray hash = hashOf(*bytes);
+    if (m_known && hash == m_hash) {
+        remember(stamp, hash); // touched, not changed: the next check is cheap again
         return DiskState::Unchanged;
     }
+    if (current)
+        *current = {true, decodeListFile(*bytes), {}};
     m_checkedStamp = stamp;
-    m_checkedText = r.text;
+    m_checkedBytes = std::move(*bytes);
     return DiskState::Changed;
 }
 
 void TrackedFile::adoptChecked()
 {
-    remember(m_checkedStamp, m_checkedText);
-    m_checkedText.clear();
+    remember(m_checkedStamp, hashOf(m_checkedBytes));
+    m_checkedBytes.clear();
 }
 
 } // namespace tallyvault

@@ -26,8 +26,9 @@ public:
     // Writes atomically; on success what was written is remembered.
     WriteResult write(const QString& path, const QString& text);
 
-    // Size and times first; only when those differ is the content read and
-    // compared. When it had to be read, `current` receives it, so callers need no second read.
+    // Size and times first; only when those differ are the bytes read and compared. When it
+    // is Changed (or Unreadable), `current` receives the text (or the reason), so callers need
+    // no second read.
     DiskState check(const QString& path, ReadResult* current = nullptr);
     // The content the last check() read is what the program now holds (it took it over).
     void adoptChecked();
@@ -45,16 +46,16 @@ public:
     };
 
 private:
-    ReadResult readStamped(const QString& path, Stamp& stamp) const;
-    void remember(const Stamp& stamp, const QString& text);
+    std::optional<QByteArray> readStamped(const QString& path, Stamp& stamp, QString& error) const;
+    void remember(const Stamp& stamp, const QByteArray& hash);
 
     bool m_known = false;
     Stamp m_stamp;
-    QByteArray m_hash;
+    QByteArray m_hash; // of the bytes: the same bytes always read as the same text
     QString m_readError;
     // What the last check() read, for adoptChecked().
     Stamp m_checkedStamp;
-    QString m_checkedText;
+    QByteArray m_checkedBytes;
 };
 
 } // namespace tallyvault

@@ -54,7 +54,7 @@ void TestSafekeeping::outsideChange_data()
     using S = TrackedFile::DiskState;
     QTest::newRow("untouched") << "none" << S::Unchanged << QString();
     QTest::newRow("our own write") << "own write" << S::Unchanged << QString();
-    QTest::newRow("same bytes written again") << "same bytes" << S::Unchanged << "b\r\na\r\n";
+    QTest::newRow("same bytes written again") << "same bytes" << S::Unchanged << QString();
     QTest::newRow("same size and time, other bytes") << "same size" << S::Changed << "c\r\nd\r\n";
     QTest::newRow("an entry added") << "append" << S::Changed << "b\r\na\r\nx\r\n";
     QTest::newRow("replaced by a rename") << "rename" << S::Changed << "new\r\n";
