@@ -10,9 +10,10 @@
 namespace tallyvault {
 
 namespace {
+// Tells a change from none; BLAKE2b reads a list of megabytes in about half the time SHA-256 takes.
 QByteArray hashOf(const QByteArray& bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
 }
 
 TrackedFile::Stamp stampOf(const QString& path)

@@ -21,10 +21,9 @@ QString plainTextWithCrLf(const QPlainTextEdit* edit)
 
 void setPlainTextFromFile(QPlainTextEdit* edit, const QString& fileText)
 {
-    QString text = fileText;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    edit->setPlainText(text);
+    // The document itself ends a line at CR LF, a lone CR or a lone LF; no copy of a list
+    // that may run to megabytes is needed to make them one kind first.
+    edit->setPlainText(fileText);
 }
 
 } // namespace tallyvault
