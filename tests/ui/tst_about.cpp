@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QOpenGLContext>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -232,8 +233,15 @@ void TestAbout::panesWaitForTheTab()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QVERIFY(!about->panesCreated());
     QVERIFY(!m_window->findChild<QWebEngineView*>());
+    // The OpenGL context the panes share is reserved at start and made only for them.
+    QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+    QVERIFY(shared);
+    QVERIFY(!shared->isValid());
     m_window->tabs()->setCurrentWidget(about);
     QVERIFY(about->panesCreated());
+    QOpenGLContext probe;
+    if (probe.create())
+        QVERIFY(shared->isValid());
     QCOMPARE(m_window->findChild<QWebEngineView*>("WebBrowser2")->url(), webpanes::pageUrl("index.html"));
     QCOMPARE(m_window->findChild<QWebEngineView*>("WebBrowser5")->url(), webpanes::pageUrl("update1.html"));
 }
