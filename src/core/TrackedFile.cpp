@@ -54,6 +54,12 @@ void TrackedFile::remember(const Stamp& stamp, const QByteArray& hash)
     m_readError.clear();
 }
 
+void TrackedFile::forgetOnFailedRead(const QString& error)
+{
+    m_known = false;
+    m_readError = error;
+}
+
 ReadResult TrackedFile::read(const QString& path)
 {
     if (isAbsent(path)) {
@@ -64,8 +70,7 @@ ReadResult TrackedFile::read(const QString& path)
     QString error;
     const std::optional<QByteArray> bytes = readStamped(path, stamp, error);
     if (!bytes) {
-        m_known = false;
-        m_readError = error;
+        forgetOnFailedRead(error);
         return {false, {}, error};
     }
     remember(stamp, hashOf(*bytes));
@@ -77,9 +82,14 @@ WriteResult TrackedFile::write(const QString& path, const QString& text)
     const EncodeResult encoded = encodeCp1252(text);
     if (!encoded.ok)
         return {false, encoded.errorText()};
-    const WriteResult w = writeBytesAtomic(path, encoded.bytes);
+    return writeBytes(path, encoded.bytes);
+}
+
+WriteResult TrackedFile::writeBytes(const QString& path, const QByteArray& bytes)
+{
+    const WriteResult w = writeBytesAtomic(path, bytes);
     if (w.ok)
-        remember(stampOf(path), hashOf(encoded.bytes));
+        remember(stampOf(path), hashOf(bytes));
     return w;
 }
 
@@ -93,8 +103,7 @@ TrackedFile::DiskState TrackedFile::check(const QString& path, ReadResult* curre
     QString error;
     std::optional<QByteArray> bytes = readStamped(path, stamp, error);
     if (!bytes) {
-        m_known = false;
-        m_readError = error;
+        forgetOnFailedRead(error);
         if (current)
             *current = {false, {}, error};
         return DiskState::Unreadable;

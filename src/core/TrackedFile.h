@@ -25,6 +25,8 @@ public:
     ReadResult read(const QString& path);
     // Writes atomically; on success what was written is remembered.
     WriteResult write(const QString& path, const QString& text);
+    // The same for text the caller has encoded already.
+    WriteResult writeBytes(const QString& path, const QByteArray& bytes);
 
     // Size and times first; only when those differ are the bytes read and compared. When it
     // is Changed (or Unreadable), `current` receives the text (or the reason), so callers need
@@ -48,6 +50,7 @@ public:
 private:
     std::optional<QByteArray> readStamped(const QString& path, Stamp& stamp, QString& error) const;
     void remember(const Stamp& stamp, const QByteArray& hash);
+    void forgetOnFailedRead(const QString& error);
 
     bool m_known = false;
     Stamp m_stamp;

@@ -138,7 +138,6 @@ void AboutTab::showEvent(QShowEvent* event)
 void AboutTab::createPanes()
 {
     m_panesCreated = true;
-    webpanes::start(); // before any pane joins the window
     const auto pane = [](QGroupBox* parent, const QString& name, const QString& page, const QRect& place) {
         auto* view = new QWebEngineView(parent);
         view->setObjectName(name);

@@ -334,17 +334,16 @@ void CollectionEditor::addToCollection()
         if (answer != Dialogs::Answer::Yes)
             return refuse({});
     }
-    for (const QString& entry : updated.entries()) {
-        const EncodeResult encoded = encodeCp1252(entry);
-        if (!encoded.ok)
-            return refuse(QStringLiteral("The entry \"%1\" in Your Games holds \"%2\", a character Tallyvault cannot "
-                                         "store. Nothing was added: change or remove that entry and save first.")
-                              .arg(entry, encoded.badCharacter));
-    }
-
     const qsizetype at = updated.insert(made.entry);
     const QString text = joinEntries(updated.entries());
-    const WriteResult written = m_gamesFile.write(path, text);
+    // One line an entry, so the line Windows-1252 stops at names the entry (the new one
+    // was checked when it was made).
+    const EncodeResult encoded = encodeCp1252(text);
+    if (!encoded.ok)
+        return refuse(QStringLiteral("The entry \"%1\" in Your Games holds \"%2\", a character Tallyvault cannot "
+                                     "store. Nothing was added: change or remove that entry and save first.")
+                          .arg(updated.entries().value(encoded.badLine - 1), encoded.badCharacter));
+    const WriteResult written = m_gamesFile.writeBytes(path, encoded.bytes);
     if (!written.ok)
         return refuse(written.error);
     if (reload) {

@@ -91,6 +91,18 @@ public:
     }
 };
 
+// Made for the first pane; prepare() only set it aside.
+void makeSharedContext()
+{
+    QOpenGLContext* shared = qt_gl_global_share_context();
+    if (!shared || shared->isValid())
+        return;
+    shared->setScreen(QGuiApplication::primaryScreen());
+    shared->setFormat(QSurfaceFormat::defaultFormat());
+    // Without OpenGL the engine draws in software and the panes still show.
+    shared->create();
+}
+
 // Every request a pane makes, sub-resources and redirects included.
 class OwnSiteOnly : public QWebEngineUrlRequestInterceptor
 {
@@ -174,23 +186,12 @@ QUrl browserUrl(const QUrl& url)
     return page;
 }
 
-void start()
-{
-    QOpenGLContext* shared = qt_gl_global_share_context();
-    if (!shared || shared->isValid())
-        return;
-    shared->setScreen(QGuiApplication::primaryScreen());
-    shared->setFormat(QSurfaceFormat::defaultFormat());
-    // Without OpenGL the engine draws in software and the panes still show.
-    shared->create();
-}
-
 QWebEngineProfile* profile()
 {
     static QWebEngineProfile* shared = nullptr;
     if (shared)
         return shared;
-    start();
+    makeSharedContext();
     shared = new QWebEngineProfile(QCoreApplication::instance()); // no storage name: in memory only
     shared->installUrlSchemeHandler(schemeName, new SiteHandler(shared));
     shared->setUrlRequestInterceptor(new OwnSiteOnly(shared));

@@ -17,13 +17,8 @@ namespace webpanes {
 // Before the QApplication exists: registers the scheme, asks for shared OpenGL contexts (the
 // engine hands its pictures to the window through them) and, when running as root (where the
 // web engine's sandbox refuses to start), switches the sandbox off and says so on stderr.
-// The context everything shares is only reserved here; start() makes it.
+// The context everything shares is only reserved here; the first use of profile() makes it.
 void prepare();
-
-// Right before the first pane: makes the shared OpenGL context. Making it costs a start-up
-// of the OpenGL driver (about half a second and 50 MB with a software renderer), which a user
-// who never opens the About tab does not pay. Safe to call again.
-void start();
 
 // The address a pane shows for one of the program's pages ("index.html").
 QUrl pageUrl(const QString& page);
@@ -33,7 +28,9 @@ bool mayLoad(const QUrl& url);
 QUrl browserUrl(const QUrl& url);
 
 // The profile every pane uses: in memory only, with the scheme handler, the address filter
-// and the settings above. Made once, owned by the application.
+// and the settings above. Made once, owned by the application, together with the shared
+// OpenGL context: making that starts the OpenGL driver (56 MB and about a tenth of a second
+// with a software renderer), which a user who never opens the About tab does not pay.
 QWebEngineProfile* profile();
 
 } // namespace webpanes

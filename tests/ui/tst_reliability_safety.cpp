@@ -411,33 +411,42 @@ void TestReliabilitySafety::restoreAsksAboutUnsavedTyping()
 
 void TestReliabilitySafety::addChecks_data()
 {
+    QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QString>("picked");
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("message"); // empty: added
     QTest::addColumn<QByteArray>("file");
     const QByteArray start = "\x95 Zillion\r\n";
-    QTest::newRow("nothing picked") << bullet << "boxed"
+    QTest::newRow("nothing picked") << start << bullet << "boxed"
                                     << "Pick a game from the list, or type its name, before adding it. Nothing was added."
                                     << start;
-    QTest::newRow("pasted line breaks") << bullet + "Alex Kidd\r\nin Miracle World\n" << "mint\r\nboxed"
+    QTest::newRow("pasted line breaks") << start << bullet + "Alex Kidd\r\nin Miracle World\n" << "mint\r\nboxed"
                                         << QString() << QByteArray("\x95 Alex Kidd in Miracle World  | mint boxed\r\n") + start;
-    QTest::newRow("picker unstorable") << bullet + QString::fromUtf8("\u30bd\u30cb\u30c3\u30af") << ""
+    QTest::newRow("picker unstorable") << start << bullet + QString::fromUtf8("\u30bd\u30cb\u30c3\u30af") << ""
                                        << QString::fromUtf8("The game name in the picker holds \"\u30bd\", a character "
                                                             "Tallyvault cannot store. Nothing was added.")
                                        << start;
-    QTest::newRow("note unstorable") << bullet + "Sonic" << QString::fromUtf8("\U0001F600")
+    QTest::newRow("note unstorable") << start << bullet + "Sonic" << QString::fromUtf8("\U0001F600")
                                      << QString::fromUtf8("The note box holds \"\U0001F600\", a character Tallyvault "
                                                           "cannot store. Nothing was added.")
                                      << start;
+    // Saved as UTF-8 elsewhere; the new entry goes first, so the bad line is not the file's.
+    const QByteArray utf8 = QString::fromUtf8("\u2022 Zillion\r\n\u2022 Sonic \u2606\r\n").toUtf8();
+    QTest::newRow("an entry of the list unstorable")
+        << utf8 << bullet + "Alex Kidd" << ""
+        << QString::fromUtf8("The entry \"\u2022 Sonic \u2606\" in Your Games holds \"\u2606\", a character Tallyvault "
+                             "cannot store. Nothing was added: change or remove that entry and save first.")
+        << utf8;
 }
 
 void TestReliabilitySafety::addChecks()
 {
+    QFETCH(QByteArray, before);
     QFETCH(QString, picked);
     QFETCH(QString, note);
     QFETCH(QString, message);
     QFETCH(QByteArray, file);
-    Fixture f({{"SMS.txt", "\x95 Zillion\r\n"}});
+    Fixture f({{"SMS.txt", before}});
     f.add(picked, note);
     QCOMPARE(askedTexts(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(f.file("SMS.txt"), file);
