@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -107,13 +108,14 @@ private:
     QList<Row> m_rows; // the game rows, in catalogue order
     QHash<qsizetype, qsizetype> m_slotOfRow;
     // Per block: exact keys, keys with one short joining word left out, keys with one long
-    // word masked (typo candidates), and main titles of rows that have a subtitle.
+    // word masked (typo candidates), main titles of rows that have a subtitle, and words.
     struct BlockIndex {
         QMultiHash<QString, qsizetype> exact;
         QMultiHash<QString, qsizetype> literal;
         QMultiHash<QString, qsizetype> shortWordDropped;
         QMultiHash<QString, qsizetype> masked;
         QMultiHash<QString, qsizetype> mainTitle;
+        QSet<size_t> wordHashes; // of every word of the block's titles
     };
     QList<BlockIndex> m_blocks;
     // The last typed text, parsed: a filter asks row by row with the same text.
