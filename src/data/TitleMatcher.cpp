@@ -399,6 +399,12 @@ TitleMatcher::TitleMatcher(const CatalogueIndex& catalogue)
         const QStringView body = CatalogueIndex::body(text);
         const qsizetype bar = body.indexOf(fieldBar);
         if (bar >= 0) {
+            Tokens fields;
+            tokenize(body.mid(bar + 1), fields);
+            QStringList words;
+            for (const Word& w : fields.words)
+                words.append(fields.literal(w).toString());
+            joinWords(words, r.fields, r.fieldStarts);
             const qsizetype next = body.indexOf(fieldBar, bar + 1);
             const QStringView field = next < 0 ? body.mid(bar + 1) : body.mid(bar + 1, next - bar - 1);
             // "Acclaim/Fighting": the publisher before the genre counts alone too.
@@ -623,6 +629,11 @@ const TitleMatcher::Query& TitleMatcher::queryFor(QStringView typed) const
                 continue;
             w.typoAllowed = std::none_of(
                 m_rows.cbegin(), m_rows.cend(), [&](const Row& row) { return matchesExactly(row, w); });
+            w.typoAllowedInText
+                = w.typoAllowed && std::none_of(m_rows.cbegin(), m_rows.cend(), [&](const Row& row) {
+                      bool unused = false;
+                      return bestPlace(row.fields, row.fieldStarts, 0, w.form, false, false, unused) >= 0;
+                  });
         }
     }
     m_lastQuery = q;
@@ -642,7 +653,7 @@ bool TitleMatcher::matchesExactly(const Row& row, const TypedWord& word) const
         >= 0;
 }
 
-TitleMatcher::Rank TitleMatcher::rank(const Row& row, const Query& query) const
+TitleMatcher::Rank TitleMatcher::rank(const Row& row, const Query& query, bool withFields) const
 {
     Rank r;
     r.words = row.wordCount;
@@ -667,10 +678,20 @@ TitleMatcher::Rank TitleMatcher::rank(const Row& row, const Query& query) const
         }
         if (w.optional && place == 2)
             place = -1; // "of" inside "Sofia" is no "of"
-        if (place < 0 && w.typoAllowed) {
+        if (place < 0 && (withFields ? w.typoAllowedInText : w.typoAllowed)) {
             place = typoPlace(row.joined, row.starts, row.prefixEnd, w.form, atStart);
             if (place >= 0)
                 ++r.typos;
+        }
+        if (place < 0 && withFields && !w.optional) {
+            // A publisher's or a year's word, from its start: "sega", "konami", "1995".
+            bool unused = false;
+            const int p
+                = bestPlace(row.fields, row.fieldStarts, 0, w.form, w.digitFirst, w.digitLast, unused);
+            if (p == 0 || p == 1) {
+                ++r.inFields;
+                continue;
+            }
         }
         if (place < 0) {
             if (!w.optional)
@@ -691,6 +712,16 @@ TitleMatcher::Rank TitleMatcher::rank(const Row& row, const Query& query) const
 
 QList<qsizetype> TitleMatcher::find(QStringView typed, qsizetype limit) const
 {
+    return findRows(typed, limit, false);
+}
+
+QList<qsizetype> TitleMatcher::findInText(QStringView typed, qsizetype limit) const
+{
+    return findRows(typed, limit, true);
+}
+
+QList<qsizetype> TitleMatcher::findRows(QStringView typed, qsizetype limit, bool withFields) const
+{
     QList<qsizetype> rows;
     const Query& query = queryFor(typed);
     if (query.words.isEmpty() || limit == 0)
@@ -701,13 +732,14 @@ QList<qsizetype> TitleMatcher::find(QStringView typed, qsizetype limit) const
     };
     QList<Hit> hits;
     for (qsizetype slot = 0; slot < m_rows.size(); ++slot) {
-        const Rank r = rank(m_rows.at(slot), query);
+        const Rank r = rank(m_rows.at(slot), query, withFields);
         if (r.found)
             hits.append({ r, slot });
     }
     const auto key = [](const Hit& h) {
         const Rank& r = h.rank;
-        return std::tie(r.typos, r.midWord, r.missedShortWords, r.prefixOnly, r.notAtStart, r.words, h.slot);
+        return std::tie(
+            r.typos, r.inFields, r.midWord, r.missedShortWords, r.prefixOnly, r.notAtStart, r.words, h.slot);
     };
     std::sort(hits.begin(), hits.end(), [&](const Hit& a, const Hit& b) { return key(a) < key(b); });
     if (limit >= 0 && hits.size() > limit)
@@ -724,7 +756,16 @@ bool TitleMatcher::rowMatches(qsizetype row, QStringView typed) const
     if (slot < 0)
         return false;
     const Query& query = queryFor(typed);
-    return !query.words.isEmpty() && rank(m_rows.at(slot), query).found;
+    return !query.words.isEmpty() && rank(m_rows.at(slot), query, false).found;
+}
+
+bool TitleMatcher::rowTextMatches(qsizetype row, QStringView typed) const
+{
+    const qsizetype slot = m_slotOfRow.value(row, -1);
+    if (slot < 0)
+        return false;
+    const Query& query = queryFor(typed);
+    return !query.words.isEmpty() && rank(m_rows.at(slot), query, true).found;
 }
 
 } // namespace tallyvault

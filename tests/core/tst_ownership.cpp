@@ -48,6 +48,7 @@ private slots:
     void ownedLineRoundsDown();
     void searchWords_data();
     void searchWords();
+    void searchCollectionRanksAndCounts();
 };
 
 void TestOwnership::owningRow_data()
@@ -246,6 +247,44 @@ void TestOwnership::searchWords()
     QFETCH(QString, text);
     QFETCH(bool, found);
     QCOMPARE(containsAllWords(foldText(text), tallyvault::searchWords(query)), found);
+}
+
+void TestOwnership::searchCollectionRanksAndCounts()
+{
+    const CatalogueIndex& index = CatalogueIndex::forConsole("GEN");
+    const QStringList entries = {
+        u("• 32x Mortal Kombat II | Acclaim | 1995 | Mint"),
+        u("• Homebrew 2000 | Me"),
+        u("• Homebrew 2 | Me"),
+        u("• Mortal Kombat 2 | Acclaim | Cart Only"),
+        u("• Zoop | Viacom | bought in 1992"),
+    };
+    const Ownership owned(index, entries);
+    const auto rowTexts = [&](const QList<qsizetype>& rows) {
+        QStringList out;
+        for (qsizetype row : rows)
+            out << index.text(row);
+        return out;
+    };
+    // The Genesis game first, ranked as its catalogue row, then the 32X one.
+    SearchMatches found = searchCollection(u("mortal kombat 2"), entries, owned, 10);
+    QCOMPARE(found.entries, (QList<qsizetype>{3, 0}));
+    QCOMPARE(found.entryCount, qsizetype(2));
+    QCOMPARE(found.missingCount, qsizetype(0));
+    // "2" in an entry's own text: never inside 2000, 1992 or 32x; the games found by title
+    // come before entries found by their text.
+    found = searchCollection(u("2"), entries, owned, 100);
+    QCOMPARE(found.entries, (QList<qsizetype>{3, 0, 2}));
+    QVERIFY(!rowTexts(found.missingRows).contains(u("• 32x Doom | ID Software | 1994")));
+    QVERIFY(rowTexts(found.missingRows).contains(u("• Streets of Rage 2 | Sega")));
+    // A limit lists the best and counts them all.
+    found = searchCollection(u("homebrew"), entries, owned, 1);
+    QCOMPARE(found.entries, (QList<qsizetype>{1}));
+    QCOMPARE(found.entryCount, qsizetype(2));
+    found = searchCollection(u("sonic"), entries, owned, 3);
+    QCOMPARE(found.missingRows.size(), 3);
+    QCOMPARE(found.missingCount, qsizetype(9));
+    QCOMPARE(rowTexts(found.missingRows).first(), u("• Sonic Classics | Sega"));
 }
 
 QTEST_GUILESS_MAIN(TestOwnership)
