@@ -327,7 +327,11 @@ QStringList BoxArtLookup::sameTitle(
     QList<Match> matches;
     for (const QString& title : titles) {
         const QString key = titleKey(title);
-        for (const auto& [file, kind] : index->byKey.value(key)) {
+        for (const auto& hit : index->byKey.value(key)) {
+            // Plain copies: clang 14 cannot capture structured bindings in a lambda.
+            const auto& [hitFile, hitKind] = hit;
+            const auto file = hitFile;
+            const auto kind = hitKind;
             if (index->files.at(file).name.compare(exceptName, Qt::CaseInsensitive) == 0)
                 continue;
             if (std::none_of(matches.begin(), matches.end(), [&](const Match& m) { return m.file == file; }))
