@@ -277,15 +277,15 @@ void TestBoxArtLookup::folderIndexFollowsChanges()
     fs::last_write_time(path, earlier);
     QCOMPARE(shownPath("SMS", zillion), folder + "/Zillion (USA, Europe) (Rev 1).png");
 
-    // A file added while the folder's time stays put is not seen: the listing is kept.
-    put("user", "Zillion (USA).png", onePixel);
+    // A later revision added while the folder's time stays put is not seen: the listing is kept.
+    put("user", "Zillion (USA) (Rev 2).png", onePixel);
     fs::last_write_time(path, earlier);
     QCOMPARE(shownPath("SMS", zillion), folder + "/Zillion (USA, Europe) (Rev 1).png");
 
     // Once the folder has changed, the next pick lists it again.
     fs::last_write_time(path, earlier + std::chrono::minutes(1));
-    QCOMPARE(shownPath("SMS", zillion), folder + "/Zillion (USA).png");
-    QVERIFY(QFile::remove(folder + "/Zillion (USA).png"));
+    QCOMPARE(shownPath("SMS", zillion), folder + "/Zillion (USA) (Rev 2).png");
+    QVERIFY(QFile::remove(folder + "/Zillion (USA) (Rev 2).png"));
     QVERIFY(QFile::remove(folder + "/Zillion (USA, Europe) (Rev 1).png"));
     fs::last_write_time(path, earlier + std::chrono::minutes(2));
     QCOMPARE(BoxArtLookup::sameTitle(folder, { "Zillion" }, {}, QString()), QStringList());
