@@ -192,9 +192,9 @@ public:
     }
 };
 
-// Box art with 5,000 pictures in the Master System folder: half the rows under their mapped
+// Box art with 9,000 pictures in the Master System folder: half the rows under their mapped
 // names, the other half (and the placeholder rows) under other names of the same title, and
-// filler names for the rest. Reports the first pick (which lists the folder), the lookup alone
+// filler names for the rest, half of them with a subtitle. Reports the first pick (which lists the folder), the lookup alone
 // and the whole pick (lookup, decode, fit) per row, and the Resources page's count.
 void benchBoxArt(QTextStream& out, int runs)
 {
@@ -216,8 +216,12 @@ void benchBoxArt(QTextStream& out, int runs)
             writeFile(folder + texts.at(row).mid(2).section(" | ", 0, 0).remove(':') + " (USA) (Rev 1).png", onePixel);
         ++files;
     }
-    for (int i = files; i < 5000; ++i)
-        writeFile(folder + QStringLiteral("Filler Game %1 (Europe) (En,Fr).png").arg(i), onePixel);
+    for (int i = files; i < 9000; ++i)
+        writeFile(folder
+                      + (i % 2 ? QStringLiteral("Filler Game %1 (Europe) (En,Fr).png")
+                               : QStringLiteral("Filler Game %1 - The Quest (Japan) (Rev 1).png"))
+                            .arg(i),
+                  onePixel);
 
     const ConsoleProfile& sms = *profileByCode("SMS");
     QElapsedTimer t;
@@ -238,7 +242,7 @@ void benchBoxArt(QTextStream& out, int runs)
     t.start();
     const int real = BoxArtLookup::realPictureCount("SMS");
     const double count = t.nsecsElapsed() / 1e6;
-    out << "Box art, 5,000 pictures in Box-Art/sms (median of " << runs << " runs)\n";
+    out << "Box art, 9,000 pictures in Box-Art/sms (median of " << runs << " runs)\n";
     out << QString("  first pick, folder listed and indexed %1 ms\n").arg(firstPick, 0, 'f', 1);
     out << QString("  lookup alone, per pick               %1 us\n").arg(median(lookups), 0, 'f', 1);
     out << QString("  whole pick (lookup, decode, fit)     %1 us\n").arg(median(picks), 0, 'f', 1);

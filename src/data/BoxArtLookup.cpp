@@ -1,7 +1,9 @@
 #include "BoxArtLookup.h"
 
+#include "CatalogueIndex.h"
 #include "Folders.h"
 #include "GameCatalogue.h"
+#include "TitleMatcher.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,6 +18,10 @@
 #include <algorithm>
 #include <tuple>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
+
 namespace tallyvault {
 
 namespace {
@@ -25,11 +31,40 @@ const QString boxArtPrefix = QStringLiteral("Box-Art/");
 const QString placeholderName = QStringLiteral("no.png");
 const QString namedBoxarts = QStringLiteral("Named_Boxarts");
 
-// The words of a title as they are compared: lower case, accents dropped, "&" read as "and",
-// the word "the" dropped wherever it stands.
-QStringList titleWords(QStringView title)
+// The names in a folder: its subfolders, or its other entries. A thumbnail folder holds
+// thousands of files, and where the system says an entry's kind while listing, asking it
+// file by file would cost more than the whole rest of the index.
+QStringList folderEntries(const QString& folder, bool subfolders)
 {
-    // Accents are dropped by decomposing; most names are plain ASCII and skip that step.
+#ifdef Q_OS_UNIX
+    QStringList names;
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name == QLatin1String(".") || name == QLatin1String(".."))
+            continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK)
+            isFolder = QFileInfo(folder + QLatin1Char('/') + name).isDir();
+        if (isFolder == subfolders)
+            names << name;
+    }
+    closedir(dir);
+    return names;
+#else
+    return QDir(folder).entryList((subfolders ? QDir::Dirs | QDir::NoDotAndDotDot : QDir::Files) | QDir::Hidden,
+                                  QDir::NoSort);
+#endif
+}
+
+// The words of a title as a name spells them, for finding the same title under other tags
+// and for telling quickly whether a name can be a catalogue game at all: lower case, accents
+// dropped, "&" read as "and", the word "the" dropped wherever it stands. Whether two
+// different spellings name one game is the title matcher's to say.
+QStringList nameWords(QStringView title)
+{
     const bool ascii = std::all_of(title.begin(), title.end(), [](QChar c) { return c.unicode() < 0x80; });
     const QString decomposed = ascii ? QString() : title.toString().normalized(QString::NormalizationForm_KD);
     const QStringView text = ascii ? title : QStringView(decomposed);
@@ -41,13 +76,11 @@ QStringList titleWords(QStringView title)
         word.clear();
     };
     for (const QChar c : text) {
-        if (c.isLetterOrNumber()) {
+        if (c.isLetterOrNumber())
             word += c.toLower();
-        } else if (c.isMark()) {
-            continue; // an accent left by decomposing belongs to its letter
-        } else if (c == QLatin1Char('\'') || c == QChar(0x2019)) {
-            continue; // "Montezuma's" is one word
-        } else {
+        else if (c.isMark() || c == QLatin1Char('\'') || c == QChar(0x2019))
+            continue; // an accent belongs to its letter; "Montezuma's" is one word
+        else {
             flush();
             if (c == QLatin1Char('&'))
                 words << QStringLiteral("and");
@@ -57,17 +90,23 @@ QStringList titleWords(QStringView title)
     return words;
 }
 
+QString nameKey(QStringView title)
+{
+    return nameWords(title).join(QString());
+}
+
 // The same words in any order ("FIFA 98 - Road to World Cup" and "FIFA: Road to World Cup
-// 98"), the word that presents a game dropped; empty below three words, where an order is
+// 98"), the word that presents a game dropped; empty below three words, where the order is
 // all that tells two games apart.
 QString wordSetKey(QStringView title)
 {
-    QStringList words = titleWords(title);
+    QStringList words = titleKey(title).words;
     words.removeAll(QStringLiteral("presents"));
+    words.removeAll(QStringLiteral("the"));
     if (words.size() < 3)
         return {};
     std::sort(words.begin(), words.end());
-    return QLatin1Char('~') + words.join(QLatin1Char(' '));
+    return words.join(QLatin1Char(' '));
 }
 
 // How wanted a picture is by its tags: a release first, then re-releases, unlicensed and
@@ -165,13 +204,14 @@ bool hasCdTag(const QStringList& lowerTags)
 }
 
 // How a picture's title names a row's game: the whole title, one of the titles a name lists,
-// a shortened form (subtitle or lead-in dropped) of either side, or the set's title being the
-// start of the row's.
+// a shorter form of it (subtitle or lead-in dropped, words in another order), or the start of
+// the row's title.
 enum MatchKind { Whole = 0, OneOfSeveral = 1, Shortened = 2, StartOfTitle = 3 };
 
 // One picture file of a folder, as the matching sees it.
 struct ArtFile {
     QString name;
+    QString title;
     QStringList tags; // lower case
     bool unfit = false; // a hack, translation or bad dump (bracketed flags other than "[!]")
     int status = 0;
@@ -180,15 +220,20 @@ struct ArtFile {
     int revision = 0;
     bool has32x = false;
     bool hasCd = false;
-    QString key; // the whole title's
 };
 
-// A folder's picture files by title key, with the kind of match each key stands for.
+// Which catalogue rows a folder's pictures show, worked out once per folder listing and per
+// part of the catalogue the folder serves: row → (file, MatchKind).
+using RowPictures = QHash<qsizetype, QList<std::pair<int, int>>>;
+
+// A folder's picture files by name and by the exact key of their titles (which the mapped
+// names are looked up by), and the catalogue rows they show.
 struct FolderIndex {
     QDateTime modified;
     QList<ArtFile> files;
     QHash<QString, int> byLowerName;                  // lower-case name → file
-    QHash<QString, QList<std::pair<int, int>>> byKey; // key → (file, MatchKind)
+    QHash<QString, QList<std::pair<int, int>>> byKey; // exact key → (file, Whole or OneOfSeveral)
+    QHash<QString, RowPictures> rows;                 // "<code> <Box-Art folder>" → its rows
 };
 
 // "Golf Magazine Presents - 36 Great Holes" → "36 Great Holes"; "Disney's 102 Dalmatians" →
@@ -197,25 +242,23 @@ struct FolderIndex {
 QString withoutLeadIn(const QString& title)
 {
     static const QRegularExpression leadIn(QStringLiteral(
-        "^(?:.+? Presents(?:\\.\\.\\.)?(?: -)? |Disney's |(?:The )?Adventures of |[A-Z][a-z]+ in |[^-]+'s - )(.+)$"));
+        "^(?:.+? Presents(?:\\.\\.\\.)?(?: -)? |Disney's |Disney-Pixar |(?:The )?Adventures of |[A-Z][a-z]+ in |"
+        "[^-]+'s - )(.+)$"));
     const auto m = leadIn.match(title);
     if (!m.hasMatch())
         return {};
     QString rest = m.captured(1).trimmed();
-    // "Adventures of Willy Beamish, The" keeps a trailing article that belonged to the lead-in.
+    // "Adventures of Willy Beamish, The": the article belonged to the lead-in.
     if (rest.endsWith(QLatin1String(", The")))
         rest.chop(5);
     return rest;
 }
 
 // The title before its subtitle: "Street Fighter Alpha - Warriors' Dreams" → "Street Fighter
-// Alpha"; "Battle Arena Toshinden URA: Ultimate Revenge Attack" → "Battle Arena Toshinden URA".
+// Alpha". Empty when there is none.
 QString withoutSubtitle(const QString& title)
 {
-    qsizetype at = title.indexOf(QStringLiteral(" - "));
-    const qsizetype colon = title.indexOf(QLatin1Char(':'));
-    if (colon > 0 && (at < 0 || colon < at))
-        at = colon;
+    const qsizetype at = title.indexOf(QStringLiteral(" - "));
     return at > 0 ? title.left(at).trimmed() : QString();
 }
 
@@ -230,13 +273,28 @@ bool isQualifierTag(const QString& lowerTag)
     return !lowerTag.isEmpty() && regionRank({ lowerTag }) == 3 && !notTitle.match(lowerTag).hasMatch();
 }
 
+// The titles a name lists: "Columns _ Shapes and Columns", "Sonic Compilation ~ Sonic
+// Classics". One title: an empty list.
+QStringList listedTitles(const QString& title)
+{
+    static const QRegularExpression severalTitles(QStringLiteral(" [_~] "));
+    QStringList parts = title.split(severalTitles);
+    return parts.size() > 1 ? parts : QStringList();
+}
+
+// '_' stands for '&' as often as for ':' or '/': "Adventures of Batman _ Robin, The".
+QString underscoreAsAnd(const QString& title)
+{
+    return QString(title).replace(QStringLiteral(" _ "), QStringLiteral(" & "));
+}
+
 FolderIndex buildIndex(const QString& folder, const QDateTime& modified)
 {
     FolderIndex index;
     index.modified = modified;
     // No sorting and no per-file permission check: both cost a lot in a folder of thousands,
     // and ties in the ranking are broken by name anyway.
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::NoSort);
+    const QStringList names = folderEntries(folder, false);
     index.files.reserve(names.size());
     for (const QString& name : names) {
         if (!name.endsWith(pngSuffix, Qt::CaseInsensitive))
@@ -244,6 +302,7 @@ FolderIndex buildIndex(const QString& folder, const QDateTime& modified)
         const QString base = name.chopped(pngSuffix.size());
         ArtFile file;
         file.name = name;
+        file.title = BoxArtLookup::titleOf(base);
         const QStringList tags = BoxArtLookup::tagsOf(base);
         for (const QString& tag : tags)
             file.tags << tag.toLower();
@@ -268,32 +327,12 @@ FolderIndex buildIndex(const QString& folder, const QDateTime& modified)
             else
                 list.append({ at, kind });
         };
-        const QString title = BoxArtLookup::titleOf(base);
-        index.files[at].key = BoxArtLookup::titleKey(title);
-        add(index.files[at].key, Whole);
-        // '_' stands for '&' as often as for ':' or '/': "Adventures of Batman _ Robin, The".
-        QString withAnd = title;
-        withAnd.replace(QStringLiteral(" _ "), QStringLiteral(" and "));
-        add(BoxArtLookup::titleKey(withAnd), Whole);
-        static const QRegularExpression severalTitles(QStringLiteral(" [_~] "));
-        QStringList parts = title.split(severalTitles);
-        if (parts.size() > 1) {
-            for (const QString& part : std::as_const(parts))
-                add(BoxArtLookup::titleKey(part), OneOfSeveral);
-        }
-        for (const QString& tag : std::as_const(file.tags))
-            if (isQualifierTag(tag))
-                add(BoxArtLookup::titleKey(title + QLatin1Char(' ') + tag), OneOfSeveral);
-        if (parts.size() == 1)
-            parts.clear();
-        parts.prepend(title);
-        add(wordSetKey(title), Shortened);
-        for (const QString& part : std::as_const(parts)) {
-            const QString lead = withoutLeadIn(part);
-            for (const QString& shorter : { withoutSubtitle(part), lead, withoutSubtitle(lead) })
-                if (!shorter.isEmpty())
-                    add(BoxArtLookup::titleKey(shorter), Shortened);
-        }
+        const QString& title = index.files.at(at).title;
+        add(nameKey(title), Whole);
+        if (title.contains(QStringLiteral(" _ ")))
+            add(nameKey(underscoreAsAnd(title)), Whole);
+        for (const QString& part : listedTitles(title))
+            add(nameKey(part), OneOfSeveral);
     }
     return index;
 }
@@ -306,7 +345,7 @@ QHash<QString, FolderIndex>& indexes()
 
 // The folder's index, listed again only when the folder itself has changed (a file added,
 // removed or renamed); null when the folder does not exist.
-const FolderIndex* folderIndex(const QString& folder)
+FolderIndex* folderIndex(const QString& folder)
 {
     const QFileInfo info(folder);
     if (!info.isDir()) {
@@ -359,37 +398,61 @@ bool fitsBlock(const ArtFile& file, Block block)
     return true;
 }
 
-// Whether a word after a title's start makes it another game: "Shining Force II",
-// "Sonic 3D", "Ecco Jr.", "Street Fighter II Turbo".
+// Whether a word after a title's start makes it another game: "Shining Force 2", "Sonic
+// 3D", "Ecco Jr.", "Street Fighter 2 Turbo".
 bool isSequelWord(const QString& word)
 {
-    static const QRegularExpression numeral(QStringLiteral("^(?:[0-9].*|[ivx]+|jr|plus|deluxe|special|gold|pro|turbo|"
-                                                           "championship|edition|collection|returns|forever|2000)$"));
-    return numeral.match(word).hasMatch();
+    static const QRegularExpression sequel(QStringLiteral(
+        "^(?:[0-9].*|jr|plus|deluxe|special|gold|pro|turbo|championship|edition|collection|returns|forever)$"));
+    return sequel.match(word).hasMatch();
 }
 
-// A console's rows as the lookup sees them: the keys each row's titles make, and which keys
-// name one row only, block by block (a shortened title or a title's start serves only then).
+// The part of the Genesis catalogue (CatalogueIndex::blocks()) whose rows a Box-Art folder's
+// pictures show; -1 for the other consoles' single part.
+int catalogueBlock(const QString& code, const QString& boxArtFolder)
+{
+    if (code != QLatin1String("GEN"))
+        return -1;
+    if (boxArtFolder.endsWith(QLatin1String("/32x")))
+        return 1;
+    if (boxArtFolder.endsWith(QLatin1String("/cd")))
+        return 2;
+    return 0;
+}
+
+// A console's rows as the lookup sees them, and the two ways a set names a game that the
+// title matcher leaves alone: the same words in another order, and a title that is the start
+// of exactly one row's ("Power Factory" for "Power Factory featuring C+C Music Factory").
 struct RowTable {
     struct Row {
         Block block = Block::Cartridge;
-        QStringList keys;       // the row's own title, then the mapped name's title
-        QString shortenedKey;   // the row's title before its subtitle
-        QString wordSetKey;     // its words in any order
-        QStringList startKeys;  // starts of the row's title that name no other game
-        QString mappedName;     // file name; empty for placeholder rows
+        QString mappedName; // file name; empty for placeholder rows
+        QString mappedKey;  // its title's exact key
         QStringList mappedTags;
     };
     QList<Row> rows;
-    QHash<QString, QList<int>> byKey; // whole and shortened keys → rows
+    QHash<QString, qsizetype> byWordSet; // "<block> <words>" → row, -1 where two rows share it
+    QHash<QString, qsizetype> byStart;   // "<block> <key>" → row, -1 where two rows start so
+    // Every word of the console's titles (numerals both ways): a name with two words outside
+    // it names no game even to a tolerant match, and is not asked about.
+    QSet<QString> vocabulary;
 
-    bool namesOnly(const QString& key, int row) const
+    int unknownWords(const QStringList& words) const
     {
-        const Block block = rows.at(row).block;
-        for (const int other : byKey.value(key))
-            if (other != row && rows.at(other).block == block)
-                return false;
-        return true;
+        static const QSet<QString> joining { QStringLiteral("a"), QStringLiteral("an"), QStringLiteral("and"),
+            QStringLiteral("at"), QStringLiteral("for"), QStringLiteral("from"), QStringLiteral("in"),
+            QStringLiteral("of"), QStringLiteral("on"), QStringLiteral("to"), QStringLiteral("vs"),
+            QStringLiteral("with") };
+        int unknown = 0;
+        for (const QString& word : words)
+            if (!vocabulary.contains(word) && !joining.contains(word))
+                ++unknown;
+        return unknown;
+    }
+
+    static QString blockKey(Block block, const QString& key)
+    {
+        return QString::number(int(block)) + QLatin1Char(' ') + key;
     }
 };
 
@@ -403,52 +466,133 @@ const RowTable& rowTable(const QString& code)
     const QStringList texts = GameCatalogue::forConsole(code).texts();
     const BoxArtMap& map = BoxArtMap::forConsole(code);
     table.rows.resize(texts.size());
-    QList<QStringList> words(texts.size());
-    QHash<QString, QList<int>> starts;
-    for (int row = 1; row < texts.size(); ++row) {
+    QSet<QString> wholeKeys;
+    QList<std::pair<QString, qsizetype>> starts;
+    const auto note = [](QHash<QString, qsizetype>& hash, const QString& key, qsizetype row) {
+        const auto at = hash.constFind(key);
+        if (at == hash.cend())
+            hash.insert(key, row);
+        else if (*at != row)
+            hash.insert(key, -1);
+    };
+    for (qsizetype row = 1; row < texts.size(); ++row) {
         RowTable::Row& r = table.rows[row];
         const auto [title, block] = titleAndBlock(catalogueTitle(texts.at(row)));
         r.block = code == QLatin1String("GEN") ? block : Block::Cartridge;
-        words[row] = titleWords(title);
-        const QString own = words[row].join(QString());
-        if (!own.isEmpty())
-            r.keys << own;
         const QString file = QFileInfo(map.path(row)).fileName();
         if (file.endsWith(pngSuffix, Qt::CaseInsensitive) && file != placeholderName) {
             r.mappedName = file;
             const QString base = file.chopped(pngSuffix.size());
-            const QString mapped = BoxArtLookup::titleKey(BoxArtLookup::titleOf(base));
-            if (!mapped.isEmpty() && !r.keys.contains(mapped))
-                r.keys << mapped;
+            r.mappedKey = nameKey(BoxArtLookup::titleOf(base));
             r.mappedTags = BoxArtLookup::tagsOf(base);
             for (QString& tag : r.mappedTags)
                 tag = tag.toLower();
         }
-        r.shortenedKey = BoxArtLookup::titleKey(withoutSubtitle(title));
-        r.wordSetKey = wordSetKey(title);
-        if (!r.wordSetKey.isEmpty())
-            table.byKey[r.wordSetKey].append(row);
-        for (const QString& key : std::as_const(r.keys))
-            table.byKey[key].append(row);
-        if (!r.shortenedKey.isEmpty() && !r.keys.contains(r.shortenedKey))
-            table.byKey[r.shortenedKey].append(row);
-        // The starts of the title a shorter name of the same game may be: two words or a long
-        // one, and not followed by what makes a sequel or another edition.
+        static const QStringList numerals { QStringLiteral("i"), QStringLiteral("ii"), QStringLiteral("iii"),
+            QStringLiteral("iv"), QStringLiteral("v"), QStringLiteral("vi"), QStringLiteral("vii"),
+            QStringLiteral("viii"), QStringLiteral("ix"), QStringLiteral("x") };
+        for (const QString& source : { title, BoxArtLookup::titleOf(r.mappedName.chopped(r.mappedName.isEmpty() ? 0 : 4)) }) {
+            for (const QString& word : nameWords(source)) {
+                table.vocabulary.insert(word);
+                const qsizetype roman = numerals.indexOf(word);
+                if (roman >= 0)
+                    table.vocabulary.insert(QString::number(roman + 1));
+                else if (const int n = word.toInt(); n >= 1 && n <= 10)
+                    table.vocabulary.insert(numerals.at(n - 1));
+            }
+        }
+        const TitleKey key = titleKey(title);
+        if (key.joined.isEmpty())
+            continue;
+        wholeKeys.insert(RowTable::blockKey(r.block, key.joined));
+        if (const QString words = wordSetKey(title); !words.isEmpty())
+            note(table.byWordSet, RowTable::blockKey(r.block, words), row);
+        // The starts a shorter name of the same game may be: two words or a long one, and not
+        // followed by what makes a sequel or another edition.
         QString start;
-        for (qsizetype n = 0; n + 1 < words[row].size(); ++n) {
-            start += words[row].at(n);
-            if ((n >= 1 || start.size() >= 8) && !isSequelWord(words[row].at(n + 1)))
-                starts[start].append(row);
+        for (qsizetype n = 0; n + 1 < key.words.size(); ++n) {
+            start += key.words.at(n);
+            if ((n >= 1 || start.size() >= 8) && !isSequelWord(key.words.at(n + 1)))
+                starts.append({ RowTable::blockKey(r.block, start), row });
         }
     }
-    for (auto s = starts.cbegin(); s != starts.cend(); ++s) {
-        if (s->size() != 1)
-            continue;
-        const int row = s->first();
-        if (table.namesOnly(s.key(), row))
-            table.rows[row].startKeys << s.key();
-    }
+    for (const auto& [start, row] : std::as_const(starts))
+        note(table.byStart, start, wholeKeys.contains(start) ? -1 : row); // a start that is a game
     return *tables.insert(code, table);
+}
+
+// Which rows of the catalogue part `block` the folder's pictures show: each picture's title
+// goes to the title matcher (with its block prefix, "32x ", for a Sega CD 32X disc); a name
+// listing several titles goes for each; a title that names no row tries its shorter forms,
+// its words in another order, and being the start of one row's title.
+const RowPictures& rowPictures(FolderIndex& index, const QString& code, const QString& boxArtFolder)
+{
+    const QString slot = code + QLatin1Char(' ') + boxArtFolder;
+    auto it = index.rows.find(slot);
+    if (it != index.rows.end())
+        return *it;
+    RowPictures rows;
+    const TitleMatcher& matcher = TitleMatcher::forConsole(code);
+    const RowTable& table = rowTable(code);
+    const int block = catalogueBlock(code, boxArtFolder);
+    const Block tableBlock = block == 1 ? Block::Add32x : block == 2 ? Block::Cd : Block::Cartridge;
+    for (int at = 0; at < index.files.size(); ++at) {
+        const ArtFile& file = index.files.at(at);
+        const bool cd32x = block == 2 && file.has32x;
+        const QString prefix = cd32x ? QStringLiteral("32x ") : QString();
+        bool found = false;
+        const auto add = [&](qsizetype row, int kind) {
+            if (row <= 0)
+                return;
+            found = true;
+            QList<std::pair<int, int>>& list = rows[row];
+            if (!list.isEmpty() && list.constLast().first == at)
+                list.last().second = std::min(list.last().second, kind);
+            else
+                list.append({ at, kind });
+        };
+        // Only a name that may be a catalogue game goes to the matcher: at most one word of
+        // it (a typo) outside the catalogue's words.
+        const auto plausible = [&](const QString& title, int unknownAllowed) {
+            return !title.isEmpty() && table.unknownWords(nameWords(title)) <= unknownAllowed;
+        };
+        const auto match = [&](const QString& title, int kind) {
+            if (plausible(title, 1))
+                add(matcher.match(QString(prefix + title), block), kind);
+        };
+        match(file.title, Whole);
+        if (file.title.contains(QStringLiteral(" _ ")))
+            match(underscoreAsAnd(file.title), Whole);
+        const QStringList listed = listedTitles(file.title);
+        for (const QString& part : listed)
+            match(part, OneOfSeveral);
+        for (const QString& tag : file.tags)
+            if (isQualifierTag(tag))
+                match(file.title + QLatin1Char(' ') + tag, OneOfSeveral);
+        if (found)
+            continue;
+        // The title names no game as it stands: a shorter form may, when it names one.
+        QStringList titles = listed;
+        titles.prepend(file.title);
+        for (const QString& title : std::as_const(titles)) {
+            const QString lead = withoutLeadIn(title);
+            match(withoutSubtitle(title), Shortened);
+            match(lead, Shortened);
+            match(withoutSubtitle(lead), Shortened);
+        }
+        if (found)
+            continue;
+        const Block rowBlock = cd32x ? Block::Cd32x : tableBlock;
+        for (const QString& title : { file.title, withoutLeadIn(file.title) }) {
+            if (found || !plausible(title, 0))
+                continue;
+            if (const QString words = wordSetKey(title); !words.isEmpty())
+                add(table.byWordSet.value(RowTable::blockKey(rowBlock, words), -1), Shortened);
+            if (!found)
+                add(table.byStart.value(RowTable::blockKey(rowBlock, titleKey(title).joined), -1), StartOfTitle);
+        }
+    }
+    return *index.rows.insert(slot, rows);
 }
 
 // Named in full, so the file is the same whatever the application object is called:
@@ -499,7 +643,7 @@ QStringList BoxArtLookup::tagsOf(const QString& baseName)
 
 QString BoxArtLookup::titleKey(const QString& title)
 {
-    return titleWords(title).join(QString());
+    return nameKey(title);
 }
 
 bool BoxArtLookup::hasPictureSignature(const QString& path)
@@ -587,7 +731,7 @@ void walkForSets(const QString& folder, int depth, const QSet<QString>& names, S
     if (!time.isValid())
         return;
     const bool top = scan.listed.size() == 1;
-    const QStringList subfolders = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    const QStringList subfolders = folderEntries(folder, true);
     for (const QString& name : subfolders) {
         const QString path = folder + QLatin1Char('/') + name;
         if (names.contains(setNameOf(name))) {
@@ -748,21 +892,18 @@ void rankMatches(const FolderIndex& index, QList<Match>& matches, const QStringL
     });
 }
 
-// The pictures of one folder that show the game of a catalogue row.
-QList<Match> rowMatches(const FolderIndex& index, const RowTable& table, int row)
+// The pictures of one folder that show the game of a catalogue row: the mapped name, the
+// mapped name's title under other tags, and what the title matching found for the row.
+QList<Match> rowMatches(FolderIndex& index, const QString& code, const QString& boxArtFolder, int row)
 {
+    const RowTable& table = rowTable(code);
+    if (row >= table.rows.size())
+        return {};
     const RowTable::Row& r = table.rows.at(row);
     QList<Match> matches;
     const auto consider = [&](int file, int kind, bool mapped = false) {
-        const ArtFile& f = index.files.at(file);
-        if (!mapped && !fitsBlock(f, r.block))
+        if (!mapped && !fitsBlock(index.files.at(file), r.block))
             return;
-        if (kind >= Shortened) {
-            // A shortened name never takes a picture that is, by its whole title, another game.
-            for (const int other : table.byKey.value(f.key))
-                if (other != row && table.rows.at(other).block == r.block)
-                    return;
-        }
         for (Match& m : matches) {
             if (m.file == file) {
                 m.kind = std::min(m.kind, kind);
@@ -776,22 +917,12 @@ QList<Match> rowMatches(const FolderIndex& index, const RowTable& table, int row
         const int file = index.byLowerName.value(r.mappedName.toLower(), -1);
         if (file >= 0)
             consider(file, Whole, true);
+        if (!r.mappedKey.isEmpty())
+            for (const auto& [other, kind] : index.byKey.value(r.mappedKey))
+                consider(other, kind);
     }
-    for (const QString& key : r.keys)
-        for (const auto& [file, kind] : index.byKey.value(key))
-            if (kind != Shortened || table.namesOnly(key, row))
-                consider(file, kind);
-    // The row's title before its subtitle, against a set's whole titles.
-    if (!r.shortenedKey.isEmpty() && table.namesOnly(r.shortenedKey, row))
-        for (const auto& [file, kind] : index.byKey.value(r.shortenedKey))
-            if (kind != Shortened)
-                consider(file, Shortened);
-    if (!r.wordSetKey.isEmpty() && table.namesOnly(r.wordSetKey, row))
-        for (const auto& [file, kind] : index.byKey.value(r.wordSetKey))
-            consider(file, Shortened);
-    for (const QString& key : r.startKeys)
-        for (const auto& [file, kind] : index.byKey.value(key))
-            consider(file, StartOfTitle);
+    for (const auto& [file, kind] : rowPictures(index, code, boxArtFolder).value(row))
+        consider(file, kind);
     return matches;
 }
 
@@ -808,8 +939,8 @@ QStringList BoxArtLookup::sameTitle(
         wanted << tag.toLower();
     QList<Match> matches;
     for (const QString& title : titles) {
-        for (const auto& [file, kind] : index->byKey.value(titleKey(title))) {
-            if (kind > OneOfSeveral || index->files.at(file).name.compare(exceptName, Qt::CaseInsensitive) == 0)
+        for (const auto& [file, kind] : index->byKey.value(nameKey(title))) {
+            if (index->files.at(file).name.compare(exceptName, Qt::CaseInsensitive) == 0)
                 continue;
             if (std::none_of(matches.begin(), matches.end(), [&](const Match& m) { return m.file == file; }))
                 matches.append({ file, kind });
@@ -840,7 +971,6 @@ QList<BoxArtCandidate> rowCandidates(const QString& code, int row, QHash<QString
 
     QList<BoxArtCandidate> found;
     if (gameRow) {
-        const RowTable& table = rowTable(code);
         auto places = searched.constFind(boxArtFolder);
         if (places == searched.constEnd()) {
             QList<BoxArtPlace> existing;
@@ -849,11 +979,12 @@ QList<BoxArtCandidate> rowCandidates(const QString& code, int row, QHash<QString
                     existing << place;
             places = searched.insert(boxArtFolder, existing);
         }
+        const RowTable& table = rowTable(code);
         for (const BoxArtPlace& place : *places) {
-            const FolderIndex* index = folderIndex(place.path);
+            FolderIndex* index = folderIndex(place.path);
             if (!index || row >= table.rows.size())
                 continue;
-            QList<Match> matches = rowMatches(*index, table, row);
+            QList<Match> matches = rowMatches(*index, code, boxArtFolder, row);
             rankMatches(*index, matches, table.rows.at(row).mappedTags);
             for (const Match& m : std::as_const(matches)) {
                 const BoxArtSource source = place.user()
