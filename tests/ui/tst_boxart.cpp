@@ -3,6 +3,7 @@
 #include "Folders.h"
 #include "GameCatalogue.h"
 #include "TestEnvironment.h"
+#include "UnsavedTyping.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -55,6 +56,13 @@ private:
 };
 
 namespace {
+
+// A tab keeps its editor in the window's list of unsaved typing; the tests make the tab alone.
+UnsavedTyping* unsavedTyping()
+{
+    static UnsavedTyping typing;
+    return &typing;
+}
 
 const QColor previewColour(0x40, 0x40, 0x40);
 const QColor previewDcColour(0x50, 0x50, 0x50);
@@ -172,7 +180,7 @@ void TestBoxArt::previewUntilFirstPick()
 {
     QFETCH(QString, code);
     QFETCH(QColor, colour);
-    ConsoleTab tab(*profileByCode(code), nullptr);
+    ConsoleTab tab(*profileByCode(code), nullptr, unsavedTyping());
     const QImage image = shown(tab);
     QCOMPARE(image.pixelColor(0, 0), colour);
     QCOMPARE(image.size(), code == "DC" ? QSize(68, 68) : QSize(67, 97));
@@ -199,7 +207,7 @@ void TestBoxArt::placeholderRows()
     QFETCH(QString, placeholder);
     QVERIFY2(row >= 0, "the catalogue has such a row");
     QCOMPARE(BoxArtMap::forConsole(code).path(row), placeholder);
-    ConsoleTab tab(*profileByCode(code), nullptr);
+    ConsoleTab tab(*profileByCode(code), nullptr, unsavedTyping());
     QVERIFY(pickWithArrowKey(tab, row));
     QCOMPARE(shown(tab).pixelColor(0, 0), placeholderColour(placeholder));
 }
@@ -224,7 +232,7 @@ void TestBoxArt::mappedRows()
     QFETCH(int, row);
     QFETCH(QString, path);
     writeSolid(path, artColour);
-    ConsoleTab tab(*profileByCode(code), nullptr);
+    ConsoleTab tab(*profileByCode(code), nullptr, unsavedTyping());
     QVERIFY(pickWithArrowKey(tab, row));
     const QImage image = shown(tab);
     QCOMPARE(image.pixelColor(0, 0), artColour);
@@ -250,7 +258,7 @@ void TestBoxArt::typingOrNoSelectionKeepsThePicture()
     QFETCH(bool, noneSelected);
     const ConsoleProfile& sms = *profileByCode("SMS");
     writeSolid(BoxArtMap::forConsole("SMS").path(5), artColour);
-    ConsoleTab tab(sms, nullptr);
+    ConsoleTab tab(sms, nullptr, unsavedTyping());
     QVERIFY(pickWithArrowKey(tab, 5));
     const QImage before = shown(tab);
     QCOMPARE(before.pixelColor(0, 0), artColour);
@@ -293,7 +301,7 @@ void TestBoxArt::unusableFileFallsBack()
     QVERIFY2(row >= 0, "the catalogue has such a row");
     if (!content.isNull())
         writeBytes(BoxArtMap::forConsole(code).path(row), content);
-    ConsoleTab tab(*profileByCode(code), nullptr);
+    ConsoleTab tab(*profileByCode(code), nullptr, unsavedTyping());
     QVERIFY(pickWithArrowKey(tab, row));
     QCOMPARE(shown(tab).pixelColor(0, 0), placeholderColour(placeholder));
 }
@@ -326,7 +334,7 @@ void TestBoxArt::taggedVariant()
         writeSolid("Box-Art/sms/" + files.at(i), variantColour(i));
     for (const QString& stub : stubs)
         writeBytes("Box-Art/sms/" + stub, symlinkStub);
-    ConsoleTab tab(*profileByCode("SMS"), nullptr);
+    ConsoleTab tab(*profileByCode("SMS"), nullptr, unsavedTyping());
     QVERIFY(pickWithArrowKey(tab, 5));
     QCOMPARE(shown(tab).pixelColor(0, 0),
              expected < 0 ? placeholderColour("Box-Art/sms/no.png") : variantColour(expected));
@@ -355,7 +363,7 @@ void TestBoxArt::largePictureFitted()
                               Qt::blue);
     writePicture(BoxArtMap::forConsole("SMS").path(5), image);
 
-    ConsoleTab tab(*profileByCode("SMS"), nullptr);
+    ConsoleTab tab(*profileByCode("SMS"), nullptr, unsavedTyping());
     QVERIFY(pickWithArrowKey(tab, 5));
     const QImage fitted = shown(tab);
     QCOMPARE(fitted.size(), expected);
@@ -369,7 +377,7 @@ void TestBoxArt::countOnResourcesPage()
     writeSolid(BoxArtMap::forConsole("SMS").path(5), artColour);   // by its mapped name
     writeSolid("Box-Art/sms/Zillion (USA, Europe) (Rev 1).png", artColour); // a placeholder row, by title
     writeSolid("Box-Art/generated/sms/After Burner (World).png", artColour); // a card is no box art
-    ConsoleTab tab(*profileByCode("SMS"), nullptr);
+    ConsoleTab tab(*profileByCode("SMS"), nullptr, unsavedTyping());
     tab.show();
     auto* label = tab.findChild<QLabel*>("BoxArtCount");
     QVERIFY(label);
@@ -381,7 +389,12 @@ void TestBoxArt::countOnResourcesPage()
     strip->setCurrentIndex(resources);
     QCOMPARE(label->text(), QStringLiteral("Box art: 2 of 114 games"));
     QCOMPARE(label->accessibleName(), label->text());
-    QVERIFY(label->toolTip().contains(QDir::toNativeSeparators(m_install->filePath("Box-Art/sms"))));
+    QVERIFY(label->toolTip().contains(QDir::toNativeSeparators(m_install->filePath("Box-Art/sms")) + ": found"));
+    // Where nothing is, the tooltip still names what a set's folder would be called.
+    QVERIFY(label->toolTip().contains(
+        QDir::toNativeSeparators("/Sega_-_Master_System_-_Mark_III/Named_Boxarts") + ": not there"));
+    QVERIFY(label->toolTip().contains(u"a folder named \u201cSega - Master System - Mark III\u201d or "
+                                      u"\u201cSega_-_Master_System_-_Mark_III\u201d in"));
 
     // A picture dropped in while the program runs counts the next time the page is shown.
     writeSolid("Box-Art/sms/After Burner (World).png", artColour);
