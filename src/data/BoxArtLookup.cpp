@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <memory>
 #include <tuple>
 
 #ifdef Q_OS_UNIX
@@ -54,7 +55,8 @@ QStringList folderEntries(const QString& folder, bool subfolders)
     closedir(dir);
     return names;
 #else
-    return QDir(folder).entryList((subfolders ? QDir::Dirs | QDir::NoDotAndDotDot : QDir::Files) | QDir::Hidden,
+    const QDir::Filters kind = subfolders ? QDir::Dirs | QDir::NoDotAndDotDot : QDir::Files;
+    return QDir(folder).entryList(kind | QDir::Hidden,
                                   QDir::NoSort);
 #endif
 }
@@ -100,7 +102,7 @@ QString nameKey(QStringView title)
 // all that tells two games apart.
 QString wordSetKey(QStringView title)
 {
-    QStringList words = titleKey(title).words;
+    QStringList words = tallyvault::titleKey(title).words;
     words.removeAll(QStringLiteral("presents"));
     words.removeAll(QStringLiteral("the"));
     if (words.size() < 3)
@@ -139,9 +141,10 @@ int regionRank(const QStringList& lowerTags)
     static const QSet<QString> others { QStringLiteral("japan"), QStringLiteral("jp"), QStringLiteral("jap"),
         QStringLiteral("j"), QStringLiteral("brazil"), QStringLiteral("br"), QStringLiteral("korea"),
         QStringLiteral("kr"), QStringLiteral("asia"), QStringLiteral("taiwan"), QStringLiteral("china"),
-        QStringLiteral("australia"), QStringLiteral("france"), QStringLiteral("germany"), QStringLiteral("spain"),
-        QStringLiteral("italy"), QStringLiteral("sweden"), QStringLiteral("netherlands"), QStringLiteral("russia"),
-        QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("it") };
+        QStringLiteral("australia"), QStringLiteral("france"), QStringLiteral("germany"),
+        QStringLiteral("spain"), QStringLiteral("italy"), QStringLiteral("sweden"),
+        QStringLiteral("netherlands"), QStringLiteral("russia"), QStringLiteral("fr"), QStringLiteral("de"),
+        QStringLiteral("es"), QStringLiteral("it") };
     int best = 3;
     for (const QString& tag : lowerTags) {
         for (const QString& part : tag.split(QLatin1Char(','))) {
@@ -192,7 +195,8 @@ enum class Block { Cartridge, Add32x, Cd, Cd32x };
 
 bool has32xTag(const QStringList& lowerTags)
 {
-    return std::any_of(lowerTags.begin(), lowerTags.end(), [](const QString& t) { return t.contains(QLatin1String("32x")); });
+    return std::any_of(lowerTags.begin(), lowerTags.end(),
+                       [](const QString& t) { return t.contains(QLatin1String("32x")); });
 }
 
 bool hasCdTag(const QStringList& lowerTags)
@@ -242,7 +246,8 @@ struct FolderIndex {
 QString withoutLeadIn(const QString& title)
 {
     static const QRegularExpression leadIn(QStringLiteral(
-        "^(?:.+? Presents(?:\\.\\.\\.)?(?: -)? |Disney's |Disney-Pixar |(?:The )?Adventures of |[A-Z][a-z]+ in |"
+        "^(?:.+? Presents(?:\\.\\.\\.)?(?: -)? |Disney's |Disney-Pixar |(?:The )?Adventures of |"
+        "[A-Z][a-z]+ in |"
         "[^-]+'s - )(.+)$"));
     const auto m = leadIn.match(title);
     if (!m.hasMatch())
@@ -267,7 +272,8 @@ bool isQualifierTag(const QString& lowerTag)
     // Tags that carry part of a title: "(5-in-1)", "(Fingers)", "(Fire & Earth)". Regions,
     // languages, revisions, discs, states, dates and the system are not.
     static const QRegularExpression notTitle(QStringLiteral(
-        "^(?:rev\\b.*|v\\s*[0-9].*|disc.*|beta.*|proto.*|demo.*|sample.*|promo.*|alt.*|unl|aftermarket|pirate|"
+        "^(?:rev\\b.*|v\\s*[0-9].*|disc.*|beta.*|proto.*|demo.*|sample.*|promo.*|alt.*|"
+        "unl|aftermarket|pirate|"
         "[a-z]{1,2}(?:,[a-z]{2})*|[0-9]{4}.*|re\\b.*|re-?[0-9]+|track.*|.*sega cd.*|.*mega-cd.*|.*32x.*|!|"
         ".*sega channel.*|.*limited run.*|.*virtual console.*|.*ntsc.*|.*pal\\b.*|[mu][0-9]+)$"));
     return !lowerTag.isEmpty() && regionRank({ lowerTag }) == 3 && !notTitle.match(lowerTag).hasMatch();
@@ -403,7 +409,8 @@ bool fitsBlock(const ArtFile& file, Block block)
 bool isSequelWord(const QString& word)
 {
     static const QRegularExpression sequel(QStringLiteral(
-        "^(?:[0-9].*|jr|plus|deluxe|special|gold|pro|turbo|championship|edition|collection|returns|forever)$"));
+        "^(?:[0-9].*|jr|plus|deluxe|special|gold|pro|turbo|championship|edition|collection|returns|"
+        "forever)$"));
     return sequel.match(word).hasMatch();
 }
 
@@ -458,11 +465,12 @@ struct RowTable {
 
 const RowTable& rowTable(const QString& code)
 {
-    static QHash<QString, RowTable> tables;
-    auto it = tables.find(code);
-    if (it != tables.end())
-        return *it;
-    RowTable table;
+    // Held by pointer: a table stays where it is while others are added.
+    static QHash<QString, std::shared_ptr<const RowTable>> tables;
+    if (const auto it = tables.constFind(code); it != tables.cend())
+        return **it;
+    auto made = std::make_shared<RowTable>();
+    RowTable& table = *made;
     const QStringList texts = GameCatalogue::forConsole(code).texts();
     const BoxArtMap& map = BoxArtMap::forConsole(code);
     table.rows.resize(texts.size());
@@ -480,10 +488,12 @@ const RowTable& rowTable(const QString& code)
         const auto [title, block] = titleAndBlock(catalogueTitle(texts.at(row)));
         r.block = code == QLatin1String("GEN") ? block : Block::Cartridge;
         const QString file = QFileInfo(map.path(row)).fileName();
+        QString mappedTitle;
         if (file.endsWith(pngSuffix, Qt::CaseInsensitive) && file != placeholderName) {
             r.mappedName = file;
             const QString base = file.chopped(pngSuffix.size());
-            r.mappedKey = nameKey(BoxArtLookup::titleOf(base));
+            mappedTitle = BoxArtLookup::titleOf(base);
+            r.mappedKey = nameKey(mappedTitle);
             r.mappedTags = BoxArtLookup::tagsOf(base);
             for (QString& tag : r.mappedTags)
                 tag = tag.toLower();
@@ -491,7 +501,7 @@ const RowTable& rowTable(const QString& code)
         static const QStringList numerals { QStringLiteral("i"), QStringLiteral("ii"), QStringLiteral("iii"),
             QStringLiteral("iv"), QStringLiteral("v"), QStringLiteral("vi"), QStringLiteral("vii"),
             QStringLiteral("viii"), QStringLiteral("ix"), QStringLiteral("x") };
-        for (const QString& source : { title, BoxArtLookup::titleOf(r.mappedName.chopped(r.mappedName.isEmpty() ? 0 : 4)) }) {
+        for (const QString& source : { title, mappedTitle }) {
             for (const QString& word : nameWords(source)) {
                 table.vocabulary.insert(word);
                 const qsizetype roman = numerals.indexOf(word);
@@ -501,7 +511,7 @@ const RowTable& rowTable(const QString& code)
                     table.vocabulary.insert(numerals.at(n - 1));
             }
         }
-        const TitleKey key = titleKey(title);
+        const TitleKey key = tallyvault::titleKey(title);
         if (key.joined.isEmpty())
             continue;
         wholeKeys.insert(RowTable::blockKey(r.block, key.joined));
@@ -518,7 +528,8 @@ const RowTable& rowTable(const QString& code)
     }
     for (const auto& [start, row] : std::as_const(starts))
         note(table.byStart, start, wholeKeys.contains(start) ? -1 : row); // a start that is a game
-    return *tables.insert(code, table);
+    tables.insert(code, made);
+    return table;
 }
 
 // Which rows of the catalogue part `block` the folder's pictures show: each picture's title
@@ -588,8 +599,10 @@ const RowPictures& rowPictures(FolderIndex& index, const QString& code, const QS
                 continue;
             if (const QString words = wordSetKey(title); !words.isEmpty())
                 add(table.byWordSet.value(RowTable::blockKey(rowBlock, words), -1), Shortened);
-            if (!found)
-                add(table.byStart.value(RowTable::blockKey(rowBlock, titleKey(title).joined), -1), StartOfTitle);
+            if (!found) {
+                const QString start = RowTable::blockKey(rowBlock, tallyvault::titleKey(title).joined);
+                add(table.byStart.value(start, -1), StartOfTitle);
+            }
         }
     }
     return *index.rows.insert(slot, rows);
@@ -751,9 +764,9 @@ const SetFolderScan& setFolders()
     static QHash<QString, SetFolderScan> scans;
     const QString root = installPath(QStringLiteral("Box-Art"));
     auto it = scans.find(root);
-    const bool current = it != scans.end() && std::all_of(it->listed.cbegin(), it->listed.cend(), [](const auto& f) {
-        return folderTime(f.first) == f.second;
-    });
+    const bool current = it != scans.end()
+                         && std::all_of(it->listed.cbegin(), it->listed.cend(),
+                                        [](const auto& f) { return folderTime(f.first) == f.second; });
     if (!current) {
         QSet<QString> names;
         for (const QString& system : systemsByFolder()) {
@@ -959,7 +972,8 @@ namespace {
 
 // The candidates of one row; `searched` keeps each Box-Art folder's places for a run over
 // many rows.
-QList<BoxArtCandidate> rowCandidates(const QString& code, int row, QHash<QString, QList<BoxArtPlace>>& searched)
+QList<BoxArtCandidate> rowCandidates(const QString& code, int row,
+                                     QHash<QString, QList<BoxArtPlace>>& searched)
 {
     const QString relative = BoxArtMap::forConsole(code).path(row);
     if (!relative.startsWith(boxArtPrefix))

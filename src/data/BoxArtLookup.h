@@ -8,7 +8,7 @@ namespace tallyvault {
 
 // Where a box-art picture for a catalogue row may come from, in the order they are tried.
 enum class BoxArtSource {
-    UserMapped,      // the mapped name in one of the user's folders beside the program
+    UserMapped,      // the mapped name in one of the user's places in Box-Art/
     UserTitle,       // the same game under another name there
     ThumbnailMapped, // the mapped name in a RetroArch thumbnail folder
     ThumbnailTitle,  // the same game under another name there
@@ -97,9 +97,10 @@ public:
     // TOSEC flags ("[!]", "[h]", "[T-En …]") are tags too.
     static QString titleOf(const QString& baseName);
     static QStringList tagsOf(const QString& baseName);
-    // The form titles are compared in: case, accents, spaces and punctuation (and the '_'
-    // that stands for characters a file name cannot hold) ignored, "&" read as "and", the
-    // word "the" dropped wherever it stands ("Ninja, The", "with the 3 Blind Mice").
+    // The key a title is filed under for finding the same title under other tags: case,
+    // accents, spaces and punctuation (and the '_' that stands for characters a file name
+    // cannot hold) ignored, "&" read as "and", the word "the" dropped wherever it stands.
+    // Whether two different titles name one game is the title matcher's to say.
     static QString titleKey(const QString& title);
 
     // Whether the file starts like a picture (PNG, JPEG, GIF, BMP or WebP), whatever its name:

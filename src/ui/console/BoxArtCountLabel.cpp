@@ -47,7 +47,8 @@ void BoxArtCountLabel::recount()
                              + tr("a folder named \u201c%1\u201d or \u201c%2\u201d in %3: none found")
                                    .arg(names.value(0), names.value(1), where);
             else
-                lines << QStringLiteral("  ") + (place.exists ? tr("%1: found") : tr("%1: not there")).arg(where);
+                lines << QStringLiteral("  ")
+                             + (place.exists ? tr("%1: found") : tr("%1: not there")).arg(where);
         }
     }
     setToolTip(lines.join(QLatin1Char('\n')));
