@@ -10,6 +10,9 @@
 // splash and until the main window are visible, and the program's peak memory (VmHWM) then.
 // Also the search over all six lists at 1,000 and 10,000 entries each:
 //   tallyvault_bench --search [--search-shots DIR]
+// Box art: the pick figures alone (--box-art-only), or what public thumbnail sets laid out as
+// RetroArch keeps them give each console:
+//   tallyvault_bench --box-art-sets DIR [--box-art-report FILE]
 
 #include "BoxArtLookup.h"
 #include "BoxArtViewer.h"
@@ -36,6 +39,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -188,9 +192,9 @@ public:
     }
 };
 
-// Box art with 5,000 pictures in the Master System folder: half the rows under their mapped
+// Box art with 9,000 pictures in the Master System folder: half the rows under their mapped
 // names, the other half (and the placeholder rows) under other names of the same title, and
-// filler names for the rest. Reports the first pick (which lists the folder), the lookup alone
+// filler names for the rest, half of them with a subtitle. Reports the first pick (which lists the folder), the lookup alone
 // and the whole pick (lookup, decode, fit) per row, and the Resources page's count.
 void benchBoxArt(QTextStream& out, int runs)
 {
@@ -212,8 +216,12 @@ void benchBoxArt(QTextStream& out, int runs)
             writeFile(folder + texts.at(row).mid(2).section(" | ", 0, 0).remove(':') + " (USA) (Rev 1).png", onePixel);
         ++files;
     }
-    for (int i = files; i < 5000; ++i)
-        writeFile(folder + QStringLiteral("Filler Game %1 (Europe) (En,Fr).png").arg(i), onePixel);
+    for (int i = files; i < 9000; ++i)
+        writeFile(folder
+                      + (i % 2 ? QStringLiteral("Filler Game %1 (Europe) (En,Fr).png")
+                               : QStringLiteral("Filler Game %1 - The Quest (Japan) (Rev 1).png"))
+                            .arg(i),
+                  onePixel);
 
     const ConsoleProfile& sms = *profileByCode("SMS");
     QElapsedTimer t;
@@ -234,12 +242,120 @@ void benchBoxArt(QTextStream& out, int runs)
     t.start();
     const int real = BoxArtLookup::realPictureCount("SMS");
     const double count = t.nsecsElapsed() / 1e6;
-    out << "Box art, 5,000 pictures in Box-Art/sms (median of " << runs << " runs)\n";
+    out << "Box art, 9,000 pictures in Box-Art/sms (median of " << runs << " runs)\n";
     out << QString("  first pick, folder listed and indexed %1 ms\n").arg(firstPick, 0, 'f', 1);
     out << QString("  lookup alone, per pick               %1 us\n").arg(median(lookups), 0, 'f', 1);
     out << QString("  whole pick (lookup, decode, fit)     %1 us\n").arg(median(picks), 0, 'f', 1);
     out << QString("  \"Box art: %1 of %2 games\" counted in %3 ms\n\n").arg(real).arg(paths.size() - 1).arg(count, 0, 'f', 1);
     out.flush();
+    setInstallFolderOverride(QString());
+}
+
+// Box art from thumbnail sets laid out as RetroArch keeps them (DIR/<system>/Named_Boxarts):
+// per console, how many game rows show a real picture, and the rows that show a box of
+// another region while the set holds a US box whose title shares the row's title or the
+// shown box's. With --box-art-report FILE, every row and what it shows.
+bool usRegion(const QStringList& tags)
+{
+    for (const QString& tag : tags)
+        for (const QString& part : tag.split(QLatin1Char(',')))
+            if (const QString r = part.trimmed().toLower(); r == "usa" || r == "us" || r == "world")
+                return true;
+    return false;
+}
+
+void benchBoxArtSets(QTextStream& out, const QString& sets, const QString& reportPath)
+{
+    QTemporaryDir install;
+    QTemporaryDir config;
+    setInstallFolderOverride(install.path());
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    BoxArtLookup::setNamedThumbnailRoot(sets);
+    QFile reportFile(reportPath);
+    QTextStream report(&reportFile);
+    if (!reportPath.isEmpty())
+        reportFile.open(QIODevice::WriteOnly | QIODevice::Truncate);
+
+    // The US boxes of each folder by title key, to tell whether a foreign pick had a US choice.
+    QHash<QString, QList<std::pair<QString, QString>>> usFiles; // folder → (key, name)
+    const auto usOf = [&](const QString& folder) -> const QList<std::pair<QString, QString>>& {
+        auto it = usFiles.find(folder);
+        if (it == usFiles.end()) {
+            QList<std::pair<QString, QString>> list;
+            for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+                const QString base = QFileInfo(name).completeBaseName();
+                if (usRegion(BoxArtLookup::tagsOf(base)))
+                    list.append({ BoxArtLookup::titleKey(BoxArtLookup::titleOf(base)), name });
+            }
+            it = usFiles.insert(folder, list);
+        }
+        return *it;
+    };
+
+    out << "Box art from the thumbnail sets in " << sets << "\n";
+    for (const QString code : { "SMS", "GEN", "SAT", "DC", "GG", "PICO" }) {
+        const QStringList texts = GameCatalogue::forConsole(code).texts();
+        const QStringList paths = BoxArtMap::forConsole(code).paths();
+        int found = 0;
+        int foreign = 0;
+        QMap<QString, std::pair<int, int>> byFolder; // Box-Art folder → (found, rows)
+        QElapsedTimer t;
+        t.start();
+        for (int row = 1; row < texts.size(); ++row) {
+            QString shown;
+            for (const BoxArtCandidate& c : BoxArtLookup::candidates(code, row)) {
+                if (!c.isReal())
+                    break;
+                if (BoxArtLookup::hasPictureSignature(c.path)) {
+                    shown = c.path;
+                    break;
+                }
+            }
+            const QString boxFolder = QFileInfo(paths.at(row)).path();
+            auto& tally = byFolder[boxFolder];
+            ++tally.second;
+            QString note;
+            if (!shown.isEmpty()) {
+                ++found;
+                ++tally.first;
+                const QString base = QFileInfo(shown).completeBaseName();
+                if (!usRegion(BoxArtLookup::tagsOf(base))) {
+                    QString title = texts.at(row).mid(2).section(" | ", 0, 0);
+                    for (const QString prefix : { "Sega CD 32x ", "Sega CD ", "32x " })
+                        if (title.startsWith(prefix)) {
+                            title = title.mid(prefix.size());
+                            break;
+                        }
+                    const QString rowKey = BoxArtLookup::titleKey(title);
+                    const QString shownKey = BoxArtLookup::titleKey(BoxArtLookup::titleOf(base));
+                    QStringList us;
+                    for (const auto& [key, name] : usOf(QFileInfo(shown).path()))
+                        if (key.startsWith(rowKey) || rowKey.startsWith(key) || key.startsWith(shownKey)
+                            || shownKey.startsWith(key) || key.endsWith(rowKey))
+                            us << name;
+                    if (!us.isEmpty()) {
+                        ++foreign;
+                        note = "  FOREIGN; US: " + us.join(" | ");
+                    }
+                }
+            }
+            if (!reportPath.isEmpty())
+                report << code << '\t' << row << '\t' << texts.at(row) << '\t'
+                       << (shown.isEmpty() ? QStringLiteral("-") : QFileInfo(shown).fileName()) << note << '\n';
+        }
+        const double ms = t.nsecsElapsed() / 1e6;
+        out << QString("  %1: %2 of %3 game rows with a real picture, %4 foreign where a US box exists (%5 ms)")
+                   .arg(code, 4).arg(found).arg(texts.size() - 1).arg(foreign).arg(ms, 0, 'f', 0);
+        if (byFolder.size() > 1) {
+            QStringList parts;
+            for (auto it = byFolder.cbegin(); it != byFolder.cend(); ++it)
+                parts << QString("%1 %2/%3").arg(it.key()).arg(it->first).arg(it->second);
+            out << " [" << parts.join(", ") << "]";
+        }
+        out << "\n";
+    }
+    out.flush();
+    BoxArtLookup::setNamedThumbnailRoot(QString());
     setInstallFolderOverride(QString());
 }
 
@@ -405,6 +521,8 @@ int main(int argc, char* argv[])
     bool launch = false;
     QString searchShots; // under a real display: the finding tools at work, then stop
     bool searchOnly = false;
+    QString boxArtSets; // thumbnail sets laid out as RetroArch keeps them: coverage, then stop
+    QString boxArtReport;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--box-art-only")
             boxArtOnly = true;
@@ -426,6 +544,10 @@ int main(int argc, char* argv[])
             pickerShot = args[++i];
         else if (args[i] == "--search")
             searchOnly = true;
+        else if (args[i] == "--box-art-sets" && i + 1 < args.size())
+            boxArtSets = args[++i];
+        else if (args[i] == "--box-art-report" && i + 1 < args.size())
+            boxArtReport = args[++i];
         else if (args[i] == "--search-shots" && i + 1 < args.size())
             searchShots = args[++i];
     }
@@ -440,6 +562,10 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     if (launch) {
         launchFigures(out, runs, entriesGiven ? QList<int>{startupEntries} : QList<int>{10, 10000, 100000});
+        return 0;
+    }
+    if (!boxArtSets.isEmpty()) {
+        benchBoxArtSets(out, boxArtSets, boxArtReport);
         return 0;
     }
     benchBoxArt(out, runs);
