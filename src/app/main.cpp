@@ -42,7 +42,9 @@ int main(int argc, char* argv[])
     const auto outcome = folderProblem.isEmpty() ? instance.start() : tallyvault::SingleInstance::Outcome::First;
     if (outcome == tallyvault::SingleInstance::Outcome::OtherAsked)
         return 0;
-    if (outcome == tallyvault::SingleInstance::Outcome::OtherSilent)
+    const bool lockProblem = outcome == tallyvault::SingleInstance::Outcome::OtherSilent
+        || outcome == tallyvault::SingleInstance::Outcome::Unwritable;
+    if (lockProblem)
         printProblem(instance.error());
     tallyvault::webpanes::prepare(); // before the application object
     QApplication app(argc, argv);
@@ -54,7 +56,7 @@ int main(int argc, char* argv[])
         appId, QIcon(tallyvault::installPath(QStringLiteral("icons/hicolor/256x256/apps/%1.png").arg(appId)))));
     // One look on every platform, so the designed button and bar colours show.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    if (!folderProblem.isEmpty() || outcome == tallyvault::SingleInstance::Outcome::OtherSilent) {
+    if (!folderProblem.isEmpty() || lockProblem) {
         showProblem(folderProblem.isEmpty() ? instance.error() : folderProblem);
         return 1;
     }
