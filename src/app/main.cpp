@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "Dialogs.h"
 #include "Folders.h"
 #include "MainWindow.h"
@@ -31,6 +32,10 @@ int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("Tallyvault"));
     QCoreApplication::setApplicationVersion(QLatin1String(tallyvault::version::full));
+    // Options of the command line run without a window, a display or the single-copy guard:
+    // --help and --version answer even while the program runs.
+    if (tallyvault::cli::wantsCommandLine(argc, argv))
+        return tallyvault::cli::runCommandLine(argc, argv);
     // Nothing is written before the data folder is known to be a real one; said on stderr
     // first, in case no window can be shown at all.
     const QString folderProblem = tallyvault::dataFolderProblem();

@@ -27,9 +27,9 @@ namespace tallyvault {
 
 namespace {
 
-QString tr(const char* text, int n = -1)
+QString tr(const char* text)
 {
-    return QCoreApplication::translate("CollectionImport", text, nullptr, n);
+    return QCoreApplication::translate("CollectionImport", text);
 }
 
 const QChar bulletChar(0x2022);
@@ -115,6 +115,21 @@ qsizetype matchTitle(const CatalogueIndex& catalogue, const QString& title, int 
     if (row >= 0 && block >= 0 && catalogue.blockOf(row) != block)
         return -1;
     return row;
+}
+
+// The title without the bracketed groups at its end; their words go to `about`.
+QString withoutTrailingBrackets(const QString& title, QStringList* about)
+{
+    QString t = title.trimmed();
+    while (t.endsWith(QLatin1Char(')')) || t.endsWith(QLatin1Char(']'))) {
+        const QChar open = t.endsWith(QLatin1Char(')')) ? QLatin1Char('(') : QLatin1Char('[');
+        const qsizetype at = t.lastIndexOf(open);
+        if (at <= 0)
+            break;
+        about->prepend(t.mid(at + 1, t.size() - at - 2).trimmed());
+        t = t.left(at).trimmed();
+    }
+    return t;
 }
 
 // One console's part of the plan, with what its list holds, so that a game is counted once.
@@ -426,7 +441,25 @@ void Planner::planCsv(const QString& text)
 
         // A catalogue game is written as the picker writes it, so that it owns its row.
         ConsoleState& s = state(code);
-        const qsizetype row = matchTitle(*s.catalogue, title, block, publisher);
+        qsizetype row = matchTitle(*s.catalogue, title, block, publisher);
+        if (row < 0) {
+            // "Title (USA)", "Title [Rev A]": the brackets at the end are about the copy, not
+            // the game; a region among them is noted as such, the rest kept in the note.
+            QStringList about;
+            const QString bare = withoutTrailingBrackets(title, &about);
+            if (bare != title && !bare.isEmpty()) {
+                row = matchTitle(*s.catalogue, bare, block, publisher);
+                if (row >= 0) {
+                    for (const QString& words : std::as_const(about)) {
+                        const std::optional<QString> named = regionName(words);
+                        if (!named)
+                            note << words;
+                        else if (!named->isEmpty() && !note.contains(*named))
+                            note << *named;
+                    }
+                }
+            }
+        }
         QString picked;
         if (row >= 0) {
             picked = s.catalogue->text(row);
@@ -513,9 +546,11 @@ QStringList CollectionImportPlan::skippedLines(bool withText) const
     QStringList lines;
     if (skipped.isEmpty())
         return lines;
-    lines << tr("Skipped %n row(s):", int(skippedCount()));
+    const qsizetype all = skippedCount();
+    lines << (all == 1 ? tr("Skipped 1 row:") : tr("Skipped %1 rows:").arg(all));
     for (const SkipGroup& g : skipped) {
-        lines << QStringLiteral("  ") + tr("%1: %n row(s)", int(g.lines.size())).arg(g.reason);
+        const qsizetype n = g.lines.size();
+        lines << QStringLiteral("  ") + (n == 1 ? tr("%1: 1 row").arg(g.reason) : tr("%1: %2 rows").arg(g.reason).arg(n));
         if (withText) {
             for (const SkippedLine& l : g.lines)
                 lines << QStringLiteral("    ") + tr("line %1: %2").arg(l.line).arg(l.text);

@@ -53,7 +53,7 @@ QString lineList(const QList<int>& lines)
         shown << QString::number(lines.at(i));
     QString text = shown.join(QStringLiteral(", "));
     if (lines.size() > 20)
-        text += QCoreApplication::translate("ImportText", " and %n more", nullptr, int(lines.size() - 20));
+        text += tr(" and %1 more").arg(lines.size() - 20);
     return text;
 }
 

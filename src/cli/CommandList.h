@@ -1,0 +1,6 @@
+#pragma once
+
+// Every command of the command line, in the order --help lists them. A new command is its
+// own file (SomethingCommand.cpp with makeSomethingCommand()) and one line here.
+#define TALLYVAULT_CLI_COMMANDS(X) \
+    X(Import)
