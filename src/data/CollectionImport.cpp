@@ -15,6 +15,7 @@
 #include "TextEncoding.h"
 #include "TextFile.h"
 #include "TextFold.h"
+#include "TitleMatcher.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -100,21 +101,11 @@ QString blockPrefix(const CatalogueIndex& catalogue, int block)
     return block > 0 && block < catalogue.blocks().size() ? catalogue.blocks().at(block).titlePrefix : QString();
 }
 
-// The catalogue row a file's title names within a block, or -1.
-qsizetype matchTitle(const CatalogueIndex& catalogue, const QString& title, int block, const QString& publisher)
+// The catalogue row a file's title names within a block, or -1: the one rule that relates a
+// typed or imported title to the catalogue.
+qsizetype matchTitle(const QString& code, const QString& title, int block, const QString& publisher)
 {
-    QString t = title;
-    const QString prefix = blockPrefix(catalogue, block);
-    if (!prefix.isEmpty() && !t.startsWith(prefix, Qt::CaseInsensitive))
-        t = prefix + t;
-    qsizetype row = -1;
-    if (!publisher.isEmpty())
-        row = catalogue.owningRow(QString(t + bar + publisher));
-    if (row < 0)
-        row = catalogue.owningRow(t);
-    if (row >= 0 && block >= 0 && catalogue.blockOf(row) != block)
-        return -1;
-    return row;
+    return TitleMatcher::forConsole(code).match(title, block, publisher);
 }
 
 // The title without the bracketed groups at its end; their words go to `about`.
@@ -441,14 +432,14 @@ void Planner::planCsv(const QString& text)
 
         // A catalogue game is written as the picker writes it, so that it owns its row.
         ConsoleState& s = state(code);
-        qsizetype row = matchTitle(*s.catalogue, title, block, publisher);
+        qsizetype row = matchTitle(code, title, block, publisher);
         if (row < 0) {
             // "Title (USA)", "Title [Rev A]": the brackets at the end are about the copy, not
             // the game; a region among them is noted as such, the rest kept in the note.
             QStringList about;
             const QString bare = withoutTrailingBrackets(title, &about);
             if (bare != title && !bare.isEmpty()) {
-                row = matchTitle(*s.catalogue, bare, block, publisher);
+                row = matchTitle(code, bare, block, publisher);
                 if (row >= 0) {
                     for (const QString& words : std::as_const(about)) {
                         const std::optional<QString> named = regionName(words);
