@@ -318,6 +318,17 @@ void TestCollectionImport::plan_data()
         << QStringList{"SMS|" + b + "Shinobi | Sega", "SMS|" + b + "Homebrew | Me"}
         << QStringList{"already in your Master System list: 1"};
 
+    QTest::newRow("titles spelt otherwise own their catalogue rows")
+        << QByteArray("Title,Platform,Publisher\r\nCastlevania Bloodlines,Sega Genesis,Konami Digital Entertainment\r\n"
+                      "Streets of Rage II,Genesis,\r\nMortal Kombat 2,Genesis,\r\nKnuckles Chaotix,Sega 32X,\r\n"
+                      "Sonic the Hedgehog (USA),MD,\r\nPhantasy Star 2 (Japan),Mega Drive,\r\n")
+        << "" << ExistingLists{} << false
+        << QStringList{"GEN  6 added (6 matched to the catalogue), 0 already in your list"}
+        << QStringList{"GEN|" + b + "Castlevania: Bloodlines | Konami", "GEN|" + b + "Streets of Rage 2 | Sega",
+                       "GEN|" + b + "Mortal Kombat II | Acclaim", "GEN|" + b + "32x Knuckles' Chaotix | Sega | 1995",
+                       "GEN|" + b + "Sonic The Hedgehog | Sega", "GEN|" + b + "Phantasy Star II | Sega | Japan"}
+        << QStringList{};
+
     QTest::newRow("text a list cannot store skips only its row")
         << QByteArray("Title,Platform\r\nShinobi,SMS\r\n\xe6\x97\xa5\xe6\x9c\xac,SMS\r\n")
         << "" << ExistingLists{} << false
