@@ -532,6 +532,18 @@ QStringList CollectionImportPlan::consoleLines(bool commandLine) const
     return lines;
 }
 
+QStringList CollectionImportPlan::doneLines() const
+{
+    QStringList lines;
+    for (const ConsoleImport& c : consoles)
+        lines << profileByCode(c.code)->tabCaption + QStringLiteral(": ")
+                + tr("%1 added (%2 matched to the catalogue), %3 already in your list")
+                      .arg(c.entries.size())
+                      .arg(c.matched)
+                      .arg(c.alreadyInList);
+    return lines;
+}
+
 QStringList CollectionImportPlan::skippedLines(bool withText) const
 {
     QStringList lines;

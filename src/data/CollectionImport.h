@@ -55,6 +55,8 @@ struct CollectionImportPlan {
     // "GEN  14 added (13 matched to the catalogue), 0 already in your list" (command line)
     // or "Genesis / 32x / CD: 14 to add (13 matched to the catalogue), 0 already in your list".
     QStringList consoleLines(bool commandLine) const;
+    // Once written: "Genesis / 32x / CD: 14 added (13 matched to the catalogue), 0 already in your list".
+    QStringList doneLines() const;
     // The skipped rows by reason: a heading per reason, then every line (with its text when
     // withText), as the preview and a saved report show them.
     QStringList skippedLines(bool withText) const;
