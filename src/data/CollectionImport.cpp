@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <functional>
 #include <memory>
 
 namespace tallyvault {
@@ -39,6 +40,8 @@ const QString bar = QStringLiteral(" | ");
 // Cells that stand for "nothing here" in collectors' files.
 bool isPlaceholder(const QString& cell)
 {
+    if (cell.size() > 9)
+        return false;
     static const QStringList words{QStringLiteral("n/a"), QStringLiteral("na"), QStringLiteral("-"),
                                    QStringLiteral("--"), QStringLiteral("none"), QStringLiteral("unknown"),
                                    QStringLiteral("?"), QStringLiteral("null"), QStringLiteral("(none)"),
@@ -151,7 +154,7 @@ private:
     ConsoleState& state(const QString& code);
     void skip(const QString& reason, int line, const QString& text);
     // Adds an entry, or counts it as already in the list; false when the list cannot store it.
-    void add(const QString& code, const NewEntry& made, int line, const QString& text);
+    void add(const QString& code, const NewEntry& made, int line, const std::function<QString()>& text);
     QString gameKey(const ConsoleState& s, const QString& entry, qsizetype* row) const;
 
     const ExistingLists& m_existing;
@@ -159,6 +162,9 @@ private:
     CollectionImportPlan m_plan;
     QHash<QString, std::shared_ptr<ConsoleState>> m_states;
     QHash<QString, qsizetype> m_groupOf;
+    // A file names few platforms and conditions, each on many rows: each is read once.
+    QHash<QString, std::optional<ConsolePlace>> m_places;
+    QHash<QString, QString> m_labels;
 };
 
 ConsoleState& Planner::state(const QString& code)
@@ -196,11 +202,11 @@ QString Planner::gameKey(const ConsoleState& s, const QString& entry, qsizetype*
     return QStringLiteral("t:") + matchKey(gameName(entry));
 }
 
-void Planner::add(const QString& code, const NewEntry& made, int line, const QString& text)
+void Planner::add(const QString& code, const NewEntry& made, int line, const std::function<QString()>& text)
 {
     ConsoleState& s = state(code);
     if (made.problem != NewEntry::Problem::None) {
-        skip(tr("holds a character the list cannot store"), line, text);
+        skip(tr("holds a character the list cannot store"), line, text());
         return;
     }
     qsizetype row = -1;
@@ -211,7 +217,7 @@ void Planner::add(const QString& code, const NewEntry& made, int line, const QSt
         if (used < held) {
             ++used;
             ++s.out.alreadyInList;
-            skip(tr("already in your %1 list").arg(s.profile->tabCaption), line, text);
+            skip(tr("already in your %1 list").arg(s.profile->tabCaption), line, text());
             return;
         }
     }
@@ -249,7 +255,7 @@ void Planner::planListFile(const QString& text)
             made.badCharacter = encoded.badCharacter;
         }
         made.entry = entry;
-        add(code, made, int(i + 1), entry);
+        add(code, made, int(i + 1), [&entry] { return entry; });
     }
 }
 
@@ -315,7 +321,8 @@ void Planner::planCsv(const QString& text)
         const auto raw = [&fields](int c) { return c >= 0 && c < fields.size() ? fields.at(c) : QString(); };
         const auto cell = [&raw](int c) { return cleanCell(raw(c)); };
         const auto column = [&](ColumnRole role) { return cell(columnOf(role)); };
-        const QString text = rowText(fields, delimiter);
+        // The row as the file has it, made only for a row that is skipped.
+        const auto textOf = [&fields, delimiter] { return rowText(fields, delimiter); };
         if (std::all_of(fields.cbegin(), fields.cend(), [](const QString& f) { return f.trimmed().isEmpty(); }))
             continue; // a row of empty cells is no row
         ++m_plan.rows;
@@ -323,7 +330,7 @@ void Planner::planCsv(const QString& text)
         for (qsizetype c = header.size(); c < fields.size(); ++c)
             extra = extra || !fields.at(c).trimmed().isEmpty();
         if (extra) {
-            skip(tr("has more fields than the header"), record.line, text);
+            skip(tr("has more fields than the header"), record.line, textOf());
             continue;
         }
 
@@ -335,17 +342,20 @@ void Planner::planCsv(const QString& text)
             const QString platform = cell(consoleColumn);
             if (platform.isEmpty()) {
                 if (code.isEmpty()) {
-                    skip(tr("names no console"), record.line, text);
+                    skip(tr("names no console"), record.line, textOf());
                     continue;
                 }
             } else {
-                const std::optional<ConsolePlace> place = consolePlace(platform);
+                auto known = m_places.constFind(platform);
+                if (known == m_places.cend())
+                    known = m_places.insert(platform, consolePlace(platform));
+                const std::optional<ConsolePlace>& place = *known;
                 if (!place || place->code.isEmpty()) {
-                    skip(tr("another platform (%1)").arg(platform), record.line, text);
+                    skip(tr("another platform (%1)").arg(platform), record.line, textOf());
                     continue;
                 }
                 if (!code.isEmpty() && place->code != code) {
-                    skip(tr("another console (%1)").arg(platform), record.line, text);
+                    skip(tr("another console (%1)").arg(platform), record.line, textOf());
                     continue;
                 }
                 code = place->code;
@@ -366,7 +376,7 @@ void Planner::planCsv(const QString& text)
             if (f.condition.isEmpty() && !condition.trimmed().isEmpty())
                 f.note = f.note.isEmpty() ? condition : f.note + bar + condition;
             if ((f.title + f.publisher + f.note + f.condition).trimmed().isEmpty()) {
-                skip(tr("has no title"), record.line, text);
+                skip(tr("has no title"), record.line, textOf());
                 continue;
             }
             NewEntry made;
@@ -374,7 +384,7 @@ void Planner::planCsv(const QString& text)
             const EncodeResult encoded = encodeCp1252(made.entry);
             if (!encoded.ok)
                 made.problem = NewEntry::Problem::UnstorableNote;
-            add(code, made, record.line, text);
+            add(code, made, record.line, textOf);
             continue;
         }
 
@@ -382,11 +392,11 @@ void Planner::planCsv(const QString& text)
         if (title.startsWith(bulletChar))
             title = title.mid(1).trimmed();
         if (title.isEmpty()) {
-            skip(tr("has no title"), record.line, text);
+            skip(tr("has no title"), record.line, textOf());
             continue;
         }
         if (const QString status = column(ColumnRole::Status); isNotOwned(status)) {
-            skip(tr("not owned (%1)").arg(status), record.line, text);
+            skip(tr("not owned (%1)").arg(status), record.line, textOf());
             continue;
         }
         const QString publisher = column(ColumnRole::Publisher);
@@ -409,7 +419,14 @@ void Planner::planCsv(const QString& text)
             const QString words = cell(c);
             if (words.isEmpty())
                 continue;
-            const QString l = label.isEmpty() ? conditionLabelFor(words, profile) : QString();
+            QString l;
+            if (label.isEmpty()) {
+                const QString key = code + QLatin1Char('\t') + words;
+                auto known = m_labels.constFind(key);
+                if (known == m_labels.cend())
+                    known = m_labels.insert(key, conditionLabelFor(words, profile));
+                l = *known;
+            }
             if (!l.isEmpty())
                 label = l;
             else
@@ -464,7 +481,7 @@ void Planner::planCsv(const QString& text)
         }
         const NewEntry made = makeNewEntry(picked, note.join(QStringLiteral(", ")),
                                            label.isEmpty() ? QStringList() : QStringList{label});
-        add(code, made, record.line, text);
+        add(code, made, record.line, textOf);
     }
 }
 
