@@ -285,19 +285,22 @@ void Planner::planCsv(const QString& text)
     while (roles.size() < header.size())
         roles << ColumnRole::None;
     m_plan.roles = roles;
+    for (qsizetype r = 1; r < table.records.size() && m_plan.sample.size() < 5; ++r)
+        m_plan.sample.append(table.records.at(r).fields);
 
     const auto columnOf = [&roles](ColumnRole role) { return int(roles.indexOf(role)); };
     const int titleColumn = columnOf(ColumnRole::Title);
     const int consoleColumn = columnOf(ColumnRole::Console);
     const QString found = header.join(QStringLiteral(", "));
     if (titleColumn < 0) {
-        m_plan.titleColumnMissing = true;
+        m_plan.columnsUnknown = true;
         m_plan.error = tr("No column of the first row names the games' titles (such as \"Title\", \"Name\" or "
                           "\"Game\"). The columns found: %1.")
                            .arg(found);
         return;
     }
     if (consoleColumn < 0 && m_options.console.isEmpty()) {
+        m_plan.columnsUnknown = true;
         m_plan.error = tr("No column of the first row names the console (such as \"Console\" or \"Platform\"), so "
                           "the rows cannot be put on their tabs. The columns found: %1. Import the file on a "
                           "console's tab (\"Import CSV\u2026\" on its Resources page) to add every row to that console.")

@@ -45,7 +45,10 @@ struct CollectionImportPlan {
     QString warning; // read, with something the user should check
     QStringList header;
     QList<ColumnRole> roles; // the meaning found for each column of the header
-    bool titleColumnMissing = false;
+    QList<QStringList> sample; // the first rows under the header, for choosing the columns
+    // Refused because no column's header says it holds the titles (or, on the home tab's
+    // import, the console): the user may say which column is which.
+    bool columnsUnknown = false;
     qsizetype rows = 0;            // rows read (the header not counted)
     QList<ConsoleImport> consoles; // in tab order, each console the file has rows for
     QList<SkipGroup> skipped;      // in the order each reason first occurs

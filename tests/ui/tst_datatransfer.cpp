@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QTimer>
 #include <QDir>
@@ -72,6 +73,7 @@ private slots:
     void importCollection_data();
     void importCollection();
     void importPreviewFurtherCopiesAndReport();
+    void importAsksWhichColumnIsWhich();
     void olderBackups();
     void restoresAskAboutUnsavedTyping();
     void everythingRoundTrip();
@@ -265,7 +267,6 @@ void TestDataTransfer::importRefusedLeavesListAlone_data()
     QTest::addColumn<bool>("typedFirst");
     QTest::addColumn<QString>("mentions");
     QTest::newRow("unclosed quote") << QByteArray("Title\r\nA\r\n\"B\r\n") << false << "Line 3";
-    QTest::newRow("no title column") << QByteArray("Rank\r\n1\r\n") << false << "The columns found: Rank.";
     QTest::newRow("unsaved typing in the view") << QByteArray("Title\r\nA\r\n") << true << "not saved";
 }
 
@@ -380,6 +381,65 @@ void TestDataTransfer::importPreviewFurtherCopiesAndReport()
                                + "\r\n\r\nGame Gear: 2 to add"),
              qPrintable(report));
     QCOMPARE(TestEnvironment::readBytes(env.path("GG.txt")), QByteArray("\x95 Columns\r\n\x95 Columns\r\n\x95 Sonic Blast\r\n"));
+}
+
+// Headers that say nothing: the user says which column is which (Cancel there changes
+// nothing), and a file with the same header is read the same way without asking again.
+void TestDataTransfer::importAsksWhichColumnIsWhich()
+{
+    TestEnvironment env;
+    QTemporaryDir out;
+    TestEnvironment::writeBytes(out.filePath("a.csv"), "Spalte 1;Spalte 2\r\nGenesis;Gunstar Heroes\r\nSaturn;Panzer Dragoon\r\n");
+    TestEnvironment::writeBytes(out.filePath("b.csv"), "Spalte 1;Spalte 2\r\nDreamcast;Shenmue\r\n");
+    MainWindow w;
+    w.load();
+
+    Dialogs::queueFileName(out.filePath("a.csv"));
+    Dialogs::queueAnswer(Dialogs::Answer::Cancel);
+    child<QPushButton>(&w, "ImportCollection")->click();
+    QCOMPARE(Dialogs::asked().size(), 2);
+    QCOMPARE(Dialogs::asked().at(1).title, "Which column is which?");
+    QCOMPARE(Dialogs::asked().at(1).text, "Spalte 1, Spalte 2");
+    QCOMPARE(TestEnvironment::readBytes(env.path("GEN.txt")), QByteArray());
+
+    Dialogs::reset();
+    Dialogs::setNonInteractive(false);
+    Dialogs::queueFileName(out.filePath("a.csv"));
+    QStringList seen;
+    QTimer::singleShot(0, this, [&] {
+        auto* mapping = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!mapping || mapping->objectName() != "ColumnMapping") {
+            seen << "no column step";
+            return;
+        }
+        auto* ok = mapping->findChild<QPushButton*>("ColumnsOk");
+        seen << (ok->isEnabled() ? "ok before choosing" : "ok waits");
+        mapping->findChild<QComboBox*>("Column0")->setCurrentText("Console");
+        mapping->findChild<QComboBox*>("Column1")->setCurrentText("Title");
+        seen << (ok->isEnabled() ? "ok once chosen" : "ok still waits");
+        QTimer::singleShot(0, this, [&] {
+            auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            seen << (preview ? preview->findChild<QLabel*>("ImportSummary")->text() : QString("no preview"));
+            if (!preview)
+                return;
+            Dialogs::queueAnswer(Dialogs::Answer::Ok); // for the closing message
+            preview->findChild<QPushButton*>("ImportAccept")->click();
+        });
+        ok->click();
+    });
+    child<QPushButton>(&w, "ImportCollection")->click();
+    Dialogs::setNonInteractive(true);
+    QCOMPARE(seen, QStringList({"ok waits", "ok once chosen",
+                                "Genesis / 32x / CD: 1 to add (1 matched to the catalogue), 0 already in your list\n"
+                                "Saturn: 1 to add (1 matched to the catalogue), 0 already in your list"}));
+    QCOMPARE(TestEnvironment::readBytes(env.path("GEN.txt")), QByteArray("\x95 Gunstar Heroes | Sega\r\n"));
+
+    Dialogs::reset();
+    Dialogs::queueFileName(out.filePath("b.csv"));
+    Dialogs::queueAnswer(Dialogs::Answer::Ok);
+    child<QPushButton>(&w, "ImportCollection")->click();
+    QCOMPARE(Dialogs::asked().at(1).title, "Import collection");
+    QCOMPARE(TestEnvironment::readBytes(env.path("DC.txt")), QByteArray("\x95 Shenmue | Sega\r\n"));
 }
 
 // Backups made at three times; the dialog lists them newest first and restores the chosen

@@ -1,6 +1,7 @@
 #include "ImportFlow.h"
 
 #include "CollectionImport.h"
+#include "ColumnMappingDialog.h"
 #include "ConsoleTab.h"
 #include "Dialogs.h"
 #include "ImportPreviewDialog.h"
@@ -47,7 +48,25 @@ void ImportFlow::run(QWidget* parent, const QString& title, const QString& code,
         o.furtherCopies = furtherCopies;
         return planCollectionImportFile(path, o);
     };
-    const CollectionImportPlan first = plan(false);
+    CollectionImportPlan first = plan(false);
+    if (!first.ok && first.columnsUnknown) {
+        // The headers do not say which column is which: as chosen before for this header,
+        // else the user says, and that is remembered.
+        const QStringList header = first.header;
+        options.columns = ColumnMappingDialog::remembered(header);
+        if (!options.columns.isEmpty())
+            first = plan(false);
+        if (!first.ok && first.columnsUnknown) {
+            const std::optional<QList<ColumnRole>> chosen =
+                ColumnMappingDialog::ask(parent, header, first.sample, first.roles, code.isEmpty());
+            if (!chosen)
+                return;
+            options.columns = *chosen;
+            first = plan(false);
+            if (first.ok)
+                ColumnMappingDialog::remember(header, *chosen);
+        }
+    }
     if (!first.ok) {
         warn(parent, first.error);
         return;
