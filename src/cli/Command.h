@@ -14,8 +14,7 @@ enum ExitCode { Done = 0, Failed = 1, BadUsage = 2 };
 
 // One thing the command line does, asked for by its own option ("--import FILE"). A command
 // is one file: its class, and a make<Name>Command() factory that CommandList.h names.
-class Command
-{
+class Command {
 public:
     virtual ~Command() = default;
 

@@ -18,10 +18,7 @@ TALLYVAULT_CLI_COMMANDS(TALLYVAULT_DECLARE_COMMAND)
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
+QString tr(const char* text) { return QCoreApplication::translate("CommandLine", text); }
 
 std::vector<std::unique_ptr<Command>> allCommands()
 {
@@ -35,10 +32,10 @@ std::vector<std::unique_ptr<Command>> allCommands()
 // Options QGuiApplication takes for the window, with one dash or two.
 bool isWindowOption(const char* arg)
 {
-    static const char* const options[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                                          "qwindowicon", "qwindowtitle", "reverse", "session", "style", "stylesheet",
-                                          "widgetcount", "display", "geometry", "name", "title", "visual", "ncols",
-                                          "cmap", "nograb", "dograb", "sync", "qmljsdebugger", "testability"};
+    static const char* const options[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+        "qwindowgeometry", "qwindowicon", "qwindowtitle", "reverse", "session", "style", "stylesheet",
+        "widgetcount", "display", "geometry", "name", "title", "visual", "ncols", "cmap", "nograb", "dograb",
+        "sync", "qmljsdebugger", "testability"};
     const char* name = arg + 1;
     if (*name == '-')
         ++name;
@@ -57,8 +54,8 @@ bool takesValue(const char* arg)
     if (std::strchr(name, '='))
         return false;
     for (const char* option : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                               "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display",
-                               "geometry", "name", "title", "visual", "ncols", "cmap"})
+             "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display", "geometry", "name",
+             "title", "visual", "ncols", "cmap"})
         if (std::strcmp(option, name) == 0)
             return true;
     return false;
@@ -88,9 +85,9 @@ int runCommandLine(int argc, char* argv[])
     const std::vector<std::unique_ptr<Command>> commands = allCommands();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        tr("Tallyvault keeps track of the Sega games you own. With no option it opens its window; with one of "
-           "the options below it does that one thing without a window and ends."));
+    parser.setApplicationDescription(tr(
+        "Tallyvault keeps track of the Sega games you own. With no option it opens its window; with one of "
+        "the options below it does that one thing without a window and ends."));
     parser.addHelpOption();
     parser.addVersionOption();
     QSet<QString> offered;
@@ -116,7 +113,8 @@ int runCommandLine(int argc, char* argv[])
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version"))) {
-        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << Qt::endl;
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
+            << Qt::endl;
         return Done;
     }
     if (!parser.positionalArguments().isEmpty())
@@ -127,8 +125,9 @@ int runCommandLine(int argc, char* argv[])
         if (!parser.isSet(command->option().names().constFirst()))
             continue;
         if (chosen)
-            return usage(tr("Choose one of --%1 and --%2.")
-                             .arg(chosen->option().names().constFirst(), command->option().names().constFirst()));
+            return usage(
+                tr("Choose one of --%1 and --%2.")
+                    .arg(chosen->option().names().constFirst(), command->option().names().constFirst()));
         chosen = command.get();
     }
     if (!chosen) {
@@ -146,7 +145,8 @@ int runCommandLine(int argc, char* argv[])
             for (const QCommandLineOption& own : chosen->modifiers())
                 alsoChosen = alsoChosen || own.names().constFirst() == name;
             if (parser.isSet(name) && !alsoChosen)
-                return usage(tr("--%1 does not go with --%2.").arg(name, chosen->option().names().constFirst()));
+                return usage(
+                    tr("--%1 does not go with --%2.").arg(name, chosen->option().names().constFirst()));
         }
     }
     return chosen->run(parser, out, err);

@@ -2,5 +2,7 @@
 
 // Every command of the command line, in the order --help lists them. A new command is its
 // own file (SomethingCommand.cpp with makeSomethingCommand()) and one line here.
+// clang-format off
 #define TALLYVAULT_CLI_COMMANDS(X) \
     X(Import)
+// clang-format on

@@ -11,24 +11,20 @@ namespace tallyvault::cli {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ImportCommand", text);
-}
+QString tr(const char* text) { return QCoreApplication::translate("ImportCommand", text); }
 
 const QString dryRun = QStringLiteral("dry-run");
 
 // tallyvault --import FILE [--dry-run]: a collection file onto the six lists, as "Import
 // collection…" does, printing what it added per console and what it skipped and why.
-class ImportCommand : public Command
-{
+class ImportCommand : public Command {
 public:
     QCommandLineOption option() const override
     {
         return QCommandLineOption(QStringLiteral("import"),
-                                  tr("Adds the games of a collection file (a spreadsheet of any collector's tool, "
-                                     "or Tallyvault's own export or list file) to your lists, each on its console."),
-                                  tr("FILE"));
+            tr("Adds the games of a collection file (a spreadsheet of any collector's tool, "
+               "or Tallyvault's own export or list file) to your lists, each on its console."),
+            tr("FILE"));
     }
 
     QList<QCommandLineOption> modifiers() const override
@@ -50,7 +46,8 @@ public:
         case DataFolderLock::Outcome::Locked:
             break;
         case DataFolderLock::Outcome::HeldByOther:
-            err << tr("Tallyvault is running on \"%1\" (process %2). Close it, then import again. Nothing was imported.")
+            err << tr("Tallyvault is running on \"%1\" (process %2). Close it, then import again. Nothing "
+                      "was imported.")
                        .arg(QDir::toNativeSeparators(dataFolder()))
                        .arg(lock.holderPid())
                 << Qt::endl;
@@ -90,9 +87,6 @@ public:
 
 } // namespace
 
-std::unique_ptr<Command> makeImportCommand()
-{
-    return std::make_unique<ImportCommand>();
-}
+std::unique_ptr<Command> makeImportCommand() { return std::make_unique<ImportCommand>(); }
 
 } // namespace tallyvault::cli

@@ -18,10 +18,7 @@ namespace tallyvault {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DataFolderLock", text);
-}
+QString tr(const char* text) { return QCoreApplication::translate("DataFolderLock", text); }
 
 // A lock written this long ago and still empty or unreadable is no lock being written now.
 constexpr qint64 settleMs = 1000;
@@ -135,8 +132,9 @@ DataFolderLock::Outcome DataFolderLock::tryLock()
     if (isStale()) {
         QFile stale(m_path);
         if (!stale.remove()) {
-            m_error = tr("Tallyvault cannot replace the lock file \"%1\", which no running copy holds: %2. Remove "
-                         "it, or make the data folder writable, and start Tallyvault again.")
+            m_error = tr(
+                "Tallyvault cannot replace the lock file \"%1\", which no running copy holds: %2. Remove "
+                "it, or make the data folder writable, and start Tallyvault again.")
                           .arg(shown, stale.errorString());
             return Outcome::Unwritable;
         }
@@ -153,15 +151,13 @@ DataFolderLock::Outcome DataFolderLock::tryLock()
     }
     const QString reason = m_lock.error() == QLockFile::PermissionError ? tr("permission denied")
                                                                         : tr("the file system refused it");
-    m_error = tr("Tallyvault cannot write its lock file \"%1\" (%2), so it cannot make sure that no other copy "
-                 "changes your lists at the same time. Make the data folder writable and start Tallyvault again.")
-                  .arg(shown, reason);
+    m_error
+        = tr("Tallyvault cannot write its lock file \"%1\" (%2), so it cannot make sure that no other copy "
+             "changes your lists at the same time. Make the data folder writable and start Tallyvault again.")
+              .arg(shown, reason);
     return Outcome::Unwritable;
 }
 
-void DataFolderLock::unlock()
-{
-    m_lock.unlock();
-}
+void DataFolderLock::unlock() { m_lock.unlock(); }
 
 } // namespace tallyvault

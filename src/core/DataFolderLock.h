@@ -9,15 +9,14 @@ namespace tallyvault {
 // entries. The lock is a file in the data folder; a lock that holds no live process (an empty
 // file left by a power cut, content that cannot be read, the number of a process that has
 // ended or is another program) is taken over.
-class DataFolderLock
-{
+class DataFolderLock {
 public:
     explicit DataFolderLock(const QString& dataFolder);
 
     enum class Outcome {
-        Locked,      // this process holds the folder now
+        Locked, // this process holds the folder now
         HeldByOther, // a live copy of the program holds it; see holderPid()
-        Unwritable,  // the lock cannot be made or replaced; see error()
+        Unwritable, // the lock cannot be made or replaced; see error()
     };
     Outcome tryLock();
     void unlock();

@@ -29,10 +29,7 @@ namespace tallyvault {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CollectionImport", text);
-}
+QString tr(const char* text) { return QCoreApplication::translate("CollectionImport", text); }
 
 const QChar bulletChar(0x2022);
 const QString bar = QStringLiteral(" | ");
@@ -42,10 +39,9 @@ bool isPlaceholder(const QString& cell)
 {
     if (cell.size() > 9)
         return false;
-    static const QStringList words{QStringLiteral("n/a"), QStringLiteral("na"), QStringLiteral("-"),
-                                   QStringLiteral("--"), QStringLiteral("none"), QStringLiteral("unknown"),
-                                   QStringLiteral("?"), QStringLiteral("null"), QStringLiteral("(none)"),
-                                   QStringLiteral("n.a.")};
+    static const QStringList words {QStringLiteral("n/a"), QStringLiteral("na"), QStringLiteral("-"),
+        QStringLiteral("--"), QStringLiteral("none"), QStringLiteral("unknown"), QStringLiteral("?"),
+        QStringLiteral("null"), QStringLiteral("(none)"), QStringLiteral("n.a.")};
     return words.contains(cell, Qt::CaseInsensitive);
 }
 
@@ -61,13 +57,12 @@ bool isNotOwned(const QString& status)
     const QString s = status.simplified().toCaseFolded();
     if (s.isEmpty())
         return false;
-    static const QStringList words{
-        QStringLiteral("wishlist"), QStringLiteral("wish list"), QStringLiteral("wish-list"), QStringLiteral("wish"),
-        QStringLiteral("wanted"),   QStringLiteral("want"),      QStringLiteral("want to buy"),
-        QStringLiteral("looking for"), QStringLiteral("not owned"), QStringLiteral("sold"),
-        QStringLiteral("no"),       QStringLiteral("false"),     QStringLiteral("0"),
+    static const QStringList words {QStringLiteral("wishlist"), QStringLiteral("wish list"),
+        QStringLiteral("wish-list"), QStringLiteral("wish"), QStringLiteral("wanted"), QStringLiteral("want"),
+        QStringLiteral("want to buy"), QStringLiteral("looking for"), QStringLiteral("not owned"),
+        QStringLiteral("sold"), QStringLiteral("no"), QStringLiteral("false"), QStringLiteral("0"),
         QStringLiteral("preordered"), QStringLiteral("pre-ordered"), QStringLiteral("on order"),
-        QStringLiteral("traded"),   QStringLiteral("given away")};
+        QStringLiteral("traded"), QStringLiteral("given away")};
     if (words.contains(s))
         return true;
     return s.contains(QLatin1String("wish")) || s.startsWith(QLatin1String("want"));
@@ -84,7 +79,7 @@ QString rowText(const QStringList& fields, QChar delimiter)
 QString listFileConsole(const QString& fileName)
 {
     static const QRegularExpression name(QStringLiteral("^(SMS|GEN|SAT|DC|GG|PICO)(backup)?\\.txt$"),
-                                         QRegularExpression::CaseInsensitiveOption);
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = name.match(fileName);
     return m.hasMatch() ? m.captured(1).toUpper() : QString();
 }
@@ -101,7 +96,8 @@ bool startsLikeListFile(const QString& text)
 
 QString blockPrefix(const CatalogueIndex& catalogue, int block)
 {
-    return block > 0 && block < catalogue.blocks().size() ? catalogue.blocks().at(block).titlePrefix : QString();
+    return block > 0 && block < catalogue.blocks().size() ? catalogue.blocks().at(block).titlePrefix
+                                                          : QString();
 }
 
 // The catalogue row a file's title names within a block, or -1: the one rule that relates a
@@ -131,14 +127,13 @@ struct ConsoleState {
     const ConsoleProfile* profile = nullptr;
     const CatalogueIndex* catalogue = nullptr;
     Ownership owned;
-    QHash<QString, int> ownTexts;    // the list's own entries (no catalogue row), by game
-    QHash<QString, int> absorbed;    // file rows counted against what the list holds
+    QHash<QString, int> ownTexts; // the list's own entries (no catalogue row), by game
+    QHash<QString, int> absorbed; // file rows counted against what the list holds
     ConsoleImport out;
     bool hasRows = false;
 };
 
-class Planner
-{
+class Planner {
 public:
     Planner(const ExistingLists& existing, const ImportOptions& options)
         : m_existing(existing)
@@ -189,9 +184,9 @@ void Planner::skip(const QString& reason, int line, const QString& text)
     auto it = m_groupOf.find(reason);
     if (it == m_groupOf.end()) {
         it = m_groupOf.insert(reason, m_plan.skipped.size());
-        m_plan.skipped.append(SkipGroup{reason, {}});
+        m_plan.skipped.append(SkipGroup {reason, {}});
     }
-    m_plan.skipped[*it].lines.append(SkippedLine{line, text});
+    m_plan.skipped[*it].lines.append(SkippedLine {line, text});
 }
 
 QString Planner::gameKey(const ConsoleState& s, const QString& entry, qsizetype* row) const
@@ -238,8 +233,9 @@ void Planner::planListFile(const QString& text)
     if (code.isEmpty())
         code = m_options.console;
     if (code.isEmpty()) {
-        m_plan.error = tr("This is a games list, but its name does not say which console it belongs to. Import it "
-                          "on that console's tab, or name it after the console (for example GEN.txt).");
+        m_plan.error
+            = tr("This is a games list, but its name does not say which console it belongs to. Import it "
+                 "on that console's tab, or name it after the console (for example GEN.txt).");
         return;
     }
     const QStringList lines = splitEntries(text);
@@ -268,15 +264,16 @@ void Planner::planCsv(const QString& text)
         return;
     }
     if (table.records.isEmpty()) {
-        m_plan.error = tr("The file is empty: it needs a header row naming its columns (such as Title, Platform).");
+        m_plan.error
+            = tr("The file is empty: it needs a header row naming its columns (such as Title, Platform).");
         return;
     }
     QStringList header = table.records.constFirst().fields;
     for (QString& h : header)
         h = h.trimmed();
     m_plan.header = header;
-    const bool ownFormat = header.join(QLatin1Char(',')).compare(collectionCsvHeader().join(QLatin1Char(',')),
-                                                                  Qt::CaseInsensitive)
+    const bool ownFormat = header.join(QLatin1Char(','))
+                               .compare(collectionCsvHeader().join(QLatin1Char(',')), Qt::CaseInsensitive)
         == 0;
     QList<ColumnRole> roles = m_options.columns;
     if (roles.isEmpty())
@@ -294,16 +291,18 @@ void Planner::planCsv(const QString& text)
     const QString found = header.join(QStringLiteral(", "));
     if (titleColumn < 0) {
         m_plan.columnsUnknown = true;
-        m_plan.error = tr("No column of the first row names the games' titles (such as \"Title\", \"Name\" or "
-                          "\"Game\"). The columns found: %1.")
-                           .arg(found);
+        m_plan.error
+            = tr("No column of the first row names the games' titles (such as \"Title\", \"Name\" or "
+                 "\"Game\"). The columns found: %1.")
+                  .arg(found);
         return;
     }
     if (consoleColumn < 0 && m_options.console.isEmpty()) {
         m_plan.columnsUnknown = true;
-        m_plan.error = tr("No column of the first row names the console (such as \"Console\" or \"Platform\"), so "
-                          "the rows cannot be put on their tabs. The columns found: %1. Import the file on a "
-                          "console's tab (\"Import CSV\u2026\" on its Resources page) to add every row to that console.")
+        m_plan.error = tr(
+            "No column of the first row names the console (such as \"Console\" or \"Platform\"), so "
+            "the rows cannot be put on their tabs. The columns found: %1. Import the file on a "
+            "console's tab (\"Import CSV\u2026\" on its Resources page) to add every row to that console.")
                            .arg(found);
         return;
     }
@@ -314,7 +313,9 @@ void Planner::planCsv(const QString& text)
         if (roles.at(c) == ColumnRole::Condition)
             conditionColumns << c;
     std::stable_sort(conditionColumns.begin(), conditionColumns.end(), [&header](int a, int b) {
-        const auto rank = [&header](int c) { return header.at(c).contains(QLatin1String("complete"), Qt::CaseInsensitive) ? 0 : 1; };
+        const auto rank = [&header](int c) {
+            return header.at(c).contains(QLatin1String("complete"), Qt::CaseInsensitive) ? 0 : 1;
+        };
         return rank(a) < rank(b);
     });
 
@@ -326,7 +327,8 @@ void Planner::planCsv(const QString& text)
         const auto column = [&](ColumnRole role) { return cell(columnOf(role)); };
         // The row as the file has it, made only for a row that is skipped.
         const auto textOf = [&fields, delimiter] { return rowText(fields, delimiter); };
-        if (std::all_of(fields.cbegin(), fields.cend(), [](const QString& f) { return f.trimmed().isEmpty(); }))
+        if (std::all_of(
+                fields.cbegin(), fields.cend(), [](const QString& f) { return f.trimmed().isEmpty(); }))
             continue; // a row of empty cells is no row
         ++m_plan.rows;
         bool extra = false;
@@ -482,8 +484,8 @@ void Planner::planCsv(const QString& text)
             if (!publisher.isEmpty())
                 picked += bar + publisher;
         }
-        const NewEntry made = makeNewEntry(picked, note.join(QStringLiteral(", ")),
-                                           label.isEmpty() ? QStringList() : QStringList{label});
+        const NewEntry made = makeNewEntry(
+            picked, note.join(QStringLiteral(", ")), label.isEmpty() ? QStringList() : QStringList {label});
         add(code, made, record.line, textOf);
     }
 }
@@ -573,7 +575,8 @@ QStringList CollectionImportPlan::skippedLines(bool withText) const
     lines << (all == 1 ? tr("Skipped 1 row:") : tr("Skipped %1 rows:").arg(all));
     for (const SkipGroup& g : skipped) {
         const qsizetype n = g.lines.size();
-        lines << QStringLiteral("  ") + (n == 1 ? tr("%1: 1 row").arg(g.reason) : tr("%1: %2 rows").arg(g.reason).arg(n));
+        lines << QStringLiteral("  ")
+                + (n == 1 ? tr("%1: 1 row").arg(g.reason) : tr("%1: %2 rows").arg(g.reason).arg(n));
         if (withText) {
             for (const SkippedLine& l : g.lines)
                 lines << QStringLiteral("    ") + tr("line %1: %2").arg(l.line).arg(l.text);
@@ -584,8 +587,8 @@ QStringList CollectionImportPlan::skippedLines(bool withText) const
     return lines;
 }
 
-CollectionImportPlan planCollectionImport(const QString& text, const ExistingLists& existing,
-                                          const ImportOptions& options)
+CollectionImportPlan planCollectionImport(
+    const QString& text, const ExistingLists& existing, const ImportOptions& options)
 {
     return Planner(existing, options).plan(text);
 }
@@ -624,8 +627,9 @@ CollectionImportPlan planCollectionImportFile(const QString& path, const ImportO
     for (const ConsoleImport& c : std::as_const(plan.consoles)) {
         if (unreadable.contains(c.code)) {
             plan.ok = false;
-            plan.error = tr("%1\n\nNothing was imported: the list's games cannot be compared with the file's.")
-                             .arg(unreadable.value(c.code));
+            plan.error
+                = tr("%1\n\nNothing was imported: the list's games cannot be compared with the file's.")
+                      .arg(unreadable.value(c.code));
             return plan;
         }
     }
@@ -649,9 +653,10 @@ ImportWriteResult writeCollectionImport(const CollectionImportPlan& plan)
                 written << profileByCode(code)->tabCaption;
             result.error = why;
             result.error += QStringLiteral("\n\n")
-                + (written.isEmpty() ? tr("No list was changed.")
-                                     : tr("Written before this: %1. Not written: %2.")
-                                           .arg(written.join(QStringLiteral(", ")), pending.join(QStringLiteral(", "))));
+                + (written.isEmpty()
+                        ? tr("No list was changed.")
+                        : tr("Written before this: %1. Not written: %2.")
+                              .arg(written.join(QStringLiteral(", ")), pending.join(QStringLiteral(", "))));
             return result;
         };
         // The rows go into what the file holds now, not what it held when the plan was made.

@@ -10,8 +10,7 @@
 using namespace tallyvault;
 using tallyvault::test::TestEnvironment;
 
-class TestDataFolderLock : public QObject
-{
+class TestDataFolderLock : public QObject {
     Q_OBJECT
 private slots:
     void takesOverALockNobodyHolds_data();
@@ -24,13 +23,14 @@ private slots:
 void TestDataFolderLock::takesOverALockNobodyHolds_data()
 {
     QTest::addColumn<QByteArray>("content"); // "PID" stands for a process, "HOST" for this computer
-    QTest::addColumn<QString>("process");    // "ended", "other program", or none
+    QTest::addColumn<QString>("process"); // "ended", "other program", or none
     QTest::newRow("no lock") << QByteArray() << "none";
     QTest::newRow("empty, as a power cut leaves it") << QByteArray("") << "";
     QTest::newRow("random bytes") << QByteArray("\x89\x01zz\n\n") << "";
     QTest::newRow("process 0") << QByteArray("0\ntallyvault\nHOST\n") << "";
     QTest::newRow("a process that has ended") << QByteArray("PID\ntallyvault\nHOST\n") << "ended";
-    QTest::newRow("a running process of another program") << QByteArray("PID\ntallyvault\nHOST\n") << "other program";
+    QTest::newRow("a running process of another program")
+        << QByteArray("PID\ntallyvault\nHOST\n") << "other program";
 }
 
 void TestDataFolderLock::takesOverALockNobodyHolds()
@@ -56,11 +56,13 @@ void TestDataFolderLock::takesOverALockNobodyHolds()
         // Written a while ago: not a lock another start is writing this instant.
         QFile file(lockPath);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        QVERIFY(
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
     }
     DataFolderLock lock(env.dataFolder());
     QCOMPARE(lock.tryLock(), DataFolderLock::Outcome::Locked);
-    QVERIFY(TestEnvironment::readBytes(lockPath).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    QVERIFY(TestEnvironment::readBytes(lockPath).startsWith(
+        QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
     lock.unlock();
     QVERIFY(!QFile::exists(lockPath));
     if (other.state() != QProcess::NotRunning) {
@@ -105,7 +107,7 @@ void TestDataFolderLock::unwritableLockIsExplained()
     DataFolderLock lock(folder);
     QCOMPARE(lock.tryLock(), DataFolderLock::Outcome::Unwritable);
     QVERIFY2(lock.error().contains(QDir::toNativeSeparators(folder + DataFolderLock::lockFileName())),
-             qPrintable(lock.error()));
+        qPrintable(lock.error()));
 }
 
 QTEST_GUILESS_MAIN(TestDataFolderLock)

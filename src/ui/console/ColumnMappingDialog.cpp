@@ -19,7 +19,7 @@ namespace {
 // The meanings a column can be given here, in the order the lists offer them.
 const QList<std::pair<ColumnRole, const char*>>& choices()
 {
-    static const QList<std::pair<ColumnRole, const char*>> list{
+    static const QList<std::pair<ColumnRole, const char*>> list {
         {ColumnRole::None, QT_TRANSLATE_NOOP("ColumnMappingDialog", "(not used)")},
         {ColumnRole::Title, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Title")},
         {ColumnRole::Console, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Console")},
@@ -44,15 +44,12 @@ QString settingsKey(const QStringList& header)
         + QString::fromLatin1(QCryptographicHash::hash(joined, QCryptographicHash::Sha1).toHex());
 }
 
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Tallyvault"), QStringLiteral("Tallyvault"));
-}
+QSettings settings() { return QSettings(QStringLiteral("Tallyvault"), QStringLiteral("Tallyvault")); }
 
 } // namespace
 
 ColumnMappingDialog::ColumnMappingDialog(const QStringList& header, const QList<QStringList>& sample,
-                                         const QList<ColumnRole>& roles, bool needsConsole, QWidget* parent)
+    const QList<ColumnRole>& roles, bool needsConsole, QWidget* parent)
     : QDialog(parent)
     , m_needsConsole(needsConsole)
 {
@@ -60,10 +57,11 @@ ColumnMappingDialog::ColumnMappingDialog(const QStringList& header, const QList<
     setWindowTitle(tr("Which column is which?"));
     resize(640, 320);
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(needsConsole ? tr("Say which column holds the games' titles and which their consoles. "
-                                               "The first rows of the file:")
-                                          : tr("Say which column holds the games' titles. The first rows of the file:"),
-                             this);
+    auto* intro = new QLabel(needsConsole
+            ? tr("Say which column holds the games' titles and which their consoles. "
+                 "The first rows of the file:")
+            : tr("Say which column holds the games' titles. The first rows of the file:"),
+        this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
@@ -109,16 +107,16 @@ QList<ColumnRole> ColumnMappingDialog::roles() const
 void ColumnMappingDialog::check()
 {
     const QList<ColumnRole> chosen = roles();
-    m_ok->setEnabled(chosen.contains(ColumnRole::Title) && (!m_needsConsole || chosen.contains(ColumnRole::Console)));
+    m_ok->setEnabled(
+        chosen.contains(ColumnRole::Title) && (!m_needsConsole || chosen.contains(ColumnRole::Console)));
 }
 
 std::optional<QList<ColumnRole>> ColumnMappingDialog::ask(QWidget* parent, const QStringList& header,
-                                                          const QList<QStringList>& sample,
-                                                          const QList<ColumnRole>& roles, bool needsConsole)
+    const QList<QStringList>& sample, const QList<ColumnRole>& roles, bool needsConsole)
 {
     QList<ColumnRole> chosen;
-    const Dialogs::Answer answer =
-        Dialogs::custom(tr("Which column is which?"), header.join(QStringLiteral(", ")), Dialogs::Buttons::OkCancel, [&] {
+    const Dialogs::Answer answer = Dialogs::custom(
+        tr("Which column is which?"), header.join(QStringLiteral(", ")), Dialogs::Buttons::OkCancel, [&] {
             ColumnMappingDialog dialog(header, sample, roles, needsConsole, parent);
             const int result = dialog.exec();
             chosen = dialog.roles();

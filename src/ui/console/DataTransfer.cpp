@@ -10,15 +10,13 @@
 #include "UnsavedTyping.h"
 #include "PrintExport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTimer>
 
 namespace tallyvault {
-
-namespace {
-} // namespace
 
 void DataTransfer::addResourcesButtons(ConsoleTab* tab, QWidget* resourcesPage)
 {
@@ -33,7 +31,8 @@ void DataTransfer::addResourcesButtons(ConsoleTab* tab, QWidget* resourcesPage)
 
 void DataTransfer::importCsv(ConsoleTab* tab)
 {
-    ImportFlow::run(tab->window(), QStringLiteral("Import CSV"), tab->profile().code, {tab});
+    ImportFlow::run(tab->window(), QCoreApplication::translate("DataTransfer", "Import CSV"), tab->profile().code,
+                    {tab});
 }
 
 void DataTransfer::showOlderBackups(ConsoleTab* tab)

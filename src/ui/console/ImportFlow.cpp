@@ -14,22 +14,16 @@
 namespace tallyvault {
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ImportFlow", text);
-}
+QString tr(const char* text) { return QCoreApplication::translate("ImportFlow", text); }
 
-void warn(QWidget* parent, const QString& text)
-{
-    Dialogs::message(parent, text, Dialogs::Icon::Warning);
-}
+void warn(QWidget* parent, const QString& text) { Dialogs::message(parent, text, Dialogs::Icon::Warning); }
 } // namespace
 
-void ImportFlow::run(QWidget* parent, const QString& title, const QString& code, const QList<ConsoleTab*>& tabs)
+void ImportFlow::run(
+    QWidget* parent, const QString& title, const QString& code, const QList<ConsoleTab*>& tabs)
 {
     const QString path = Dialogs::openFileName(parent, title, exportStartFolder(),
-                                               {spreadsheetFilter(), tr("Tallyvault lists (*.txt)"),
-                                                QStringLiteral("All Files(*.*)")});
+        {spreadsheetFilter(), tr("Tallyvault lists (*.txt)"), QStringLiteral("All Files(*.*)")});
     if (path.isEmpty())
         return;
     // The rows go onto the lists as they are on disk, and the tabs then show their files:
@@ -57,8 +51,8 @@ void ImportFlow::run(QWidget* parent, const QString& title, const QString& code,
         if (!options.columns.isEmpty())
             first = plan(false);
         if (!first.ok && first.columnsUnknown) {
-            const std::optional<QList<ColumnRole>> chosen =
-                ColumnMappingDialog::ask(parent, header, first.sample, first.roles, code.isEmpty());
+            const std::optional<QList<ColumnRole>> chosen
+                = ColumnMappingDialog::ask(parent, header, first.sample, first.roles, code.isEmpty());
             if (!chosen)
                 return;
             options.columns = *chosen;
@@ -94,9 +88,10 @@ void ImportFlow::run(QWidget* parent, const QString& title, const QString& code,
         return;
     }
     if (code.isEmpty())
-        Dialogs::message(parent, title, tr("Your lists now hold the imported games:") + QStringLiteral("\r\n")
-                                            + final.doneLines().join(QStringLiteral("\r\n")),
-                         Dialogs::Icon::Information);
+        Dialogs::message(parent, title,
+            tr("Your lists now hold the imported games:") + QStringLiteral("\r\n")
+                + final.doneLines().join(QStringLiteral("\r\n")),
+            Dialogs::Icon::Information);
 }
 
 } // namespace tallyvault

@@ -20,14 +20,15 @@ QStringList summaryLines(const CollectionImportPlan& plan)
 {
     QStringList lines = plan.consoleLines(false);
     if (lines.isEmpty())
-        lines << ImportPreviewDialog::tr("No row of the file is for one of Tallyvault's consoles: nothing to add.");
+        lines << ImportPreviewDialog::tr(
+            "No row of the file is for one of Tallyvault's consoles: nothing to add.");
     return lines;
 }
 } // namespace
 
 QString ImportPreviewDialog::previewText(const QString& path, const CollectionImportPlan& plan)
 {
-    QStringList lines{QDir::toNativeSeparators(path)};
+    QStringList lines {QDir::toNativeSeparators(path)};
     if (!plan.warning.isEmpty())
         lines << plan.warning;
     lines << QString() << summaryLines(plan);
@@ -36,8 +37,8 @@ QString ImportPreviewDialog::previewText(const QString& path, const CollectionIm
     return lines.join(QStringLiteral("\r\n"));
 }
 
-ImportPreviewDialog::ImportPreviewDialog(const QString& title, const QString& path, const CollectionImportPlan& plan,
-                                         Replan replan, QWidget* parent)
+ImportPreviewDialog::ImportPreviewDialog(const QString& title, const QString& path,
+    const CollectionImportPlan& plan, Replan replan, QWidget* parent)
     : QDialog(parent)
     , m_path(path)
     , m_replan(std::move(replan))
@@ -72,7 +73,8 @@ ImportPreviewDialog::ImportPreviewDialog(const QString& title, const QString& pa
 
     m_furtherCopies = new QCheckBox(tr("add as further copies"), this);
     m_furtherCopies->setObjectName(QStringLiteral("FurtherCopies"));
-    m_furtherCopies->setToolTip(tr("Also adds the rows of games your list holds already, as more copies of them"));
+    m_furtherCopies->setToolTip(
+        tr("Also adds the rows of games your list holds already, as more copies of them"));
     layout->addWidget(m_furtherCopies);
     connect(m_furtherCopies, &QCheckBox::toggled, this, [this](bool on) { show(m_replan(on)); });
 
@@ -105,35 +107,33 @@ void ImportPreviewDialog::show(const CollectionImportPlan& plan)
 void ImportPreviewDialog::saveReport()
 {
     const QString name = QFileInfo(m_path).completeBaseName() + tr(" import report.txt");
-    const QString target = Dialogs::saveFileName(this, tr("Save report"), exportStartFolder(), name,
-                                                 {tr("Text files (*.txt)")});
+    const QString target = Dialogs::saveFileName(
+        this, tr("Save report"), exportStartFolder(), name, {tr("Text files (*.txt)")});
     if (target.isEmpty())
         return;
     // The report names every skipped row as the file has it, whatever its characters: UTF-8.
-    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + previewText(m_path, m_plan).toUtf8() + QByteArray("\r\n");
+    const QByteArray bytes
+        = QByteArray("\xEF\xBB\xBF") + previewText(m_path, m_plan).toUtf8() + QByteArray("\r\n");
     const WriteResult written = writeBytesAtomic(target, bytes);
     if (!written.ok)
         Dialogs::message(this, written.error, Dialogs::Icon::Warning);
 }
 
-bool ImportPreviewDialog::furtherCopies() const
-{
-    return m_furtherCopies->isChecked();
-}
+bool ImportPreviewDialog::furtherCopies() const { return m_furtherCopies->isChecked(); }
 
 std::optional<bool> ImportPreviewDialog::ask(QWidget* parent, const QString& title, const QString& path,
-                                             const CollectionImportPlan& plan, const Replan& replan)
+    const CollectionImportPlan& plan, const Replan& replan)
 {
     bool further = false;
     qsizetype toAdd = plan.toAdd();
-    const Dialogs::Answer answer =
-        Dialogs::custom(title, previewText(path, plan), Dialogs::Buttons::OkCancel, [&] {
-            ImportPreviewDialog dialog(title, path, plan, replan, parent);
-            const int result = dialog.exec();
-            further = dialog.furtherCopies();
-            toAdd = dialog.plan().toAdd();
-            return result == QDialog::Accepted ? Dialogs::Answer::Ok : Dialogs::Answer::Cancel;
-        });
+    const Dialogs::Answer answer
+        = Dialogs::custom(title, previewText(path, plan), Dialogs::Buttons::OkCancel, [&] {
+              ImportPreviewDialog dialog(title, path, plan, replan, parent);
+              const int result = dialog.exec();
+              further = dialog.furtherCopies();
+              toAdd = dialog.plan().toAdd();
+              return result == QDialog::Accepted ? Dialogs::Answer::Ok : Dialogs::Answer::Cancel;
+          });
     if (answer != Dialogs::Answer::Ok || toAdd == 0)
         return std::nullopt;
     return further;

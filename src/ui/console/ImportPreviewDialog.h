@@ -17,14 +17,13 @@ namespace tallyvault {
 // matched the catalogue) and those already in the list, then every skipped row by reason.
 // "add as further copies" plans again with the list's games added anyway; "Save report…"
 // keeps the text in a file.
-class ImportPreviewDialog : public QDialog
-{
+class ImportPreviewDialog : public QDialog {
     Q_OBJECT
 public:
     using Replan = std::function<CollectionImportPlan(bool furtherCopies)>;
 
-    ImportPreviewDialog(const QString& title, const QString& path, const CollectionImportPlan& plan, Replan replan,
-                        QWidget* parent = nullptr);
+    ImportPreviewDialog(const QString& title, const QString& path, const CollectionImportPlan& plan,
+        Replan replan, QWidget* parent = nullptr);
 
     const CollectionImportPlan& plan() const { return m_plan; }
     bool furtherCopies() const;
@@ -35,7 +34,7 @@ public:
     // Shows the preview (through Dialogs, so tests answer it). Nothing when the user cancels
     // or there is nothing to add; otherwise whether further copies were chosen.
     static std::optional<bool> ask(QWidget* parent, const QString& title, const QString& path,
-                                   const CollectionImportPlan& plan, const Replan& replan);
+        const CollectionImportPlan& plan, const Replan& replan);
 
 private:
     void show(const CollectionImportPlan& plan);

@@ -51,7 +51,7 @@ HomeTransfer::HomeTransfer(UnsavedTyping* unsaved, QWidget* homeTab)
 
 void HomeTransfer::importCollection()
 {
-    ImportFlow::run(m_home, QStringLiteral("Import collection"), QString(),
+    ImportFlow::run(m_home, tr("Import collection"), QString(),
                     m_home->window()->findChildren<ConsoleTab*>());
 }
 
