@@ -1,5 +1,6 @@
 #include "CollectionStore.h"
 
+#include "DataFileNames.h"
 #include "Folders.h"
 
 #include <QDir>
@@ -79,6 +80,24 @@ bool isLiveDataFile(const QString& path)
             if (target.compare(resolvedPath(live), cs) == 0)
                 return true;
     return false;
+}
+
+bool isDataFolderFile(const QString& path)
+{
+    if (isLiveDataFile(path))
+        return true;
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity cs = Qt::CaseSensitive;
+#endif
+    const QString folder = resolvedPath(dataFolder()) + QLatin1Char('/');
+    const QString target = resolvedPath(path);
+    if (!target.startsWith(folder, cs))
+        return false;
+    const QString name = target.mid(folder.size());
+    return isDataFileName(name) || name.endsWith(QStringLiteral(".journal")) || name.endsWith(QStringLiteral(".pending"))
+        || name.compare(QStringLiteral("Tallyvault.lock"), cs) == 0;
 }
 
 QString totalText(const ConsoleProfile& profile, qsizetype count)

@@ -1,6 +1,7 @@
 // A child process for the kill-during-restore test: runs one restore or backup of a console
 // in the data folder XDG_DATA_HOME points at, and may be killed at any moment.
 #include "BackupStore.h"
+#include "UserFile.h"
 
 #include <QCoreApplication>
 
@@ -9,6 +10,8 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    // The test wrote the files a moment ago; the kills are meant for the restore, not the wait.
+    tallyvault::setSettleTimeForTests(20);
     const QStringList args = app.arguments();
     const tallyvault::ConsoleProfile* profile = args.size() == 3 ? tallyvault::profileByCode(args.at(2)) : nullptr;
     if (!profile || (args.at(1) != QLatin1String("restore") && args.at(1) != QLatin1String("backup"))) {
