@@ -5,8 +5,10 @@
 #include "CollectionStore.h"
 #include "Folders.h"
 #include "Journal.h"
+#include "UserFile.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 namespace tallyvault {
@@ -54,6 +56,12 @@ RestoreResult restoreBackupFiles(const ConsoleProfile& profile, const QString& g
                                        std::pair{haveNotes, accessoriesFilePath(profile)}}) {
         if (const QString problem = Journal::targetProblem(live); wanted && !problem.isEmpty())
             return {RestoreOutcome::Failed, problem};
+    }
+    // A backup that cannot be read stops the restore before anything is kept or replaced.
+    for (const auto& [have, backup] : {std::pair{haveGames, gamesBackup}, std::pair{haveNotes, notesBackup}}) {
+        QString error;
+        if (have && !openUserFile(backup, maxListFileSize, error))
+            return {RestoreOutcome::Failed, error};
     }
     // What is about to be replaced is kept first, so that the restore can be undone.
     const WriteResult kept = recordBackupGeneration(profile, Clock::now(), GenerationKind::BeforeRestore, haveGames, haveNotes);

@@ -193,7 +193,8 @@ bool isUtf8WithHighBytes(QByteArrayView line)
     if (!high)
         return false;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)utf8.decode(line);
+    const QString decoded = utf8.decode(line);
+    Q_UNUSED(decoded);
     return !utf8.hasError();
 }
 

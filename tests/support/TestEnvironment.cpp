@@ -34,6 +34,10 @@ QString TestEnvironment::dataFolder() const
 
 QByteArray TestEnvironment::readBytes(const QString& path)
 {
+    // A FIFO would block the test and /dev/zero never end: special files are only named.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return QByteArray("<not a regular file>");
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray("<missing>");
