@@ -273,12 +273,17 @@ QString generationLabel(const BackupGeneration& generation)
     return backupDateText(generation.made);
 }
 
+QString keptBeforeRestoreText()
+{
+    return tr("Your current lists are kept as a backup you can restore.");
+}
+
 QString restoreQuestion(const std::optional<QDateTime>& made)
 {
     QString first = QStringLiteral("You're about to delete your lists and replace them with your backups");
     if (made)
         first += QStringLiteral(" made on ") + backupDateText(*made);
-    return first + QStringLiteral(".\r\n\r\nTallyvault will now restore your backups.");
+    return first + QStringLiteral(".\r\n\r\nTallyvault will now restore your backups.\r\n\r\n") + keptBeforeRestoreText();
 }
 
 } // namespace tallyvault

@@ -62,8 +62,10 @@ RestoreResult restoreBackupGeneration(const ConsoleProfile& profile, const Backu
 // When the backup that "Restore Backup!" would use was made; none when there is no backup.
 std::optional<QDateTime> designedBackupDate(const ConsoleProfile& profile);
 
-// The restore question, naming when its backup was made ("…made on 12/13/2026 at 11:46 AM").
+// The restore question, naming when its backup was made ("…made on 12/13/2026 at 11:46 AM"),
+// and saying that what it replaces is kept (keptBeforeRestoreText()).
 QString restoreQuestion(const std::optional<QDateTime>& made);
+QString keptBeforeRestoreText(); // "Your current lists are kept as a backup you can restore."
 // "12/13/2026 at 11:46 AM", month first in every locale like the program's other dates.
 QString backupDateText(const QDateTime& made);
 // How the list of older backups names a generation: its date, or for a copy kept before a

@@ -3,6 +3,7 @@
 #include "DataFileNames.h"
 #include "Folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,6 +99,23 @@ bool isDataFolderFile(const QString& path)
     const QString name = target.mid(folder.size());
     return isDataFileName(name) || name.endsWith(QStringLiteral(".journal")) || name.endsWith(QStringLiteral(".pending"))
         || name.compare(QStringLiteral("Tallyvault.lock"), cs) == 0;
+}
+
+QString exportTargetProblem(const QString& path)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    if (isLiveDataFile(path))
+        return QCoreApplication::translate("CollectionStore",
+                                           "\"%1\" is one of Tallyvault's own games lists or notes files, which an "
+                                           "export must not replace. Nothing was saved: choose another name or folder.")
+            .arg(native);
+    if (isDataFolderFile(path))
+        return QCoreApplication::translate("CollectionStore",
+                                           "\"%1\" is one of Tallyvault's own data files (a backup, the backup "
+                                           "history, a journal or the lock), which an export must not replace. Nothing "
+                                           "was saved: choose another name or folder.")
+            .arg(native);
+    return {};
 }
 
 QString totalText(const ConsoleProfile& profile, qsizetype count)

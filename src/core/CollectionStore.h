@@ -25,6 +25,9 @@ bool isLiveDataFile(const QString& path);
 // The same for every file the data folder keeps: the lists and notes, their backups, the backup
 // history, and the program's own journals and lock. No export or archive may be written there.
 bool isDataFolderFile(const QString& path);
+// Why an export, archive or spreadsheet may not be written at path (one of the data folder's
+// own files); empty when it may.
+QString exportTargetProblem(const QString& path);
 
 // "Total SMS Games 12".
 QString totalText(const ConsoleProfile& profile, qsizetype count);

@@ -344,10 +344,8 @@ ZipBytes zipFiles(const QList<ArchiveFile>& files)
 
 WriteResult writeDataArchive(const QString& path)
 {
-    if (isDataFolderFile(path))
-        return {false, tr("Could not save \"%1\": it is one of Tallyvault's own data files, which only Tallyvault "
-                          "itself may change. Choose another name or folder.")
-                           .arg(QDir::toNativeSeparators(path))};
+    if (const QString problem = exportTargetProblem(path); !problem.isEmpty())
+        return {false, problem};
     QList<ArchiveFile> files;
     const QString root = dataFolder();
     for (const QString& name : dataFolderFileNames()) {

@@ -39,4 +39,9 @@ QString consoleFileName(const ConsoleProfile& profile, const QString& what, cons
     return cleanFileName(profile.tabCaption + QLatin1Char(' ') + what) + QLatin1Char('.') + extension;
 }
 
+QString consoleCodeFileName(const ConsoleProfile& profile, const QString& what, const QString& extension)
+{
+    return cleanFileName(profile.code + QLatin1Char(' ') + what) + QLatin1Char('.') + extension;
+}
+
 } // namespace tallyvault

@@ -15,5 +15,7 @@ QString cleanFileName(const QString& text);
 // The name offered when a console's list is saved or printed to a file: the cleaned tab
 // caption and what it is, e.g. "Genesis - 32x - CD collection.pdf".
 QString consoleFileName(const ConsoleProfile& profile, const QString& what, const QString& extension);
+// The same from the console's code: "GEN collection.txt".
+QString consoleCodeFileName(const ConsoleProfile& profile, const QString& what, const QString& extension);
 
 } // namespace tallyvault

@@ -126,7 +126,8 @@ void TestBackupHistory::question_data()
 {
     QTest::addColumn<QDateTime>("made");
     QTest::addColumn<QString>("text");
-    const QString tail = QStringLiteral(".\r\n\r\nTallyvault will now restore your backups.");
+    const QString tail = QStringLiteral(".\r\n\r\nTallyvault will now restore your backups.\r\n\r\n"
+                                        "Your current lists are kept as a backup you can restore.");
     const QString head = QStringLiteral("You're about to delete your lists and replace them with your backups");
     QTest::newRow("morning") << QDateTime(QDate(2026, 12, 13), QTime(11, 46, 59)) << head + " made on 12/13/2026 at 11:46 AM" + tail;
     QTest::newRow("afternoon, one-digit month") << QDateTime(QDate(2027, 3, 4), QTime(15, 5)) << head + " made on 3/4/2027 at 3:05 PM" + tail;

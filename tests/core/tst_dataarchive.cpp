@@ -390,7 +390,8 @@ void TestDataArchive::neverWritesOverDataFiles()
     const QMap<QString, QByteArray> before = folderSnapshot(env.dataFolder());
     const WriteResult r = writeDataArchive(env.path(name));
     QVERIFY(!r.ok);
-    QVERIFY2(r.error.contains("one of Tallyvault's own data files"), qPrintable(r.error));
+    QVERIFY2(r.error.contains(QDir::toNativeSeparators(env.path(name)) + "\" is one of Tallyvault's own"), qPrintable(r.error));
+    QVERIFY2(r.error.endsWith("Nothing was saved: choose another name or folder."), qPrintable(r.error));
     QCOMPARE(folderSnapshot(env.dataFolder()), before);
 }
 

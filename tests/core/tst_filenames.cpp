@@ -47,8 +47,9 @@ void TestFileNames::everyConsoleNameCanBeWritten()
 {
     QTemporaryDir dir;
     for (const ConsoleProfile& p : consoleProfiles()) {
-        for (const QString& extension : {QStringLiteral("pdf"), QStringLiteral("txt"), QStringLiteral("csv")}) {
-            const QString name = consoleFileName(p, QStringLiteral("collection"), extension);
+        for (const QString& name : {consoleFileName(p, QStringLiteral("collection"), QStringLiteral("pdf")),
+                                    consoleCodeFileName(p, QStringLiteral("collection"), QStringLiteral("txt")),
+                                    consoleCodeFileName(p, QStringLiteral("collection"), QStringLiteral("csv"))}) {
             QVERIFY2(!name.contains(u'/') && !name.contains(u'\\'), qPrintable(name));
             QFile file(dir.filePath(name));
             QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::NewOnly), qPrintable(name + ": " + file.errorString()));
@@ -57,6 +58,8 @@ void TestFileNames::everyConsoleNameCanBeWritten()
     }
     QCOMPARE(consoleFileName(*profileByCode("GEN"), QStringLiteral("collection"), QStringLiteral("pdf")),
              QStringLiteral("Genesis - 32x - CD collection.pdf"));
+    QCOMPARE(consoleCodeFileName(*profileByCode("GEN"), QStringLiteral("collection"), QStringLiteral("txt")),
+             QStringLiteral("GEN collection.txt"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 18);
 }
 

@@ -18,9 +18,6 @@
 namespace tallyvault {
 
 namespace {
-// A spreadsheet larger than this is not a games list; reading it whole would only stall.
-constexpr qint64 maxCsvBytes = 64LL * 1024 * 1024;
-
 void warn(QWidget* parent, const QString& text)
 {
     Dialogs::message(parent, text, Dialogs::Icon::Warning);
@@ -46,16 +43,13 @@ void DataTransfer::importCsv(ConsoleTab* tab)
                                                {spreadsheetFilter(), QStringLiteral("All Files(*.*)")});
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        warn(parent, QStringLiteral("Could not read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    // Through the guard for user files: a FIFO or a link to a device is refused, never waited on.
+    QString error;
+    const std::optional<QByteArray> csv = readCsvFile(path, error);
+    if (!csv) {
+        warn(parent, error);
         return;
     }
-    if (file.size() > maxCsvBytes) {
-        warn(parent, QStringLiteral("\"%1\" is too large to be a games list.").arg(QDir::toNativeSeparators(path)));
-        return;
-    }
-    const QByteArray csv = file.readAll();
 
     // The rows go onto the list as it is on disk now, and the tab then shows the file: typing
     // not yet saved is saved or let go first, as before any other reload.
@@ -69,7 +63,7 @@ void DataTransfer::importCsv(ConsoleTab* tab)
     CollectionList list;
     list.fill(splitEntries(current.text));
 
-    const ImportPlan plan = planCsvImport(profile, list.entries(), csv);
+    const ImportPlan plan = planCsvImport(profile, list.entries(), *csv);
     if (!plan.ok) {
         warn(parent, QStringLiteral("\"%1\" cannot be imported. %2").arg(QDir::toNativeSeparators(path), plan.error));
         return;
@@ -82,7 +76,16 @@ void DataTransfer::importCsv(ConsoleTab* tab)
                          Dialogs::Buttons::OkCancel)
         == Dialogs::Answer::Cancel)
         return;
-    list.fill(list.entries() + plan.entries);
+    // Read again: another program may have changed the list while the question was open, and
+    // the rows go onto what it holds now (a row it now has is not added twice).
+    const ReadResult now = readTextFile(collectionFilePath(profile));
+    if (!now.ok) {
+        warn(parent, now.error);
+        return;
+    }
+    list.fill(splitEntries(now.text));
+    const ImportPlan again = planCsvImport(profile, list.entries(), *csv);
+    list.fill(list.entries() + again.entries);
     const WriteResult written = rewriteCollectionFile(profile, list);
     if (!written.ok) {
         warn(parent, written.error);
