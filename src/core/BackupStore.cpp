@@ -5,12 +5,15 @@
 #include "CollectionStore.h"
 #include "Folders.h"
 #include "Journal.h"
+#include "UserFile.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 namespace tallyvault {
 
-WriteResult createBackup(const ConsoleProfile& profile, QStringList* missing)
+WriteResult createBackup(const ConsoleProfile& profile, QStringList* missing, QString* historyProblem)
 {
     // Through a journal: a backup is never half old, half new, even when the program is
     // killed between the two files. Games list first, so a notes backup never stands without
@@ -31,7 +34,16 @@ WriteResult createBackup(const ConsoleProfile& profile, QStringList* missing)
     const WriteResult r = Journal(dataFolder())
         .copyFiles(profile.code + QStringLiteral("-backup"), QStringLiteral("The backup of your %1 files").arg(profile.code),
                    copies);
-    return r.ok ? recordBackupGeneration(profile, Clock::now()) : r;
+    if (!r.ok)
+        return r;
+    const WriteResult kept = recordBackupGeneration(profile, Clock::now());
+    if (kept.ok || !historyProblem)
+        return kept;
+    *historyProblem = QCoreApplication::translate("BackupStore",
+                                                  "The backup was made, but its dated copy for \"Older backups\" "
+                                                  "could not be kept: %1")
+                          .arg(kept.error);
+    return WriteResult::success();
 }
 
 RestoreResult restoreBackupFiles(const ConsoleProfile& profile, const QString& gamesBackup, const QString& notesBackup)
@@ -40,6 +52,25 @@ RestoreResult restoreBackupFiles(const ConsoleProfile& profile, const QString& g
     const bool haveNotes = QFileInfo::exists(notesBackup);
     if (!haveGames && !haveNotes)
         return {RestoreOutcome::NoBackup, {}};
+    for (const auto& [wanted, live] : {std::pair{haveGames, collectionFilePath(profile)},
+                                       std::pair{haveNotes, accessoriesFilePath(profile)}}) {
+        if (const QString problem = Journal::targetProblem(live); wanted && !problem.isEmpty())
+            return {RestoreOutcome::Failed, problem};
+    }
+    // A backup that cannot be read stops the restore before anything is kept or replaced.
+    for (const auto& [have, backup] : {std::pair{haveGames, gamesBackup}, std::pair{haveNotes, notesBackup}}) {
+        QString error;
+        if (have && !openUserFile(backup, maxListFileSize, error))
+            return {RestoreOutcome::Failed, error};
+    }
+    // What is about to be replaced is kept first, so that the restore can be undone.
+    const WriteResult kept = recordBackupGeneration(profile, Clock::now(), GenerationKind::BeforeRestore, haveGames, haveNotes);
+    if (!kept.ok)
+        return {RestoreOutcome::Failed,
+                QCoreApplication::translate("BackupStore",
+                                            "Nothing was restored: your lists as they are could not be kept first, "
+                                            "so the restore could not be undone. %1")
+                    .arg(kept.error)};
     // Every copy is complete before any live file is replaced, and the journal finishes a
     // restore the program was killed in the middle of: the lists are never half restored.
     QList<std::pair<QString, QString>> copies;

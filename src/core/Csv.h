@@ -23,6 +23,8 @@ struct CsvTable {
     QList<CsvRecord> records; // empty lines make none
     int errorLine = 0;
     QString error; // for the user, names the line
+    QString warning; // read, but something the user should check (the lines read as UTF-8 in a
+                     // file that is otherwise Windows-1252)
 };
 
 // Reads CSV text. Records end at CR LF, LF or a lone CR; quoted fields may hold any of them.
@@ -36,7 +38,9 @@ CsvTable parseCsv(const QString& text, QChar delimiter);
 QChar detectCsvDelimiter(const QString& text);
 
 // A CSV file's text: UTF-8 (with or without a byte-order mark) when the bytes are UTF-8,
-// Windows-1252 otherwise; then read with the detected delimiter.
+// Windows-1252 otherwise; then read with the detected delimiter. A file that mixes the two
+// (rows pasted together from two sources) is read line by line, each line as what it is,
+// and the table's warning names the lines read as UTF-8.
 CsvTable readCsvBytes(const QByteArray& bytes);
 
 } // namespace tallyvault

@@ -480,7 +480,8 @@ void TestDataTransfer::olderBackups()
     settle();
     QCOMPARE(Dialogs::asked().at(0).text,
              "You're about to delete your lists and replace them with your backups made on 12/13/2026 at 12:05 PM."
-             "\r\n\r\nTallyvault will now restore your backups.");
+             "\r\n\r\nTallyvault will now restore your backups."
+             "\r\n\r\nYour current lists are kept as a backup you can restore.");
     QCOMPARE(TestEnvironment::readBytes(env.path("SAT.txt")), QByteArray("game 0\r\ngame 1\r\n"));
     QCOMPARE(TestEnvironment::readBytes(env.path("SATstuff.txt")), QByteArray(1500, 'n'));
     QCOMPARE(w.loadCount(), 2);

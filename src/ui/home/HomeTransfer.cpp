@@ -1,5 +1,6 @@
 #include "HomeTransfer.h"
 
+#include "BackupHistory.h"
 #include "Clock.h"
 #include "CollectionCsv.h"
 #include "CollectionStore.h"
@@ -62,6 +63,11 @@ void HomeTransfer::exportAllConsoles()
                                                QStringLiteral("Tallyvault collection.csv"), {spreadsheetFilter()});
     if (path.isEmpty())
         return;
+    // An export is a new file: it never takes the place of a list, a backup or the history.
+    if (const QString problem = exportTargetProblem(path); !problem.isEmpty()) {
+        warn(parent, problem);
+        return;
+    }
     QList<QStringList> rows;
     for (const ConsoleProfile& profile : consoleProfiles()) {
         const ReadResult list = readTextFile(collectionFilePath(profile));
@@ -84,6 +90,10 @@ void HomeTransfer::backUpEverything()
                                                {zipFilter});
     if (path.isEmpty())
         return;
+    if (const QString problem = exportTargetProblem(path); !problem.isEmpty()) {
+        warn(parent, problem);
+        return;
+    }
     const WriteResult written = writeDataArchive(path);
     if (!written.ok) {
         warn(parent, written.error);
@@ -109,21 +119,30 @@ void HomeTransfer::restoreEverything()
         QStringLiteral("Restore everything from \"%1\"?\r\n\r\nThe archive's files replace yours:\r\n%2\r\n\r\n"
                        "Your data folder as it is now is saved first in \"%3\".")
             .arg(QDir::toNativeSeparators(path), archive.consoleSummary().join(QStringLiteral("\r\n")),
-                 QDir::toNativeSeparators(safety));
+                 QDir::toNativeSeparators(safety))
+        + QStringLiteral(" ") + keptBeforeRestoreText();
     if (Dialogs::message(parent, question, Dialogs::Icon::Warning, Dialogs::Buttons::OkCancel) == Dialogs::Answer::Cancel)
         return;
     // The window is rebuilt from the restored files: unsaved typing is saved or let go first.
     if (!m_unsaved->settle(parent->window()))
         return;
-    const WriteResult restored = restoreDataArchive(archive, safety);
+    // The archive is read again and must still pass; a stop half-way is finished or undone at
+    // the next start.
+    QStringList leftAlone;
+    const WriteResult restored = restoreDataArchive(archive, safety, &leftAlone);
     if (!restored.ok) {
         warn(parent, restored.error);
         return;
     }
+    QString said = tr("Everything has been restored from \"%1\".").arg(QDir::toNativeSeparators(path));
+    for (const QString& name : std::as_const(leftAlone))
+        said += QStringLiteral("\r\n\r\n")
+            + tr("\"%1\" is not a regular file (a folder, a FIFO or a device), so it was left as it is and not "
+                 "restored.")
+                  .arg(QDir::toNativeSeparators(name));
     // The window is rebuilt from the restored files once this click has returned, as after
     // the designed restore.
-    emit reloadRequested(
-        QStringLiteral("Everything has been restored from \"%1\".").arg(QDir::toNativeSeparators(path)));
+    emit reloadRequested(said);
 }
 
 } // namespace tallyvault
