@@ -80,16 +80,16 @@ void appendOwned(QString& out, const ConsoleState& c, qsizetype i, const Collect
     const QString& entry = c.entries.at(i);
     const ConsoleProfile& profile = *c.profile;
     const int condition = conditionIndex(entry, profile);
-    QStringView rest = CatalogueIndex::body(entry);
+    QStringView rest = CatalogueIndex::body(entry).trimmed();
     if (condition >= 0)
-        rest.chop(profile.conditionLabels.at(condition).size() + 3);
+        rest = rest.chopped(profile.conditionLabels.at(condition).size() + 3).trimmed();
     QString game = rest.toString();
     QString note;
     const qsizetype row = c.owned.rowOfEntry(i);
     const CatalogueIndex* catalogue = c.owned.catalogue();
     // An entry made from the picker starts with its catalogue row: what follows is the note.
     if (row >= 0 && catalogue) {
-        const QStringView rowBody = CatalogueIndex::body(catalogue->text(row));
+        const QStringView rowBody = CatalogueIndex::body(catalogue->text(row)).trimmed();
         if (rest.startsWith(rowBody) && (rest.size() == rowBody.size() || rest.mid(rowBody.size()).startsWith(u" | "))) {
             game = rowBody.toString();
             note = rest.mid(rowBody.size()).mid(3).toString();
@@ -123,7 +123,7 @@ void appendGame(QString& out, const ConsoleState& c, qsizetype row, bool markWan
         if (!prices.isEmpty())
             out += QStringLiteral("<span class=\"p\">%1</span>").arg(esc(prices.join(QStringLiteral(" · "))));
     }
-    out += esc(CatalogueIndex::body(text));
+    out += esc(CatalogueIndex::body(text).trimmed());
     if (markWanted)
         out += QStringLiteral(" <span class=\"w\">%1</span>").arg(esc(Texts::tr("wanted")));
     out += QStringLiteral("</li>\n");
