@@ -83,20 +83,22 @@ void BackupHistoryDialog::restoreSelected()
                                          Dialogs::Buttons::OkCancel);
     // The restore rebuilds the window from disk: unsaved typing is saved or let go first.
     if (answer == Dialogs::Answer::Cancel
-        || !settleUnsavedTyping(m_tab->window(), m_tab->window()->findChildren<CollectionEditor*>()))
+        || !m_tab->unsavedTyping()->settle(m_tab->window()))
         return;
     const ConsoleProfile& profile = m_tab->profile();
     const RestoreResult result = restoreBackupGeneration(profile, generation);
     ConsoleTab* tab = m_tab;
-    accept();
+    hide();
     if (result.outcome == RestoreOutcome::NoBackup) {
         Dialogs::message(tab->window(), QStringLiteral("This backup has no files left."), Dialogs::Icon::Warning);
+        accept();
         return;
     }
     if (result.outcome == RestoreOutcome::Failed)
         Dialogs::message(tab->window(), result.error, Dialogs::Icon::Warning);
     // The same rebuild as the designed restore, which also shows its message.
-    emit tab->restoreRequested(profile.code, result.outcome == RestoreOutcome::Restored);
+    emit restored(profile.code, result.outcome == RestoreOutcome::Restored);
+    accept();
 }
 
 } // namespace tallyvault

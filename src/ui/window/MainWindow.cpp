@@ -3,7 +3,6 @@
 #include "AboutTab.h"
 #include "Accessibility.h"
 #include "BulletKey.h"
-#include "CollectionEditor.h"
 #include "Clock.h"
 #include "CollectionStore.h"
 #include "ConsoleProfile.h"
@@ -46,6 +45,7 @@ MainWindow::MainWindow(QWidget* parent)
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSizeF(8.25);
     setFont(f);
+    m_unsaved = new UnsavedTyping(this);
 }
 
 ConsoleTab* MainWindow::consoleTab(const QString& code) const
@@ -80,15 +80,22 @@ void MainWindow::build()
     // Each tab is built inside the window, in the window's font: built apart and then added, it
     // would take the font afterwards and every control would measure itself again (the
     // pickers all their catalogue rows).
-    m_home = new HomeTab(m_tabs);
+    m_home = new HomeTab(m_unsaved, m_tabs);
+    connect(m_home, &HomeTab::reloadRequested, this, [this](const QString& message) { reload({}, message); },
+            Qt::QueuedConnection);
     m_tabs->addTab(m_home, QStringLiteral("Tallyvault"));
     for (const ConsoleProfile& profile : consoleProfiles()) {
-        auto* tab = new ConsoleTab(profile, m_feedback, m_tabs);
+        auto* tab = new ConsoleTab(profile, m_feedback, m_unsaved, m_tabs);
         m_tabs->addTab(tab, profile.tabCaption);
         m_consoles.append(tab);
         m_feedback->addConsole({profile.code, tab->feedbackBar(), tab->addButton(), tab->saveGamesButton(),
                                 tab->saveAccessoriesButton()});
-        connect(tab, &ConsoleTab::restoreRequested, this, &MainWindow::finishRestore, Qt::QueuedConnection);
+        connect(
+            tab, &ConsoleTab::restoreRequested, this,
+            [this, &profile](const QString& code, bool restored) {
+                reload(code, restored ? profile.restoredMessage : QString());
+            },
+            Qt::QueuedConnection);
         connect(tab, &ConsoleTab::unsavedChanged, this, [this, tab](bool unsaved) {
             m_tabs->setTabText(m_tabs->indexOf(tab), tab->profile().tabCaption + (unsaved ? QStringLiteral(" *") : QString()));
         });
@@ -177,27 +184,22 @@ void MainWindow::clockTick()
         tab->refreshFact1(Clock::now());
 }
 
-void MainWindow::finishRestore(const QString& code, bool restored)
+void MainWindow::reload(const QString& code, const QString& message)
 {
     load();
     show();
-    if (ConsoleTab* tab = consoleTab(code)) {
+    if (ConsoleTab* tab = consoleTab(code))
         m_tabs->setCurrentWidget(tab);
-        if (!restored)
-            return;
-        // The load above has read every notes file afresh from disk already.
-        Dialogs::message(this, tab->profile().restoredMessage, Dialogs::Icon::Information);
-    }
+    // The load above has read every file afresh from disk already.
+    if (!message.isEmpty())
+        Dialogs::message(this, message, Dialogs::Icon::Information);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Unsaved typing anywhere is asked about once; Cancel, or a save that did not happen,
     // keeps the window open.
-    QList<CollectionEditor*> editors;
-    for (ConsoleTab* tab : std::as_const(m_consoles))
-        editors << tab->editor();
-    if (!settleUnsavedTyping(this, editors)) {
+    if (!m_unsaved->settle(this)) {
         event->ignore();
         return;
     }

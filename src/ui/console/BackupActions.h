@@ -9,6 +9,7 @@ class QPushButton;
 namespace tallyvault {
 
 class CollectionEditor;
+class UnsavedTyping;
 
 // "Create Backup!" and "Restore Backup!" of one console tab: the questions, the refusals and
 // the messages around the backup store.
@@ -17,7 +18,7 @@ class BackupActions : public QObject
     Q_OBJECT
 public:
     BackupActions(const ConsoleProfile& profile, CollectionEditor* editor, QPushButton* createButton,
-                  QPushButton* restoreToggle, QWidget* owner);
+                  QPushButton* restoreToggle, UnsavedTyping* unsaved, QWidget* owner);
 
 signals:
     // A restore rebuilds the whole window, which a tab cannot do from inside itself.
@@ -34,6 +35,7 @@ private:
     CollectionEditor* m_editor;
     QPushButton* m_create;
     QPushButton* m_restore;
+    UnsavedTyping* m_unsaved;
     QWidget* m_owner;
 };
 

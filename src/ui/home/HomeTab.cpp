@@ -1,6 +1,6 @@
 #include "HomeTab.h"
 
-#include "DataTransfer.h"
+#include "HomeTransfer.h"
 #include "FitText.h"
 #include "FittedPicture.h"
 #include "Folders.h"
@@ -71,7 +71,7 @@ QFont tahoma(qreal points, bool bold = false)
 
 } // namespace
 
-HomeTab::HomeTab(QWidget* parent, MusicPlayerFactory playerFactory)
+HomeTab::HomeTab(UnsavedTyping* unsaved, QWidget* parent, MusicPlayerFactory playerFactory)
     : QWidget(parent)
     , m_player(new LazyMusicPlayer(
           playerFactory ? std::move(playerFactory) : [] { return new MediaMusicPlayer; }, this))
@@ -84,7 +84,8 @@ HomeTab::HomeTab(QWidget* parent, MusicPlayerFactory playerFactory)
     showPicture(mainPicture);
 
     buildToolRow();
-    DataTransfer::addHomeButtons(this);
+    auto* transfer = new HomeTransfer(unsaved, this);
+    connect(transfer, &HomeTransfer::reloadRequested, this, &HomeTab::reloadRequested);
 }
 
 void HomeTab::buildToolRow()

@@ -5,7 +5,14 @@
 
 namespace tallyvault {
 
-bool settleUnsavedTyping(QWidget* parent, const QList<CollectionEditor*>& editors)
+void UnsavedTyping::add(CollectionEditor* editor)
+{
+    m_editors.append(editor);
+    // A rebuilt window makes new editors; the old ones leave with their tabs.
+    connect(editor, &QObject::destroyed, this, [this, editor] { m_editors.removeOne(editor); });
+}
+
+bool UnsavedTyping::settle(QWidget* parent, const QList<CollectionEditor*>& editors)
 {
     QStringList pages;
     for (const CollectionEditor* e : editors)

@@ -21,6 +21,7 @@ class CollectionEditor;
 class ConsoleSearch;
 class FunFactsPage;
 class SaveFeedback;
+class UnsavedTyping;
 
 // The hidden, always-sorted list of a console's games, named like the control it stands for.
 class CollectionListObject : public QObject
@@ -37,7 +38,7 @@ class ConsoleTab : public QWidget
 {
     Q_OBJECT
 public:
-    ConsoleTab(const ConsoleProfile& profile, SaveFeedback* feedback, QWidget* parent = nullptr);
+    ConsoleTab(const ConsoleProfile& profile, SaveFeedback* feedback, UnsavedTyping* unsaved, QWidget* parent = nullptr);
 
     const ConsoleProfile& profile() const { return m_profile; }
 
@@ -53,6 +54,8 @@ public:
 
     // Adding, saving, backup and restore of this console's files.
     CollectionEditor* editor() const { return m_editor; }
+    // The window's one rule for unsaved typing, for actions that reload lists from disk.
+    UnsavedTyping* unsavedTyping() const { return m_unsaved; }
 
     // The view's whole text as the user sees it, lines joined with CR LF.
     QString viewText() const;
@@ -85,6 +88,7 @@ private:
 
     const ConsoleProfile& m_profile;
     SaveFeedback* m_feedback;
+    UnsavedTyping* m_unsaved;
     CollectionListObject* m_list;
 
     QLabel* m_boxArt = nullptr;

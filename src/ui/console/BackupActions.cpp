@@ -13,12 +13,13 @@
 namespace tallyvault {
 
 BackupActions::BackupActions(const ConsoleProfile& profile, CollectionEditor* editor, QPushButton* createButton,
-                             QPushButton* restoreToggle, QWidget* owner)
+                             QPushButton* restoreToggle, UnsavedTyping* unsaved, QWidget* owner)
     : QObject(owner)
     , m_profile(profile)
     , m_editor(editor)
     , m_create(createButton)
     , m_restore(restoreToggle)
+    , m_unsaved(unsaved)
     , m_owner(owner)
 {
     connect(m_create, &QPushButton::clicked, this, &BackupActions::createBackup);
@@ -69,7 +70,7 @@ void BackupActions::restoreFromBackup()
     // The restore reloads the window from disk: unsaved typing is saved or let go first (in
     // practice this console's own), and a file that could not be read is not replaced.
     if (answer == Dialogs::Answer::Cancel
-        || !settleUnsavedTyping(window(), window()->findChildren<CollectionEditor*>())
+        || !m_unsaved->settle(window())
         || !m_editor->filesReadable()) {
         setButtonLook(button, QStringLiteral("Restore Backup"), buttonFace());
         return;

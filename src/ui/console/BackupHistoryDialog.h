@@ -21,6 +21,10 @@ public:
 
     QTreeWidget* list() const { return m_list; }
 
+signals:
+    // A generation was restored (or the restore failed part-way): the window rebuilds itself.
+    void restored(const QString& code, bool restored);
+
 public slots:
     void restoreSelected();
 

@@ -1,10 +1,23 @@
 #include "Look.h"
 
+#include <QPushButton>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPalette>
 
 namespace tallyvault {
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& where,
+                        const QColor& colour)
+{
+    auto* b = new QPushButton(parent);
+    b->setObjectName(name);
+    b->setGeometry(where);
+    b->setAccessibleName(caption);
+    setButtonLook(b, caption, colour);
+    return b;
+}
 
 QColor buttonFace()
 {

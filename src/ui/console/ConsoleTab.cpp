@@ -18,6 +18,7 @@
 #include "PrintExport.h"
 #include "ResourceLinks.h"
 #include "SaveFeedback.h"
+#include "UnsavedTyping.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,10 +66,12 @@ QPlainTextEdit* helpBox(QWidget* parent, const QString& text, int x, int y, int 
 }
 } // namespace
 
-ConsoleTab::ConsoleTab(const ConsoleProfile& profile, SaveFeedback* feedback, QWidget* parent)
+ConsoleTab::ConsoleTab(const ConsoleProfile& profile, SaveFeedback* feedback, UnsavedTyping* unsaved,
+                       QWidget* parent)
     : QWidget(parent)
     , m_profile(profile)
     , m_feedback(feedback)
+    , m_unsaved(unsaved)
     , m_list(new CollectionListObject(this))
 {
     const ConsoleElements& e = profile.elements;
@@ -121,7 +124,8 @@ ConsoleTab::ConsoleTab(const ConsoleProfile& profile, SaveFeedback* feedback, QW
     m_editor = new CollectionEditor(profile, feedback, m_list,
                                     {this, m_picker, m_note, m_conditions, m_addButton, m_view, m_total,
                                      m_saveGamesButton, m_accessories, m_saveAccessoriesButton});
-    auto* backups = new BackupActions(profile, m_editor, m_createBackup, m_restoreBackup, this);
+    auto* backups = new BackupActions(profile, m_editor, m_createBackup, m_restoreBackup, m_unsaved, this);
+    m_unsaved->add(m_editor);
     connect(backups, &BackupActions::restoreRequested, this, &ConsoleTab::restoreRequested);
     connect(m_editor, &CollectionEditor::unsavedChanged, this, &ConsoleTab::unsavedChanged);
     connect(m_editor, &CollectionEditor::listChanged, this, &ConsoleTab::collectionChanged);

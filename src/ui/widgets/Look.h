@@ -5,6 +5,8 @@
 #include <QColor>
 
 class QAbstractButton;
+class QPushButton;
+class QRect;
 class QWidget;
 
 namespace tallyvault {
@@ -26,6 +28,9 @@ inline QColor frameBlue() { return toColor(fromBgr(0x9E5713)); }
 // Buttons show their state by caption and colour.
 void setButtonLook(QAbstractButton* button, const QString& caption, const QColor& colour);
 QColor buttonColour(const QWidget* button);
+// A push button placed at its designed place, named and captioned, in its designed colour.
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& where,
+                        const QColor& colour);
 void setBackground(QWidget* widget, const QColor& colour);
 
 } // namespace tallyvault

@@ -14,6 +14,7 @@ class AboutTab;
 class ConsoleTab;
 class HomeTab;
 class SaveFeedback;
+class UnsavedTyping;
 
 // The main window "Tallyvault": eight tabs, built and filled by one load sequence that runs
 // at start-up and again, from disk, after a restore.
@@ -36,6 +37,9 @@ public:
 
 public slots:
     void clockTick();
+    // The one way back up from a page: files changed under the window (a restore), so it
+    // rebuilds from disk, shows the console of `code` if given, then says `message` if any.
+    void reload(const QString& code = {}, const QString& message = {});
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -44,13 +48,13 @@ private:
     void build();
     void runLoadSequence();
     void betweenSteps() const;
-    void finishRestore(const QString& code, bool restored);
 
     QTabWidget* m_tabs = nullptr;
     HomeTab* m_home = nullptr;
     AboutTab* m_about = nullptr;
     QList<ConsoleTab*> m_consoles;
     SaveFeedback* m_feedback = nullptr;
+    UnsavedTyping* m_unsaved = nullptr;
     QTimer* m_clock = nullptr;
     int m_loadCount = 0;
     std::function<void()> m_betweenSteps;

@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace tallyvault {
 
+class UnsavedTyping;
+
 // Tab 0: the jukebox, the home-page button and the live clock over a background picture.
 // The volume, mute and loop settings live in the player; the tab keeps none of its own.
 class HomeTab : public QWidget
@@ -20,12 +22,16 @@ class HomeTab : public QWidget
 public:
     // The player is made by the factory on the first pick of a track; without a factory of
     // its own choosing the tab plays through Qt Multimedia.
-    explicit HomeTab(QWidget* parent = nullptr, MusicPlayerFactory playerFactory = {});
+    HomeTab(UnsavedTyping* unsaved, QWidget* parent = nullptr, MusicPlayerFactory playerFactory = {});
 
     void refreshClock(const QDateTime& now);
     MusicPlayer* player() const { return m_player; }
 
     static constexpr int trackCount = 6;
+
+signals:
+    // Files under every tab were replaced (a whole restore): the window rebuilds itself.
+    void reloadRequested(const QString& message);
 
 public slots:
     void pickTrack(int index);
