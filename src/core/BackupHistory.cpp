@@ -49,6 +49,13 @@ WriteResult recordBackupGeneration(const ConsoleProfile& profile, const QDateTim
             return {false, error};
         files.append({folder + name, *bytes});
     }
+    for (const auto& [from, to] : wantAndPriceCopies(profile, folder)) {
+        QString error;
+        const std::optional<QByteArray> bytes = readFileBytes(from, error);
+        if (!bytes)
+            return {false, error};
+        files.append({to, *bytes});
+    }
     const WriteResult copied = writeFilesAtomic(files);
     if (!copied.ok)
         return copied;

@@ -31,14 +31,16 @@ QString codesPattern()
 
 const QRegularExpression& liveName()
 {
-    static const QRegularExpression re(QStringLiteral("^(%1)(stuff)?(backup)?\\.txt$").arg(codesPattern()));
+    static const QRegularExpression re(
+        QStringLiteral("^((%1)(stuff|want)?(backup)?\\.txt|prices(backup)?\\.csv)$").arg(codesPattern()));
     return re;
 }
 
 const QRegularExpression& historyName()
 {
     static const QRegularExpression re(
-        QStringLiteral("^Backups/(%1)/\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d/(%1)(stuff)?backup\\.txt$").arg(codesPattern()));
+        QStringLiteral("^Backups/(%1)/\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d/((%1)(stuff|want)?backup\\.txt|pricesbackup\\.csv)$")
+            .arg(codesPattern()));
     return re;
 }
 
@@ -96,7 +98,7 @@ bool isDataFileName(const QString& name)
 {
     const QRegularExpressionMatch history = historyName().match(name);
     if (history.hasMatch())
-        return history.captured(1) == history.captured(2); // a console's history holds its own files
+        return history.captured(3).isEmpty() || history.captured(1) == history.captured(3); // a console's history holds its own files
     return liveName().match(name).hasMatch();
 }
 
