@@ -3,6 +3,7 @@
 #include "CollectionList.h"
 #include "GameCatalogue.h"
 #include "TextFold.h"
+#include "TitleMatcher.h"
 
 namespace tallyvault {
 
@@ -116,6 +117,13 @@ qsizetype CatalogueIndex::owningRow(QStringView entry) const
         from = bar + 1;
     }
     return found >= 0 ? found : byTitle;
+}
+
+const TitleMatcher& CatalogueIndex::matcher() const
+{
+    if (!m_matcher.matcher)
+        m_matcher.matcher = std::make_shared<TitleMatcher>(*this);
+    return *m_matcher.matcher;
 }
 
 const QList<qsizetype>& CatalogueIndex::gamesInOrder() const
