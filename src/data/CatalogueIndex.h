@@ -31,6 +31,8 @@ public:
     // The row an entry owns, or -1 for the user's own additions. An entry owns a row when its
     // leading fields equal all of the row's fields; failing that, when its title equals the
     // title of exactly one row. Compared case-, accent- and blank-blind; the bullet optional.
+    // Failing both, the title matcher decides from the entry's title (its publisher breaking
+    // a tie): "Mortal Kombat 2 | Acclaim" owns "Mortal Kombat II | Acclaim".
     // The custom preset and rows without a title are no games and are never owned.
     qsizetype owningRow(QStringView entry) const;
 

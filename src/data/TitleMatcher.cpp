@@ -3,6 +3,8 @@
 #include "CatalogueIndex.h"
 #include "TextFold.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <tuple>
 
@@ -12,12 +14,30 @@ namespace {
 
     const QChar fieldBar(u'|');
 
-    struct RawWord {
-        QString text;
+    // A word of a text: its letters as written, and its normal form (a numeral's number), both
+    // in Tokens::chars; and what stood before it.
+    struct Word {
+        qsizetype from = 0;
+        qsizetype size = 0;
+        qsizetype normFrom = 0;
+        qsizetype normSize = 0;
         bool tightBefore = false; // joined to the word before by punctuation alone ("X-Men")
         bool tightAfter = false;
         bool commaBefore = false;
         bool subtitleBefore = false; // ":" or a dash between blanks stands before it
+        bool kept = true; // false for a "The" the key leaves out
+    };
+
+    // The words of a text, folded, in buffers a caller keeps: matching a long list allocates
+    // nothing per entry.
+    struct Tokens {
+        QString folded;
+        QString chars;
+        QVarLengthArray<Word, 24> words;
+        bool hasBar = false;
+        qsizetype mainWords = -1;
+        QStringView literal(const Word& w) const { return QStringView(chars).mid(w.from, w.size); }
+        QStringView normal(const Word& w) const { return QStringView(chars).mid(w.normFrom, w.normSize); }
     };
 
     bool isApostrophe(char16_t c)
@@ -25,31 +45,36 @@ namespace {
         return c == u'\'' || c == u'`' || c == 0x00B4 || c == 0x02BC || c == 0x2019;
     }
 
-    // The words of a text, folded: letters and digits; an apostrophe joins ("Meier's"), "&" is
-    // the word "and", everything else separates. Each word knows what stood before it.
-    QList<RawWord> rawWords(QStringView text, bool* hasBar = nullptr)
+    // Letters and digits make words; an apostrophe joins ("Meier's"), "&" is the word "and",
+    // everything else separates.
+    void tokenize(QStringView text, Tokens& t)
     {
-        QList<RawWord> words;
-        const QString folded = foldText(text);
+        t.chars.resize(0);
+        t.words.clear();
+        t.hasBar = false;
+        t.mainWords = -1;
+        foldTextInto(text, t.folded);
         bool inWord = false;
         bool sepAny = false, sepSpace = false, sepComma = false, sepColon = false, sepDash = false;
         const auto startWord = [&](bool tight) {
-            RawWord w;
-            if (!words.isEmpty()) {
+            Word w;
+            w.from = t.chars.size();
+            if (!t.words.isEmpty()) {
                 w.tightBefore = tight && sepAny && !sepSpace;
-                words.last().tightAfter = w.tightBefore;
+                t.words.last().tightAfter = w.tightBefore;
                 w.commaBefore = sepComma;
                 w.subtitleBefore = sepColon || (sepDash && sepSpace);
             }
-            words.append(w);
+            t.words.append(w);
             sepAny = sepSpace = sepComma = sepColon = sepDash = false;
         };
-        for (const QChar c : folded) {
+        for (const QChar c : t.folded) {
             const char16_t u = c.unicode();
             if (c.isLetterOrNumber()) {
                 if (!inWord)
                     startWord(true);
-                words.last().text.append(c);
+                t.chars.append(c);
+                ++t.words.last().size;
                 inWord = true;
                 continue;
             }
@@ -58,12 +83,13 @@ namespace {
             inWord = false;
             if (u == u'&') {
                 startWord(false);
-                words.last().text = QStringLiteral("and");
+                t.chars.append(QLatin1String("and"));
+                t.words.last().size = 3;
                 sepAny = sepSpace = true; // "Batman&Robin" is three words, none tight
                 continue;
             }
-            if (u == fieldBar && hasBar)
-                *hasBar = true;
+            if (u == fieldBar)
+                t.hasBar = true;
             sepAny = true;
             if (c.isSpace())
                 sepSpace = true;
@@ -74,7 +100,10 @@ namespace {
             else if (u == u'-')
                 sepDash = true;
         }
-        return words;
+        for (Word& w : t.words) {
+            w.normFrom = w.from;
+            w.normSize = w.size;
+        }
     }
 
     int romanValue(QStringView w)
@@ -114,30 +143,64 @@ namespace {
             && withinOneEdit(a, b);
     }
 
+    // Turns tokens into a title's key: "The" at either end (or after a comma) left out, numerals
+    // as numbers, the main title's length.
+    void finishKey(Tokens& t)
+    {
+        const qsizetype n = t.words.size();
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            Word& w = t.words[i];
+            // "The Lost World", "Lost World, The" and "Lost World, The: Jurassic Park" alike.
+            if (n > 1 && t.literal(w) == u"the" && (i == 0 || i == n - 1 || w.commaBefore)) {
+                w.kept = false;
+                continue;
+            }
+            if (w.subtitleBefore && t.mainWords < 0 && kept > 0)
+                t.mainWords = kept;
+            ++kept;
+            // A numeral stands alone; the X of "X-Men" is a letter.
+            const int value = (w.tightBefore || w.tightAfter) ? 0 : romanValue(t.literal(w));
+            if (value) {
+                w.normFrom = t.chars.size();
+                t.chars.append(QString::number(value));
+                w.normSize = t.chars.size() - w.normFrom;
+            }
+        }
+    }
+
+    void appendJoined(const Tokens& t, QString& out, bool literal)
+    {
+        for (const Word& w : t.words)
+            if (w.kept)
+                out.append(literal ? t.literal(w) : t.normal(w));
+    }
+
     struct KeyParts {
         QStringList words;
         QStringList literals;
         qsizetype mainWords = -1;
     };
 
+    KeyParts keyParts(const Tokens& t)
+    {
+        KeyParts k;
+        for (const Word& w : t.words) {
+            if (!w.kept)
+                continue;
+            k.words.append(t.normal(w).toString());
+            k.literals.append(t.literal(w).toString());
+        }
+        k.mainWords = t.mainWords;
+        return k;
+    }
+
     KeyParts keyParts(QStringView title)
     {
-        const QList<RawWord> raw = rawWords(title);
-        KeyParts k;
-        const qsizetype n = raw.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            const RawWord& w = raw.at(i);
-            // "The Lost World", "Lost World, The" and "Lost World, The: Jurassic Park" alike.
-            if (n > 1 && w.text == u"the" && (i == 0 || i == n - 1 || w.commaBefore))
-                continue;
-            if (w.subtitleBefore && k.mainWords < 0 && !k.words.isEmpty())
-                k.mainWords = k.words.size();
-            // A numeral stands alone; the X of "X-Men" is a letter.
-            const int value = (w.tightBefore || w.tightAfter) ? 0 : romanValue(w.text);
-            k.words.append(value ? QString::number(value) : w.text);
-            k.literals.append(w.text);
-        }
-        return k;
+        Tokens t;
+        tokenize(title, t);
+        finishKey(t);
+        return keyParts(t);
     }
 
     TitleKey toKey(const KeyParts& parts)
@@ -312,10 +375,7 @@ TitleMatcher::TitleMatcher(const CatalogueIndex& catalogue)
     m_blocks.resize(blocks.size());
     QList<QStringList> prefixWords;
     for (const CatalogueBlock& b : blocks) {
-        QStringList words;
-        for (const RawWord& w : rawWords(b.titlePrefix))
-            words.append(w.text);
-        prefixWords.append(words);
+        prefixWords.append(keyParts(b.titlePrefix).literals);
     }
     for (qsizetype row = 0; row < catalogue.rowCount(); ++row) {
         if (!catalogue.isGame(row))
@@ -339,6 +399,12 @@ TitleMatcher::TitleMatcher(const CatalogueIndex& catalogue)
         const QStringView body = CatalogueIndex::body(text);
         const qsizetype bar = body.indexOf(fieldBar);
         if (bar >= 0) {
+            Tokens fields;
+            tokenize(body.mid(bar + 1), fields);
+            QStringList words;
+            for (const Word& w : fields.words)
+                words.append(fields.literal(w).toString());
+            joinWords(words, r.fields, r.fieldStarts);
             const qsizetype next = body.indexOf(fieldBar, bar + 1);
             const QStringView field = next < 0 ? body.mid(bar + 1) : body.mid(bar + 1, next - bar - 1);
             // "Acclaim/Fighting": the publisher before the genre counts alone too.
@@ -366,6 +432,9 @@ TitleMatcher::TitleMatcher(const CatalogueIndex& catalogue)
                     index.masked.insert(maskedKey(words, k), slot);
             if (r.key.mainWords > 0)
                 index.mainTitle.insert(words.mid(0, r.key.mainWords).join(QString()), slot);
+            for (const QStringList* list : { &parts.words, &parts.literals })
+                for (const QString& w : *list)
+                    index.wordHashes.insert(qHash(QStringView(w)));
         }
         m_rows.append(r);
     }
@@ -385,17 +454,6 @@ QList<qsizetype> TitleMatcher::rowsOfTier(const TitleKey& key, int block, int ti
             found.append(slot);
     };
     switch (tier) {
-    case 0: // the same words, however written
-        for (auto it = index.exact.constFind(key.joined); it != index.exact.cend() && it.key() == key.joined;
-             ++it)
-            add(it.value());
-        for (auto it = index.exact.constFind(key.literal);
-             it != index.exact.cend() && it.key() == key.literal; ++it)
-            add(it.value());
-        for (auto it = index.literal.constFind(key.literal);
-             it != index.literal.cend() && it.key() == key.literal; ++it)
-            add(it.value());
-        break;
     case 1: { // a short joining word more or less
         for (auto it = index.shortWordDropped.constFind(key.joined);
              it != index.shortWordDropped.cend() && it.key() == key.joined; ++it)
@@ -466,15 +524,22 @@ qsizetype TitleMatcher::match(QStringView title, int block, QStringView publishe
         rest = title;
     if (block >= m_blocks.size())
         return -1;
-    const TitleKey key = titleKey(rest);
-    if (key.joined.isEmpty())
+    // Every entry a list holds that owns no row by its text comes here: the exact keys and
+    // a check that the title's words occur in the catalogue at all cost no allocation.
+    thread_local Tokens tokens;
+    thread_local QString joined;
+    thread_local QString literal;
+    tokenize(rest, tokens);
+    finishKey(tokens);
+    joined.resize(0);
+    literal.resize(0);
+    appendJoined(tokens, joined, false);
+    appendJoined(tokens, literal, true);
+    if (joined.isEmpty())
         return -1;
-    const QString publisherKey = publisher.trimmed().isEmpty() ? QString() : titleKey(publisher).joined;
-    for (int tier = 0; tier < 4; ++tier) {
-        QList<qsizetype> found = rowsOfTier(key, block, tier);
-        if (found.isEmpty())
-            continue;
-        if (found.size() > 1 && !publisherKey.isEmpty()) {
+    const auto decide = [&](QList<qsizetype> found) -> qsizetype {
+        if (found.size() > 1 && !publisher.trimmed().isEmpty()) {
+            const QString publisherKey = titleKey(publisher).joined;
             QList<qsizetype> same;
             for (qsizetype slot : found)
                 if (publisherMatches(m_rows.at(slot), publisherKey))
@@ -489,6 +554,40 @@ qsizetype TitleMatcher::match(QStringView title, int block, QStringView publishe
             if (m_catalogue.text(m_rows.at(slot).row) != first)
                 return -1;
         return m_rows.at(found.first()).row;
+    };
+
+    const BlockIndex& index = m_blocks.at(block);
+    QList<qsizetype> found;
+    const auto add = [&](const QMultiHash<QString, qsizetype>& hash, const QString& key) {
+        for (auto it = hash.constFind(key); it != hash.cend() && it.key() == key; ++it)
+            if (!found.contains(it.value()))
+                found.append(it.value());
+    };
+    add(index.exact, joined);
+    add(index.exact, literal);
+    add(index.literal, literal);
+    if (!found.isEmpty())
+        return decide(found);
+
+    // A short word more or less, or the main title alone, needs every other word to be a
+    // catalogue word; a typo, all but one.
+    int unknown = 0;
+    for (const Word& w : tokens.words) {
+        if (!w.kept || index.wordHashes.contains(qHash(tokens.normal(w)))
+            || index.wordHashes.contains(qHash(tokens.literal(w))))
+            continue;
+        if (!isShortWord(tokens.normal(w)))
+            ++unknown;
+    }
+    if (unknown > 1)
+        return -1;
+    const TitleKey key = toKey(keyParts(tokens));
+    for (int tier = 1; tier < 4; ++tier) {
+        if (unknown > 0 && tier != 2)
+            continue;
+        found = rowsOfTier(key, block, tier);
+        if (!found.isEmpty())
+            return decide(found);
     }
     return -1;
 }
@@ -499,15 +598,15 @@ const TitleMatcher::Query& TitleMatcher::queryFor(QStringView typed) const
         return m_lastQuery;
     Query q;
     q.typed = typed.toString();
-    bool bar = false;
-    const QList<RawWord> raw = rawWords(typed, &bar);
-    if (!bar) {
+    Tokens t;
+    tokenize(typed, t);
+    if (!t.hasBar) {
         // Words joined by punctuation alone are typed as one: "x-men" finds "xmen" too.
-        for (qsizetype i = 0; i < raw.size();) {
+        for (qsizetype i = 0; i < t.words.size();) {
             qsizetype j = i;
-            QString joined = raw.at(i).text;
-            while (raw.at(j).tightAfter && j + 1 < raw.size())
-                joined += raw.at(++j).text;
+            QString joined = t.literal(t.words.at(i)).toString();
+            while (t.words.at(j).tightAfter && j + 1 < t.words.size())
+                joined += t.literal(t.words.at(++j));
             TypedWord w;
             if (j == i && romanValue(joined)) {
                 w.form = QString::number(romanValue(joined));
@@ -530,6 +629,11 @@ const TitleMatcher::Query& TitleMatcher::queryFor(QStringView typed) const
                 continue;
             w.typoAllowed = std::none_of(
                 m_rows.cbegin(), m_rows.cend(), [&](const Row& row) { return matchesExactly(row, w); });
+            w.typoAllowedInText
+                = w.typoAllowed && std::none_of(m_rows.cbegin(), m_rows.cend(), [&](const Row& row) {
+                      bool unused = false;
+                      return bestPlace(row.fields, row.fieldStarts, 0, w.form, false, false, unused) >= 0;
+                  });
         }
     }
     m_lastQuery = q;
@@ -549,7 +653,7 @@ bool TitleMatcher::matchesExactly(const Row& row, const TypedWord& word) const
         >= 0;
 }
 
-TitleMatcher::Rank TitleMatcher::rank(const Row& row, const Query& query) const
+TitleMatcher::Rank TitleMatcher::rank(const Row& row, const Query& query, bool withFields) const
 {
     Rank r;
     r.words = row.wordCount;
@@ -574,10 +678,20 @@ TitleMatcher::Rank TitleMatcher::rank(const Row& row, const Query& query) const
         }
         if (w.optional && place == 2)
             place = -1; // "of" inside "Sofia" is no "of"
-        if (place < 0 && w.typoAllowed) {
+        if (place < 0 && (withFields ? w.typoAllowedInText : w.typoAllowed)) {
             place = typoPlace(row.joined, row.starts, row.prefixEnd, w.form, atStart);
             if (place >= 0)
                 ++r.typos;
+        }
+        if (place < 0 && withFields && !w.optional) {
+            // A publisher's or a year's word, from its start: "sega", "konami", "1995".
+            bool unused = false;
+            const int p
+                = bestPlace(row.fields, row.fieldStarts, 0, w.form, w.digitFirst, w.digitLast, unused);
+            if (p == 0 || p == 1) {
+                ++r.inFields;
+                continue;
+            }
         }
         if (place < 0) {
             if (!w.optional)
@@ -598,6 +712,16 @@ TitleMatcher::Rank TitleMatcher::rank(const Row& row, const Query& query) const
 
 QList<qsizetype> TitleMatcher::find(QStringView typed, qsizetype limit) const
 {
+    return findRows(typed, limit, false);
+}
+
+QList<qsizetype> TitleMatcher::findInText(QStringView typed, qsizetype limit) const
+{
+    return findRows(typed, limit, true);
+}
+
+QList<qsizetype> TitleMatcher::findRows(QStringView typed, qsizetype limit, bool withFields) const
+{
     QList<qsizetype> rows;
     const Query& query = queryFor(typed);
     if (query.words.isEmpty() || limit == 0)
@@ -608,13 +732,14 @@ QList<qsizetype> TitleMatcher::find(QStringView typed, qsizetype limit) const
     };
     QList<Hit> hits;
     for (qsizetype slot = 0; slot < m_rows.size(); ++slot) {
-        const Rank r = rank(m_rows.at(slot), query);
+        const Rank r = rank(m_rows.at(slot), query, withFields);
         if (r.found)
             hits.append({ r, slot });
     }
     const auto key = [](const Hit& h) {
         const Rank& r = h.rank;
-        return std::tie(r.typos, r.midWord, r.missedShortWords, r.prefixOnly, r.notAtStart, r.words, h.slot);
+        return std::tie(
+            r.typos, r.inFields, r.midWord, r.missedShortWords, r.prefixOnly, r.notAtStart, r.words, h.slot);
     };
     std::sort(hits.begin(), hits.end(), [&](const Hit& a, const Hit& b) { return key(a) < key(b); });
     if (limit >= 0 && hits.size() > limit)
@@ -631,7 +756,16 @@ bool TitleMatcher::rowMatches(qsizetype row, QStringView typed) const
     if (slot < 0)
         return false;
     const Query& query = queryFor(typed);
-    return !query.words.isEmpty() && rank(m_rows.at(slot), query).found;
+    return !query.words.isEmpty() && rank(m_rows.at(slot), query, false).found;
+}
+
+bool TitleMatcher::rowTextMatches(qsizetype row, QStringView typed) const
+{
+    const qsizetype slot = m_slotOfRow.value(row, -1);
+    if (slot < 0)
+        return false;
+    const Query& query = queryFor(typed);
+    return !query.words.isEmpty() && rank(m_rows.at(slot), query, true).found;
 }
 
 } // namespace tallyvault

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -58,6 +59,12 @@ public:
     // Whether a row is found by the typed text (for filters that keep their own order).
     bool rowMatches(qsizetype row, QStringView typed) const;
 
+    // The same over a row's whole text: a typed word the title lacks may be a word of the
+    // row's other fields (publisher, year), and such rows come after those the title alone
+    // answers. For the filters that always found games by their publisher ("konami").
+    QList<qsizetype> findInText(QStringView typed, qsizetype limit = -1) const;
+    bool rowTextMatches(qsizetype row, QStringView typed) const;
+
 private:
     // One word of a typed search: its normal form, and the letters as typed when it is a
     // numeral ("ii" for "2").
@@ -65,7 +72,8 @@ private:
         QString form;
         QString literal;
         bool optional = false; // a short joining word ("of", "in") the title may leave out
-        bool typoAllowed = false; // matches no row exactly: one typo may find it
+        bool typoAllowed = false; // no title holds it as typed: one typo may find it
+        bool typoAllowedInText = false; // nor any row's other fields
         bool digitFirst = false;
         bool digitLast = false;
     };
@@ -76,6 +84,7 @@ private:
     // How well a row answers a query: compared field by field, smaller is better.
     struct Rank {
         int typos = 0;
+        int inFields = 0;
         int midWord = 0;
         int missedShortWords = 0;
         int prefixOnly = 0;
@@ -95,10 +104,13 @@ private:
         int wordCount = 0;
         TitleKey key; // the title without its block prefix
         QStringList publishers; // the publisher field's keys, whole and each part before "/"
+        QString fields; // the words of the fields after the title, joined
+        QByteArray fieldStarts;
     };
 
     const Query& queryFor(QStringView typed) const;
-    Rank rank(const Row& row, const Query& query) const;
+    Rank rank(const Row& row, const Query& query, bool withFields) const;
+    QList<qsizetype> findRows(QStringView typed, qsizetype limit, bool withFields) const;
     bool matchesExactly(const Row& row, const TypedWord& word) const;
     QList<qsizetype> rowsOfTier(const TitleKey& key, int block, int tier) const;
     bool publisherMatches(const Row& row, const QString& publisherKey) const;
@@ -107,13 +119,14 @@ private:
     QList<Row> m_rows; // the game rows, in catalogue order
     QHash<qsizetype, qsizetype> m_slotOfRow;
     // Per block: exact keys, keys with one short joining word left out, keys with one long
-    // word masked (typo candidates), and main titles of rows that have a subtitle.
+    // word masked (typo candidates), main titles of rows that have a subtitle, and words.
     struct BlockIndex {
         QMultiHash<QString, qsizetype> exact;
         QMultiHash<QString, qsizetype> literal;
         QMultiHash<QString, qsizetype> shortWordDropped;
         QMultiHash<QString, qsizetype> masked;
         QMultiHash<QString, qsizetype> mainTitle;
+        QSet<size_t> wordHashes; // of every word of the block's titles
     };
     QList<BlockIndex> m_blocks;
     // The last typed text, parsed: a filter asks row by row with the same text.

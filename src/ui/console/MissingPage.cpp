@@ -7,6 +7,7 @@
 #include "HuntPrint.h"
 #include "PriceBook.h"
 #include "TextFold.h"
+#include "TitleMatcher.h"
 #include "Valuation.h"
 
 #include <QCheckBox>
@@ -218,14 +219,25 @@ void MissingPage::fillMissing()
 {
     const CatalogueIndex& catalogue = m_search->catalogue();
     const ConsoleWants& wants = *m_search->wants();
-    const QStringList words = searchWords(m_filter->text());
     const bool wantedOnly = m_wantedOnly->isChecked();
+    const Ownership& owned = m_search->ownership();
+    const QString filter = m_filter->text();
+    // Unfiltered, the games in list order; filtered, best match first, as the picker lists
+    // them, over the whole row so that a publisher's name finds its games.
+    QList<qsizetype> rows;
+    if (searchWords(filter).isEmpty()) {
+        rows = owned.missingRows();
+    } else {
+        for (qsizetype row : catalogue.matcher().findInText(filter))
+            if (owned.copies(row) == 0)
+                rows.append(row);
+    }
     const QSignalBlocker quiet(m_missing); // ticks set here are no user's
     m_missing->setUpdatesEnabled(false);
     m_missing->clear();
-    for (qsizetype row : m_search->ownership().missingRows()) {
+    for (qsizetype row : rows) {
         const bool wanted = wants.isWanted(row);
-        if ((wantedOnly && !wanted) || (!words.isEmpty() && !containsAllWords(catalogue.foldedText(row), words)))
+        if (wantedOnly && !wanted)
             continue;
         auto* item = new QListWidgetItem(catalogue.text(row), m_missing);
         item->setData(rowRole, row);
