@@ -171,6 +171,16 @@ WriteResult recordBackupGeneration(const ConsoleProfile& profile, const QDateTim
     QList<FileBytes> files;
     for (const auto& [fileName, bytes] : std::as_const(copies))
         files.append({folder + fileName, bytes});
+    // The want list and the price guide go with every generation.
+    for (const auto& [from, to] : wantAndPriceCopies(profile, folder)) {
+        QString error;
+        const std::optional<QByteArray> bytes = readUserFile(from, maxListFileSize, error);
+        if (!bytes) {
+            QDir(folder).removeRecursively();
+            return {false, error};
+        }
+        files.append({to, *bytes});
+    }
     const WriteResult copied = writeFilesAtomic(files);
     if (!copied.ok) {
         // No empty or half generation is left to be listed.

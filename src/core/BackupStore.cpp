@@ -5,13 +5,35 @@
 #include "CollectionStore.h"
 #include "Folders.h"
 #include "Journal.h"
+#include "PriceTable.h"
 #include "UserFile.h"
+#include "WantList.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 namespace tallyvault {
+
+QString wantBackupFileName(const ConsoleProfile& profile)
+{
+    return profile.code + QStringLiteral("wantbackup.txt");
+}
+
+QString pricesBackupFileName()
+{
+    return QStringLiteral("pricesbackup.csv");
+}
+
+QList<std::pair<QString, QString>> wantAndPriceCopies(const ConsoleProfile& profile, const QString& folder)
+{
+    QList<std::pair<QString, QString>> copies;
+    if (QFileInfo::exists(wantFilePath(profile)))
+        copies.append({wantFilePath(profile), folder + wantBackupFileName(profile)});
+    if (QFileInfo::exists(pricesFilePath()))
+        copies.append({pricesFilePath(), folder + pricesBackupFileName()});
+    return copies;
+}
 
 WriteResult createBackup(const ConsoleProfile& profile, QStringList* missing, QString* historyProblem)
 {
@@ -31,11 +53,14 @@ WriteResult createBackup(const ConsoleProfile& profile, QStringList* missing, QS
     });
     if (copies.isEmpty())
         return {false, QStringLiteral("There is nothing to back up: the games list and the notes file are both missing.")};
+    copies.append(wantAndPriceCopies(profile, dataFolder()));
     const WriteResult r = Journal(dataFolder())
         .copyFiles(profile.code + QStringLiteral("-backup"), QStringLiteral("The backup of your %1 files").arg(profile.code),
                    copies);
     if (!r.ok)
         return r;
+    if (!QFileInfo::exists(wantFilePath(profile)))
+        QFile::remove(dataFolder() + wantBackupFileName(profile)); // no wants then: an older copy would bring back stale ones
     const WriteResult kept = recordBackupGeneration(profile, Clock::now());
     if (kept.ok || !historyProblem)
         return kept;
@@ -78,6 +103,14 @@ RestoreResult restoreBackupFiles(const ConsoleProfile& profile, const QString& g
         copies.append({gamesBackup, collectionFilePath(profile)});
     if (haveNotes)
         copies.append({notesBackup, accessoriesFilePath(profile)});
+    // The want list and the price guide kept beside the backup, when it holds them. The guide
+    // is put back only when none is loaded: a guide loaded since is newer, and other consoles
+    // are valued by it too.
+    const QString folder = QFileInfo(haveGames ? gamesBackup : notesBackup).path() + QLatin1Char('/');
+    if (QFileInfo::exists(folder + wantBackupFileName(profile)))
+        copies.append({folder + wantBackupFileName(profile), wantFilePath(profile)});
+    if (QFileInfo::exists(folder + pricesBackupFileName()) && !QFileInfo::exists(pricesFilePath()))
+        copies.append({folder + pricesBackupFileName(), pricesFilePath()});
     const WriteResult r = Journal(dataFolder())
                               .copyFiles(profile.code + QStringLiteral("-restore"),
                                          QStringLiteral("The restore of your %1 backup").arg(profile.code), copies);

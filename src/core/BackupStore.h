@@ -3,6 +3,8 @@
 #include "ConsoleProfile.h"
 #include "TextFile.h"
 
+#include <utility>
+
 namespace tallyvault {
 
 // One backup generation per console: byte copies of the games list and the notes. A file
@@ -25,5 +27,12 @@ struct RestoreResult {
 RestoreResult restoreBackup(const ConsoleProfile& profile);
 // The same from any pair of backed-up files (an older generation, say); a missing one is skipped.
 RestoreResult restoreBackupFiles(const ConsoleProfile& profile, const QString& gamesBackup, const QString& notesBackup);
+
+// A backup also keeps the console's want list and the loaded price guide, when there are
+// any: "<CODE>wantbackup.txt" and "pricesbackup.csv" beside the other backed-up files.
+QString wantBackupFileName(const ConsoleProfile& profile);
+QString pricesBackupFileName();
+// (live file, its copy in `folder`) for each of the two that exists now.
+QList<std::pair<QString, QString>> wantAndPriceCopies(const ConsoleProfile& profile, const QString& folder);
 
 } // namespace tallyvault

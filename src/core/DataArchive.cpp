@@ -263,9 +263,16 @@ WriteResult extractEntry(zip_t* zip, zip_uint64_t index, const ArchiveEntry& f, 
 
 int maxArchiveFiles()
 {
+<<<<<<< HEAD
     // Per console: the four live files, and two files for each of the kept generations and as
     // many copies kept before restores and saves.
     return int(consoleProfiles().size()) * (4 + 2 * 2 * keptGenerations);
+=======
+    const QRegularExpressionMatch history = historyName().match(name);
+    if (history.hasMatch())
+        return history.captured(3).isEmpty() || history.captured(1) == history.captured(3); // a console's history holds its own files
+    return liveName().match(name).hasMatch();
+>>>>>>> worth
 }
 
 QStringList dataFolderFileNames()

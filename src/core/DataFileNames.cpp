@@ -20,14 +20,15 @@ const QString generationPattern =
 
 const QRegularExpression& liveName()
 {
-    static const QRegularExpression re(QStringLiteral("^(%1)(stuff)?(backup)?\\.txt$").arg(codesPattern()));
+    static const QRegularExpression re(QStringLiteral("^((%1)(stuff|want)?(backup)?\\.txt|prices(backup)?\\.csv)$").arg(codesPattern()));
     return re;
 }
 
 const QRegularExpression& historyName()
 {
     static const QRegularExpression re(
-        QStringLiteral("^Backups/(%1)/%2/(%1)(stuff)?backup\\.txt$").arg(codesPattern(), generationPattern));
+        QStringLiteral("^Backups/(%1)/%2/(?:(%1)(?:stuff|want)?backup\\.txt|pricesbackup\\.csv)$")
+            .arg(codesPattern(), generationPattern));
     return re;
 }
 } // namespace
@@ -36,7 +37,8 @@ bool isDataFileName(const QString& name)
 {
     const QRegularExpressionMatch history = historyName().match(name);
     if (history.hasMatch())
-        return history.captured(1) == history.captured(2); // a console's history holds its own files
+        // A console's history holds its own files (and the price guide, which is everyone's).
+        return history.captured(2).isEmpty() || history.captured(1) == history.captured(2);
     return liveName().match(name).hasMatch();
 }
 

@@ -1,6 +1,7 @@
 #include "ConsoleSearch.h"
 
 #include "ConsoleTab.h"
+#include "ConsoleWants.h"
 #include "FindBar.h"
 #include "MissingPage.h"
 #include "PickerSearch.h"
@@ -22,6 +23,8 @@ ConsoleSearch::ConsoleSearch(ConsoleTab* tab, const Parts& parts)
     , m_ownership(m_catalogue, {})
 {
     setObjectName(QStringLiteral("ConsoleSearch"));
+    m_wants = new ConsoleWants(tab->profile(), this);
+    m_wants->follow(m_ownership);
     m_pickerSearch = new PickerSearch(this, parts.picker, parts.selectPage);
     m_missing = new MissingPage(this, parts.listStrip);
     m_gamesFind = new FindBar(parts.gamesView, QStringLiteral("Find in your games"));
@@ -46,6 +49,8 @@ ConsoleSearch::ConsoleSearch(ConsoleTab* tab, const Parts& parts)
 void ConsoleSearch::refresh()
 {
     m_ownership = Ownership(m_catalogue, m_tab->collectionList().entries());
+    // Added, imported or typed in: a game now owned is no longer hunted for.
+    m_wants->follow(m_ownership);
     emit ownershipChanged();
 }
 

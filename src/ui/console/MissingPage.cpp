@@ -2,12 +2,21 @@
 
 #include "ConsoleSearch.h"
 #include "ConsoleTab.h"
+#include "ConsoleWants.h"
+#include "Dialogs.h"
+#include "HuntPrint.h"
+#include "PriceBook.h"
 #include "TextFold.h"
 #include "TitleMatcher.h"
+#include "Valuation.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace tallyvault {
@@ -17,6 +26,10 @@ constexpr int rowRole = Qt::UserRole + 42;
 constexpr int lineHeight = 17;
 constexpr int left = 5;
 constexpr int pageWidth = 421;
+// The hunt's row at the foot of the page: the value and what completing would cost, with
+// print and export beside it. The list of entries of the user's own gives up the room.
+constexpr int huntRows = 42;
+constexpr int wantedOnlyWidth = 96;
 } // namespace
 
 MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
@@ -49,7 +62,11 @@ MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
     m_filter->setAccessibleName(QStringLiteral("Filter missing games"));
     m_filter->setPlaceholderText(QStringLiteral("Filter missing games"));
     m_filter->setClearButtonEnabled(true);
-    m_filter->setGeometry(left, y, pageWidth - left, 22);
+    m_filter->setGeometry(left, y, pageWidth - left - wantedOnlyWidth - 4, 22);
+    m_wantedOnly = new QCheckBox(tr("Wanted only"), this);
+    m_wantedOnly->setObjectName(QStringLiteral("WantedOnly"));
+    m_wantedOnly->setToolTip(tr("Show only the games on your want list"));
+    m_wantedOnly->setGeometry(pageWidth - wantedOnlyWidth, y, wantedOnlyWidth, 22);
     y += 26;
 
     const int bottom = 388;
@@ -58,6 +75,8 @@ MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
     m_missing->setObjectName(QStringLiteral("MissingList"));
     m_missing->setAccessibleName(QStringLiteral("Missing games"));
     m_missing->setUniformItemSizes(true);
+    m_missing->setToolTip(tr("Tick a game (or press Space) to put it on your want list"));
+    m_missing->setContextMenuPolicy(Qt::CustomContextMenu);
     m_missing->setGeometry(left, y, pageWidth - left, listsHeight * 2 / 3);
     y += listsHeight * 2 / 3 + 2;
 
@@ -69,7 +88,26 @@ MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
     m_notInCatalogue->setObjectName(QStringLiteral("NotInCatalogueList"));
     m_notInCatalogue->setAccessibleName(QStringLiteral("Not in the catalogue"));
     m_notInCatalogue->setUniformItemSizes(true);
-    m_notInCatalogue->setGeometry(left, y, pageWidth - left, bottom - y);
+    m_notInCatalogue->setGeometry(left, y, pageWidth - left, bottom - y - huntRows);
+
+    y = bottom - huntRows + 2;
+    m_value = new QLabel(this);
+    m_value->setObjectName(QStringLiteral("CollectionValue"));
+    m_value->setGeometry(left, y, pageWidth - left, lineHeight);
+    y += lineHeight + 1;
+    m_toComplete = new QLabel(this);
+    m_toComplete->setObjectName(QStringLiteral("ToComplete"));
+    m_toComplete->setGeometry(left, y, 210, 22);
+    m_print = new QPushButton(tr("Print"), this);
+    m_print->setObjectName(QStringLiteral("PrintHunt"));
+    m_print->setAccessibleName(tr("Print the want list"));
+    m_print->setToolTip(tr("Print your want list as a checklist (every missing game when nothing is wanted)"));
+    m_print->setGeometry(pageWidth - 196, y, 96, 22);
+    m_export = new QPushButton(tr("Export\u2026"), this);
+    m_export->setObjectName(QStringLiteral("ExportHunt"));
+    m_export->setAccessibleName(tr("Export the want list"));
+    m_export->setToolTip(tr("Save your want list as a spreadsheet (every missing game when nothing is wanted)"));
+    m_export->setGeometry(pageWidth - 96, y, 96, 22);
 
     connect(m_filter, &QLineEdit::textChanged, this, [this] {
         if (m_listsStale)
@@ -79,6 +117,34 @@ MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
     });
     connect(m_missing, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { m_search->pickRow(item->data(rowRole).toLongLong()); });
+    connect(m_missing, &QListWidget::itemChanged, this, &MissingPage::toggleWanted);
+    connect(m_missing, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QListWidgetItem* item = m_missing->itemAt(at);
+        if (!item)
+            item = m_missing->currentItem();
+        if (!item)
+            return;
+        QMenu menu(m_missing);
+        QAction* wanted = menu.addAction(tr("Wanted"));
+        wanted->setCheckable(true);
+        wanted->setChecked(item->checkState() == Qt::Checked);
+        QAction* pick = menu.addAction(tr("Pick in the picker"));
+        const QAction* chosen = menu.exec(m_missing->viewport()->mapToGlobal(at));
+        if (chosen == wanted)
+            item->setCheckState(wanted->isChecked() ? Qt::Checked : Qt::Unchecked);
+        else if (chosen == pick)
+            m_search->pickRow(item->data(rowRole).toLongLong());
+    });
+    connect(m_wantedOnly, &QCheckBox::toggled, this, [this] {
+        if (m_listsStale)
+            fillLists();
+        else
+            fillMissing();
+    });
+    connect(m_print, &QPushButton::clicked, this, &MissingPage::printHunt);
+    connect(m_export, &QPushButton::clicked, this, &MissingPage::exportHunt);
+    connect(&PriceBook::instance(), &PriceBook::changed, this, &MissingPage::updateValue);
+    PriceBook::instance().refreshIfChanged();
     connect(m_notInCatalogue, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { m_search->showEntry(item->data(rowRole).toLongLong()); });
     connect(search, &ConsoleSearch::ownershipChanged, this, &MissingPage::refresh);
@@ -108,6 +174,7 @@ void MissingPage::refresh()
         m_lines.at(b)->setText(ownedLine(owned.ownedGames(int(b)), owned.gamesInBlock(int(b))));
     const qsizetype own = owned.entriesNotInCatalogue().size();
     m_notInCatalogueLabel->setText(QStringLiteral("Not in the catalogue: %1 entries").arg(own));
+    updateValue();
     m_listsStale = true;
     if (isVisible())
         fillLists();
@@ -151,6 +218,8 @@ void MissingPage::fillLists()
 void MissingPage::fillMissing()
 {
     const CatalogueIndex& catalogue = m_search->catalogue();
+    const ConsoleWants& wants = *m_search->wants();
+    const bool wantedOnly = m_wantedOnly->isChecked();
     const Ownership& owned = m_search->ownership();
     const QString filter = m_filter->text();
     // Unfiltered, the games in list order; filtered, best match first, as the picker lists
@@ -163,13 +232,84 @@ void MissingPage::fillMissing()
             if (owned.copies(row) == 0)
                 rows.append(row);
     }
+    const QSignalBlocker quiet(m_missing); // ticks set here are no user's
     m_missing->setUpdatesEnabled(false);
     m_missing->clear();
     for (qsizetype row : rows) {
+        const bool wanted = wants.isWanted(row);
+        if (wantedOnly && !wanted)
+            continue;
         auto* item = new QListWidgetItem(catalogue.text(row), m_missing);
         item->setData(rowRole, row);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(wanted ? Qt::Checked : Qt::Unchecked);
     }
     m_missing->setUpdatesEnabled(true);
+}
+
+void MissingPage::toggleWanted(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    const qsizetype row = item->data(rowRole).toLongLong();
+    const bool wanted = item->checkState() == Qt::Checked;
+    if (wanted == m_search->wants()->isWanted(row))
+        return;
+    const WriteResult written = m_search->wants()->setWanted(row, wanted);
+    if (!written.ok) {
+        {
+            const QSignalBlocker quiet(m_missing);
+            item->setCheckState(wanted ? Qt::Unchecked : Qt::Checked);
+        }
+        Dialogs::message(window(), written.error, Dialogs::Icon::Warning);
+        return;
+    }
+    // A game no longer wanted leaves the "Wanted only" list; not from inside its own signal.
+    if (!wanted && m_wantedOnly->isChecked())
+        QMetaObject::invokeMethod(this, &MissingPage::fillMissing, Qt::QueuedConnection);
+}
+
+void MissingPage::updateValue()
+{
+    const PriceBook& book = PriceBook::instance();
+    if (!book.error().isEmpty()) {
+        m_value->setText(tr("The price guide cannot be read."));
+        m_value->setToolTip(book.error());
+        m_toComplete->clear();
+        return;
+    }
+    if (!book.hasGuide()) {
+        m_value->setText(tr("No price guide loaded (\"Load price guide\u2026\" on the home tab)."));
+        m_value->setToolTip(QString());
+        m_toComplete->clear();
+        return;
+    }
+    const ConsoleProfile& profile = m_search->tab()->profile();
+    const CollectionValue v = valueCollection(profile, m_search->tab()->collectionList().entries(),
+                                              m_search->ownership(), book.table());
+    m_value->setText(valueLine(v, book.currency()));
+    m_value->setToolTip(book.table().date.isEmpty() ? QString()
+                                                    : tr("Prices of the guide of %1").arg(book.table().date));
+    m_toComplete->setText(toCompleteLine(v, book.currency()));
+    m_toComplete->setToolTip(tr("The loose prices of the %1 missing games the guide prices (of %2)")
+                                 .arg(v.missingPriced)
+                                 .arg(v.missing));
+}
+
+QList<HuntGame> MissingPage::huntGames() const
+{
+    return tallyvault::huntGames(m_search->tab()->profile(), m_search->ownership(), m_search->wants()->rows(),
+                                 PriceBook::instance().table());
+}
+
+void MissingPage::printHunt()
+{
+    tallyvault::printHunt(window(), m_search->tab()->profile(), huntGames(), PriceBook::instance().currency());
+}
+
+void MissingPage::exportHunt()
+{
+    tallyvault::exportHunt(window(), m_search->tab()->profile(), huntGames());
 }
 
 } // namespace tallyvault

@@ -2,6 +2,7 @@
 
 #include "ConsoleSearch.h"
 #include "ConsoleTab.h"
+#include "ConsoleWants.h"
 #include "TextFold.h"
 
 #include <QApplication>
@@ -96,11 +97,16 @@ void GlobalSearch::search(const QString& text)
             item->setForeground(QColor(0, 100, 0));
         }
         const CatalogueIndex& catalogue = tab->search()->catalogue();
+        const ConsoleWants* wants = tab->search()->wants();
         for (qsizetype row : found.missingRows) {
-            QListWidgetItem* item = addLine(m_results, QStringLiteral("missing  ") + catalogue.text(row), result);
+            // A missing game on the want list says so: it is the one being hunted for.
+            const bool wanted = wants->isWanted(row);
+            QListWidgetItem* item = addLine(m_results, (wanted ? tr("wanted") : QStringLiteral("missing"))
+                                                           + QStringLiteral("  ") + catalogue.text(row),
+                                            result);
             item->setData(consoleRole, c);
             item->setData(rowRole, row);
-            item->setForeground(QColor(150, 0, 0));
+            item->setForeground(wanted ? QColor(150, 70, 0) : QColor(150, 0, 0));
         }
         const qsizetype more = found.entryCount - found.entries.size() + found.missingCount - found.missingRows.size();
         if (more > 0)

@@ -12,6 +12,7 @@
 #include "Folders.h"
 #include "Journal.h"
 #include "GlobalSearch.h"
+#include "HomePrices.h"
 #include "HomeTab.h"
 #include "SaveFeedback.h"
 #include "UnsavedTyping.h"
@@ -106,6 +107,7 @@ void MainWindow::build()
         betweenSteps();
     }
     new GlobalSearch(m_home, m_tabs, m_consoles); // owned by the home tab
+    new HomePrices(m_home, m_consoles);           // likewise
     m_about = new AboutTab(m_tabs);
     m_tabs->addTab(m_about, QStringLiteral("About / Help"));
     m_tabs->setCurrentIndex(0);
