@@ -263,16 +263,10 @@ WriteResult extractEntry(zip_t* zip, zip_uint64_t index, const ArchiveEntry& f, 
 
 int maxArchiveFiles()
 {
-<<<<<<< HEAD
-    // Per console: the four live files, and two files for each of the kept generations and as
-    // many copies kept before restores and saves.
-    return int(consoleProfiles().size()) * (4 + 2 * 2 * keptGenerations);
-=======
-    const QRegularExpressionMatch history = historyName().match(name);
-    if (history.hasMatch())
-        return history.captured(3).isEmpty() || history.captured(1) == history.captured(3); // a console's history holds its own files
-    return liveName().match(name).hasMatch();
->>>>>>> worth
+    // Per console: the six live files (list, notes, want list and their backups), and up to four
+    // files (list, notes, want list, price guide) for each of the kept generations and as many
+    // copies kept before restores and saves; the price guide and its backup once.
+    return int(consoleProfiles().size()) * (6 + 4 * 2 * keptGenerations) + 2;
 }
 
 QStringList dataFolderFileNames()
