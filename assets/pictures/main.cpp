@@ -125,7 +125,7 @@ int main(int argc, char* argv[])
 
     // ---- icons, laid out as the hicolor theme wants them so install copies the folder ----
     GeneratedFiles icons(outputDir, QStringLiteral("icons"));
-    const QString iconName = QStringLiteral("org.tallyvault.Tallyvault");
+    const QString iconName = QStringLiteral(TALLYVAULT_APP_ID);
     for (const int size : appIconSizes)
         icons.write(QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(iconName),
             encodePng(drawAppIcon(size)));

@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
         printProblem(instance.error());
     tallyvault::webpanes::prepare(); // before the application object
     QApplication app(argc, argv);
-    const QString appId = QStringLiteral("org.tallyvault.Tallyvault");
+    const QString appId = QLatin1String(tallyvault::version::appId);
     QGuiApplication::setDesktopFileName(appId);
     // The menu's icon on the windows too: from the icon theme once installed, else the one
     // the build drew beside the executable.
