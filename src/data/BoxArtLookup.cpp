@@ -2,12 +2,14 @@
 
 #include "Folders.h"
 #include "GameCatalogue.h"
+#include "Version.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -303,11 +305,31 @@ QStringList BoxArtLookup::searchedFolders(const QString& boxArtFolder)
     return folders;
 }
 
-QString BoxArtLookup::generatedPath(const QString& boxArtRelative)
+QString BoxArtLookup::cardFolder()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (cache.isEmpty())
+        return {};
+    return cache + QStringLiteral("/title-cards/") + QLatin1String(version::full) + QLatin1Char('-')
+        + QLocale().name();
+}
+
+QString BoxArtLookup::cardFile(const QString& boxArtRelative)
 {
     if (!boxArtRelative.startsWith(boxArtPrefix))
-        return boxArtRelative;
-    return boxArtPrefix + QStringLiteral("generated/") + boxArtRelative.mid(boxArtPrefix.size());
+        return {};
+    const QString folder = cardFolder();
+    if (folder.isEmpty())
+        return {};
+    return folder + QLatin1Char('/') + boxArtRelative.mid(boxArtPrefix.size());
+}
+
+QString BoxArtLookup::cardArtPath(const QString& cardFile)
+{
+    const QString folder = cardFolder();
+    if (folder.isEmpty() || !cardFile.startsWith(folder + QLatin1Char('/')))
+        return {};
+    return boxArtPrefix + cardFile.mid(folder.size() + 1);
 }
 
 QStringList BoxArtLookup::sameTitle(
@@ -402,15 +424,18 @@ QList<BoxArtCandidate> rowCandidates(const QString& code, int row, QHash<QString
             add(L::sameTitle(folder, titles, wantedTags, placeholderRow ? QString() : mapped.fileName()),
                 user ? BoxArtSource::UserTitle : BoxArtSource::ThumbnailTitle);
         }
-        if (!placeholderRow)
-            found.append({ installPath(L::generatedPath(relative)), BoxArtSource::Generated });
+        const QString card = L::cardFile(relative);
+        if (!placeholderRow && !card.isEmpty())
+            found.append({ card, BoxArtSource::Generated });
     }
     // The placeholder of the row's own folder, then those of the folders above it up to the
     // console's: the Sega CD rows have their own, the 32X rows share the Genesis one.
     for (QString folder = boxArtFolder; folder.startsWith(boxArtPrefix); folder = QFileInfo(folder).path()) {
         const QString own = folder + QLatin1Char('/') + placeholderName;
         found.append({ installPath(own), BoxArtSource::Placeholder });
-        found.append({ installPath(L::generatedPath(own)), BoxArtSource::Placeholder });
+        const QString card = L::cardFile(own);
+        if (!card.isEmpty())
+            found.append({ card, BoxArtSource::Placeholder });
     }
     return found;
 }

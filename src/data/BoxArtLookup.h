@@ -12,8 +12,8 @@ enum class BoxArtSource {
     UserTitle,       // the same title under another name in that folder
     ThumbnailMapped, // the mapped name in a RetroArch thumbnail folder
     ThumbnailTitle,  // the same title under another name there
-    Generated,       // the title card the build drew: Box-Art/generated/<console>/…
-    Placeholder,     // "no art": the user's no.png first, then the generated one
+    Generated,       // the program's own title card, kept in the cache folder: cardFile()
+    Placeholder,     // "no art": the user's no.png first, then the program's own
 };
 
 struct BoxArtCandidate {
@@ -53,8 +53,15 @@ public:
     // The RetroArch system folder name for a Box-Art folder; empty when there is none.
     static QString thumbnailSystem(const QString& boxArtFolder);
 
-    // Where the build puts its title card or placeholder for a path "Box-Art/…".
-    static QString generatedPath(const QString& boxArtRelative);
+    // Where the program keeps the title cards it draws: a folder of the user's cache
+    // (QStandardPaths::CacheLocation), one per version and language, for a new version may
+    // draw them otherwise. Empty when there is no cache folder.
+    static QString cardFolder();
+    // The title card or placeholder kept for a path "Box-Art/<folder>/<name>.png":
+    // cardFolder()/<folder>/<name>.png. It exists once a pick has drawn it.
+    static QString cardFile(const QString& boxArtRelative);
+    // The "Box-Art/…" path a card file stands for; empty when the file is no card.
+    static QString cardArtPath(const QString& cardFile);
 
     // The same-title matching, for one folder: every picture in `folder` whose title is one
     // of `titles` (a file listing several titles "A _ B" counts for each), except

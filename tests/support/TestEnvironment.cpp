@@ -21,6 +21,8 @@ TestEnvironment::TestEnvironment()
     // the developer's own must not change what a test sees.
     qputenv("HOME", m_userHome.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (m_userHome.path() + QStringLiteral("/.config")).toLocal8Bit());
+    // The title cards the program draws are kept in the cache folder: the test's own.
+    qputenv("XDG_CACHE_HOME", (m_userHome.path() + QStringLiteral("/.cache")).toLocal8Bit());
 }
 
 QString TestEnvironment::dataFolder() const
