@@ -4,7 +4,6 @@
 #include "SingleInstance.h"
 #include "SplashWindow.h"
 #include "Version.h"
-#include "WebPanes.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -44,7 +43,6 @@ int main(int argc, char* argv[])
         return 0;
     if (outcome == tallyvault::SingleInstance::Outcome::OtherSilent)
         printProblem(instance.error());
-    tallyvault::webpanes::prepare(); // before the application object
     QApplication app(argc, argv);
     const QString appId = QLatin1String(tallyvault::version::appId);
     QGuiApplication::setDesktopFileName(appId);
