@@ -360,6 +360,48 @@ void benchBoxArtSets(QTextStream& out, const QString& sets, const QString& repor
     setInstallFolderOverride(QString());
 }
 
+// The program's own title cards: a pick of a row with no picture anywhere draws its card and
+// keeps it in the cache folder; a later pick (another run of the program) reads it back.
+void benchTitleCards(QTextStream& out)
+{
+    QTemporaryDir install;
+    QTemporaryDir cache;
+    setInstallFolderOverride(install.path());
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+    std::vector<double> drawn, readBack;
+    for (const char* code : {"SMS", "GEN", "SAT", "DC", "GG", "PICO"}) {
+        const ConsoleProfile& profile = *profileByCode(QLatin1String(code));
+        const QStringList paths = BoxArtMap::forConsole(profile.code).paths();
+        for (int row = 1; row < paths.size(); row += 7) {
+            QElapsedTimer t;
+            t.start();
+            boxArtPicture(profile, row);
+            drawn.push_back(t.nsecsElapsed() / 1e6);
+            t.start();
+            boxArtPicture(profile, row);
+            readBack.push_back(t.nsecsElapsed() / 1e6);
+        }
+    }
+    std::sort(drawn.begin(), drawn.end());
+    std::sort(readBack.begin(), readBack.end());
+    out << "Title cards, " << drawn.size() << " picks over six consoles (no picture anywhere, ms)\n";
+    out << QString("  first pick, card drawn and kept    median %1, 95th percentile %2, worst %3\n")
+               .arg(median(drawn), 0, 'f', 2)
+               .arg(drawn[drawn.size() * 95 / 100], 0, 'f', 2)
+               .arg(drawn.back(), 0, 'f', 2);
+    out << QString("  later pick, card read back         median %1, 95th percentile %2, worst %3\n\n")
+               .arg(median(readBack), 0, 'f', 2)
+               .arg(readBack[readBack.size() * 95 / 100], 0, 'f', 2)
+               .arg(readBack.back(), 0, 'f', 2);
+    out.flush();
+    if (oldCache.isNull())
+        qunsetenv("XDG_CACHE_HOME");
+    else
+        qputenv("XDG_CACHE_HOME", oldCache);
+    setInstallFolderOverride(QString());
+}
+
 void settle()
 {
     QCoreApplication::processEvents();
@@ -453,6 +495,46 @@ static double threadCpuMs()
 #else
     return 0;
 #endif
+}
+
+// Ctrl+F on a console tab with a list of 10,000 entries: the first letter typed, until the
+// view has painted its shaded matches; then the next letter.
+static void benchFind(QTextStream& out, const QString& data, int runs)
+{
+    writeFile(data + "SMS.txt", makeList(10000, 42));
+    MainWindow w;
+    w.load();
+    w.show();
+    ConsoleTab* tab = w.consoleTab("SMS");
+    w.tabs()->setCurrentWidget(tab);
+    settle();
+    FindBar* bar = tab->search()->gamesFind();
+    std::vector<double> first, second;
+    qsizetype matches = 0;
+    for (int r = 0; r < runs; ++r) {
+        tab->search()->openFind();
+        bar->field()->clear();
+        settle();
+        QElapsedTimer t;
+        t.start();
+        bar->field()->setText(QStringLiteral("a"));
+        QCoreApplication::processEvents(); // the view's repaint with the shading
+        first.push_back(t.nsecsElapsed() / 1e6);
+        matches = bar->matchCount();
+        t.start();
+        bar->field()->setText(QStringLiteral("ad"));
+        QCoreApplication::processEvents();
+        second.push_back(t.nsecsElapsed() / 1e6);
+        bar->close();
+        settle();
+    }
+    out << QString("Find in a list of 10,000 entries (median of %1 runs): first letter %2 ms (%3 matches), "
+                   "second letter %4 ms\n")
+               .arg(runs)
+               .arg(median(first), 0, 'f', 1)
+               .arg(matches)
+               .arg(median(second), 0, 'f', 1);
+    out.flush();
 }
 
 // Search over everything: six lists of N entries each; each keystroke of a few typed
@@ -592,7 +674,6 @@ int main(int argc, char* argv[])
 {
     sinceLaunch.start();
     QCoreApplication::setApplicationName(QStringLiteral("Tallyvault"));
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const qint64 appReady = sinceLaunch.nsecsElapsed();
@@ -610,6 +691,7 @@ int main(int argc, char* argv[])
     QString boxArtSets; // thumbnail sets laid out as RetroArch keeps them: coverage, then stop
     QString boxArtReport;
     bool importOnly = false;
+    bool findOnly = false; // Ctrl+F's first letter in a long list
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--box-art-only")
             boxArtOnly = true;
@@ -637,6 +719,8 @@ int main(int argc, char* argv[])
             boxArtReport = args[++i];
         else if (args[i] == "--import")
             importOnly = true;
+        else if (args[i] == "--find")
+            findOnly = true;
         else if (args[i] == "--search-shots" && i + 1 < args.size())
             searchShots = args[++i];
     }
@@ -662,8 +746,13 @@ int main(int argc, char* argv[])
         return 0;
     }
     benchBoxArt(out, runs);
+    benchTitleCards(out);
     if (boxArtOnly)
         return 0;
+    if (findOnly) {
+        benchFind(out, data, runs);
+        return 0;
+    }
     benchImport(out, data, runs);
 
     if (searchOnly) {

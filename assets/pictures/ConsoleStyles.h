@@ -1,6 +1,9 @@
 #pragma once
 
-// The look of each console's pictures: colours, names, box sizes and legends.
+// The look of each console's pictures: colours, names, box sizes and legends. The title
+// cards' styles are the program's own (CardStyle.h), for it draws the cards itself.
+
+#include "CardStyle.h"
 
 #include <QColor>
 #include <QList>
@@ -10,22 +13,6 @@
 #include <array>
 
 namespace tallyvault::art {
-
-enum class Pattern { Grid, Scanlines, CornerStripes, SideBar, Rays, ColourStripe, Dots };
-
-// One family of box-art cards: a console, or one of the Genesis add-ons.
-struct CardStyle {
-    QString folder; // below Box-Art, e.g. "gen/cd"
-    QString band; // the system line printed across the top of the card
-    QSize size; // the console's box-art picture box
-    QColor top, bottom; // background gradient
-    QColor accent; // band and rules
-    QColor accentText; // text on the band
-    QColor detail; // pattern colour
-    QColor text, muted; // title, publisher/year
-    Pattern pattern = Pattern::Grid;
-    bool disc = false;
-};
 
 struct ConsoleStyle {
     QString code; // file-name stem: SMS, GEN, ...
@@ -39,8 +26,6 @@ struct ConsoleStyle {
 };
 
 const QList<ConsoleStyle>& consoleStyles();
-const QList<CardStyle>& cardStyles();
-const CardStyle* cardStyleForFolder(const QString& folder);
 const ConsoleStyle* consoleStyle(const QString& code);
 
 } // namespace tallyvault::art

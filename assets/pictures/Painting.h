@@ -2,6 +2,8 @@
 
 // Small drawing helpers shared by every picture the generator makes.
 
+#include "CardPainting.h"
+
 #include <QBrush>
 #include <QByteArray>
 #include <QColor>
@@ -36,15 +38,6 @@ private:
 };
 
 QColor mix(const QColor& a, const QColor& b, qreal t);
-QColor withAlpha(QColor c, int alpha);
-
-// Sans-serif at a pixel size; DejaVu is what Linux systems carry, the rest are fallbacks.
-QFont sansFont(int pixelSize, int weight = QFont::Normal);
-QFont condensedFont(int pixelSize, int weight = QFont::Normal);
-
-// The largest whole pixel size (maxPx down to minPx) at which the text fits
-// the box with the given flags; minPx when nothing fits.
-int fitPixelSize(const QString& text, QFont font, const QSizeF& box, int flags, int maxPx, int minPx);
 
 // A one-line text as a path, placed in the box by the alignment.
 QPainterPath textPath(const QString& text, const QFont& font, const QRectF& box, Qt::Alignment alignment,

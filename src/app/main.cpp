@@ -5,7 +5,6 @@
 #include "SingleInstance.h"
 #include "SplashWindow.h"
 #include "Version.h"
-#include "WebPanes.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -51,9 +50,8 @@ int main(int argc, char* argv[])
         || outcome == tallyvault::SingleInstance::Outcome::Unwritable;
     if (lockProblem)
         printProblem(instance.error());
-    tallyvault::webpanes::prepare(); // before the application object
     QApplication app(argc, argv);
-    const QString appId = QStringLiteral("org.tallyvault.Tallyvault");
+    const QString appId = QLatin1String(tallyvault::version::appId);
     QGuiApplication::setDesktopFileName(appId);
     // The menu's icon on the windows too: from the icon theme once installed, else the one
     // the build drew beside the executable.

@@ -4,6 +4,7 @@
 #include "Folders.h"
 #include "GameCatalogue.h"
 #include "TitleMatcher.h"
+#include "Version.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -867,11 +869,31 @@ QStringList BoxArtLookup::searchedFolders(const QString& boxArtFolder)
     return folders;
 }
 
-QString BoxArtLookup::generatedPath(const QString& boxArtRelative)
+QString BoxArtLookup::cardFolder()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (cache.isEmpty())
+        return {};
+    return cache + QStringLiteral("/title-cards/") + QLatin1String(version::full) + QLatin1Char('-')
+        + QLocale().name();
+}
+
+QString BoxArtLookup::cardFile(const QString& boxArtRelative)
 {
     if (!boxArtRelative.startsWith(boxArtPrefix))
-        return boxArtRelative;
-    return boxArtPrefix + QStringLiteral("generated/") + boxArtRelative.mid(boxArtPrefix.size());
+        return {};
+    const QString folder = cardFolder();
+    if (folder.isEmpty())
+        return {};
+    return folder + QLatin1Char('/') + boxArtRelative.mid(boxArtPrefix.size());
+}
+
+QString BoxArtLookup::cardArtPath(const QString& cardFile)
+{
+    const QString folder = cardFolder();
+    if (folder.isEmpty() || !cardFile.startsWith(folder + QLatin1Char('/')))
+        return {};
+    return boxArtPrefix + cardFile.mid(folder.size() + 1);
 }
 
 namespace {
@@ -1010,15 +1032,18 @@ QList<BoxArtCandidate> rowCandidates(const QString& code, int row,
                 found.append({ place.path + QLatin1Char('/') + index->files.at(m.file).name, source });
             }
         }
-        if (!placeholderRow)
-            found.append({ installPath(BoxArtLookup::generatedPath(relative)), BoxArtSource::Generated });
+        const QString card = L::cardFile(relative);
+        if (!placeholderRow && !card.isEmpty())
+            found.append({ card, BoxArtSource::Generated });
     }
     // The placeholder of the row's own folder, then those of the folders above it up to the
     // console's: the Sega CD rows have their own, the 32X rows share the Genesis one.
     for (QString folder = boxArtFolder; folder.startsWith(boxArtPrefix); folder = QFileInfo(folder).path()) {
         const QString own = folder + QLatin1Char('/') + placeholderName;
         found.append({ installPath(own), BoxArtSource::Placeholder });
-        found.append({ installPath(BoxArtLookup::generatedPath(own)), BoxArtSource::Placeholder });
+        const QString card = L::cardFile(own);
+        if (!card.isEmpty())
+            found.append({ card, BoxArtSource::Placeholder });
     }
     return found;
 }

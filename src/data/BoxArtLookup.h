@@ -11,9 +11,9 @@ enum class BoxArtSource {
     UserMapped,      // the mapped name in one of the user's places in Box-Art/
     UserTitle,       // the same game under another name there
     ThumbnailMapped, // the mapped name in a RetroArch thumbnail folder
-    ThumbnailTitle,  // the same game under another name there
-    Generated,       // the title card the build drew: Box-Art/generated/<console>/…
-    Placeholder,     // "no art": the user's no.png first, then the generated one
+    ThumbnailTitle,  // the same title under another name there
+    Generated,       // the program's own title card, kept in the cache folder: cardFile()
+    Placeholder,     // "no art": the user's no.png first, then the program's own
 };
 
 struct BoxArtCandidate {
@@ -83,8 +83,15 @@ public:
     // The RetroArch system folder name for a Box-Art folder; empty when there is none.
     static QString thumbnailSystem(const QString& boxArtFolder);
 
-    // Where the build puts its title card or placeholder for a path "Box-Art/…".
-    static QString generatedPath(const QString& boxArtRelative);
+    // Where the program keeps the title cards it draws: a folder of the user's cache
+    // (QStandardPaths::CacheLocation), one per version and language, for a new version may
+    // draw them otherwise. Empty when there is no cache folder.
+    static QString cardFolder();
+    // The title card or placeholder kept for a path "Box-Art/<folder>/<name>.png":
+    // cardFolder()/<folder>/<name>.png. It exists once a pick has drawn it.
+    static QString cardFile(const QString& boxArtRelative);
+    // The "Box-Art/…" path a card file stands for; empty when the file is no card.
+    static QString cardArtPath(const QString& cardFile);
 
     // The same-title matching alone, for one folder and no catalogue row: every picture in
     // `folder` whose title is one of `titles` (a file listing several titles "A _ B" or

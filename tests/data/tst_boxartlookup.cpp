@@ -103,7 +103,7 @@ QString TestBoxArtLookup::place(const QString& key) const
     if (key == "user")
         return m_dir->filePath("install/Box-Art/sms");
     if (key == "generated")
-        return m_dir->filePath("install/Box-Art/generated/sms");
+        return BoxArtLookup::cardFolder() + QStringLiteral("/sms");
     if (key == "setting")
         return m_dir->filePath("named") + thumbs;
     if (key == "config")

@@ -25,6 +25,8 @@ TestEnvironment::TestEnvironment()
     // Tests write the files they read a moment before: they are waited for as briefly as a
     // file still being written can be told apart. The tests of the wait itself set their own.
     setSettleTimeForTests(testSettleMs);
+    // The title cards the program draws are kept in the cache folder: the test's own.
+    qputenv("XDG_CACHE_HOME", (m_userHome.path() + QStringLiteral("/.cache")).toLocal8Bit());
 }
 
 QString TestEnvironment::dataFolder() const

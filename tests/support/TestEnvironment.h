@@ -17,6 +17,7 @@ public:
 
     QString dataFolder() const; // ends with '/'
     QString path(const QString& name) const { return dataFolder() + name; }
+    QString userHome() const { return m_userHome.path(); } // HOME, with the config and cache folders
 
     static QByteArray readBytes(const QString& path);
     static void writeBytes(const QString& path, const QByteArray& bytes);

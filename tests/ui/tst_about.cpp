@@ -5,6 +5,7 @@
 #include "LinkOpener.h"
 #include "Links.h"
 #include "MainWindow.h"
+#include "PageView.h"
 #include "PlainTextView.h"
 #include "TestEnvironment.h"
 #include "Version.h"
@@ -13,14 +14,15 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QOpenGLContext>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineView>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
 
 using namespace tallyvault;
 using tallyvault::test::TestEnvironment;
@@ -28,14 +30,6 @@ using tallyvault::test::TestEnvironment;
 class TestAbout : public QObject
 {
     Q_OBJECT
-public:
-    // The web panes are prepared before the application object exists, as the program's
-    // own main() does.
-    static void initMain()
-    {
-        webpanes::prepare();
-    }
-
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -49,6 +43,8 @@ private slots:
     void panesWaitForTheTab();
     void panesHideScrollBarsOnEveryPage_data();
     void panesHideScrollBarsOnEveryPage();
+    void bundledPagesFitTheirPanes_data();
+    void bundledPagesFitTheirPanes();
 
 private:
     TestEnvironment m_env;
@@ -71,19 +67,21 @@ QUrl click(QLabel* label)
     return LinkOpener::opened().size() == 1 ? LinkOpener::opened().constFirst() : QUrl();
 }
 
-// Runs a script in the pane and waits for its answer.
-QVariant evaluate(QWebEngineView* view, const QString& script)
+// The pictures of the page that give an image, by name.
+QStringList picturesShown(PageView* view)
 {
-    QVariant result;
-    bool done = false;
-    // The pages' own scripts are off; the program's world still runs.
-    view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 30000))
-        return QStringLiteral("<no answer>");
-    return result;
+    QStringList shown;
+    QTextDocument* doc = view->document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QVariant picture = doc->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+            if (picture.isValid() && !picture.isNull())
+                shown << format.toImageFormat().name();
+        }
+    return shown;
 }
 
 QString sitePageText(const QString& page)
@@ -232,18 +230,11 @@ void TestAbout::panesWaitForTheTab()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QVERIFY(!about->panesCreated());
-    QVERIFY(!m_window->findChild<QWebEngineView*>());
-    // The OpenGL context the panes share is reserved at start and made only for them.
-    QOpenGLContext* shared = QOpenGLContext::globalShareContext();
-    QVERIFY(shared);
-    QVERIFY(!shared->isValid());
+    QVERIFY(!m_window->findChild<PageView*>());
     m_window->tabs()->setCurrentWidget(about);
     QVERIFY(about->panesCreated());
-    QOpenGLContext probe;
-    if (probe.create())
-        QVERIFY(shared->isValid());
-    QCOMPARE(m_window->findChild<QWebEngineView*>("WebBrowser2")->url(), webpanes::pageUrl("index.html"));
-    QCOMPARE(m_window->findChild<QWebEngineView*>("WebBrowser5")->url(), webpanes::pageUrl("update1.html"));
+    QCOMPARE(m_window->findChild<PageView*>("WebBrowser2")->url(), webpanes::pageUrl("index.html"));
+    QCOMPARE(m_window->findChild<PageView*>("WebBrowser5")->url(), webpanes::pageUrl("update1.html"));
 }
 
 void TestAbout::panesHideScrollBarsOnEveryPage_data()
@@ -260,19 +251,52 @@ void TestAbout::panesHideScrollBarsOnEveryPage()
     QFETCH(QString, nextPage);
     m_window->show();
     m_window->tabs()->setCurrentWidget(m_window->findChild<AboutTab*>());
-    auto* view = m_window->findChild<QWebEngineView*>(pane);
+    auto* view = m_window->findChild<PageView*>(pane);
     QVERIFY(view);
-    const QString scroll = QStringLiteral("document.body ? document.body.getAttribute('scroll') : 'no body'");
-    // The start page: wait until it is there, then the attribute follows its load.
-    QTRY_VERIFY_WITH_TIMEOUT(evaluate(view, QStringLiteral("document.readyState")).toString() == "complete", 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, scroll).toString(), QStringLiteral("no"), 30000);
+    QVERIFY(!view->documentTitle().isEmpty()); // the start page is there
+    QVERIFY(!view->verticalScrollBar()->isVisible());
+    QVERIFY(!view->horizontalScrollBar()->isVisible());
 
-    // Any later document gets it too.
-    QSignalSpy finished(view, &QWebEngineView::loadFinished);
+    // Any later document too, even one longer than the pane.
+    QSignalSpy finished(view, &PageView::loadFinished);
     view->setUrl(webpanes::pageUrl(nextPage));
-    QVERIFY(finished.wait(30000));
+    QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 5000));
     QCOMPARE(finished.constFirst().constFirst().toBool(), true);
-    QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, scroll).toString(), QStringLiteral("no"), 30000);
+    QCOMPARE(view->url(), webpanes::pageUrl(nextPage));
+    QVERIFY(view->document()->size().height() > 0);
+    QVERIFY(!view->verticalScrollBar()->isVisible());
+    QVERIFY(!view->horizontalScrollBar()->isVisible());
+}
+
+void TestAbout::bundledPagesFitTheirPanes_data()
+{
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("pictures");
+    QTest::newRow("the guide") << "WebBrowser2" << "index.html" << 4;
+    QTest::newRow("the update notice") << "WebBrowser5" << "update1.html" << 0;
+}
+
+// Without scroll bars a page must fit its pane: the guide, its screenshots shown, and the notice.
+void TestAbout::bundledPagesFitTheirPanes()
+{
+    QFETCH(QString, pane);
+    QFETCH(QString, page);
+    QFETCH(int, pictures);
+    m_window->show();
+    m_window->tabs()->setCurrentWidget(m_window->findChild<AboutTab*>());
+    auto* view = m_window->findChild<PageView*>(pane);
+    QVERIFY(view);
+    view->setUrl(webpanes::pageUrl(page));
+    QCOMPARE(view->url(), webpanes::pageUrl(page));
+    const QSizeF laidOut = view->document()->size();
+    QVERIFY2(laidOut.height() <= view->viewport()->height() && laidOut.width() <= view->viewport()->width(),
+        qPrintable(QStringLiteral("%1 x %2 in a %3 x %4 pane")
+                       .arg(laidOut.width())
+                       .arg(laidOut.height())
+                       .arg(view->viewport()->width())
+                       .arg(view->viewport()->height())));
+    QCOMPARE(picturesShown(view).size(), pictures);
 }
 
 QTEST_MAIN(TestAbout)

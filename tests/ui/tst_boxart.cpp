@@ -1,3 +1,4 @@
+#include "BoxArtLookup.h"
 #include "ConsoleProfile.h"
 #include "ConsoleTab.h"
 #include "UnsavedTyping.h"
@@ -40,6 +41,8 @@ private slots:
     void typingOrNoSelectionKeepsThePicture();
     void unusableFileFallsBack_data();
     void unusableFileFallsBack();
+    void cardDrawnAndKept_data();
+    void cardDrawnAndKept();
     void taggedVariant_data();
     void taggedVariant();
     void largePictureFitted_data();
@@ -60,6 +63,7 @@ namespace {
 const QColor previewColour(0x40, 0x40, 0x40);
 const QColor previewDcColour(0x50, 0x50, 0x50);
 const QColor artColour(0x12, 0x9a, 0x3c);
+const QColor cardColour(0x6a, 0x2c, 0x91); // a card put in the cache folder by the test
 const QByteArray symlinkStub("../../art/Zoop (USA).png"); // what a checkout without links leaves
 
 // Every placeholder a distinct colour, so a wrong folder's placeholder shows as wrong.
@@ -150,6 +154,7 @@ void TestBoxArt::init()
     m_install = std::make_unique<QTemporaryDir>();
     QVERIFY(m_install->isValid());
     setInstallFolderOverride(m_install->path());
+    QDir(BoxArtLookup::cardFolder()).removeRecursively(); // no card kept from an earlier case
     for (const auto& [path, colour] : placeholderColours())
         writeSolid(path, colour);
     writeSolid("Images/preview.png", previewColour, QSize(67, 97));
@@ -282,31 +287,87 @@ void TestBoxArt::unusableFileFallsBack_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("row");
     QTest::addColumn<QByteArray>("content"); // null: the file is absent
-    QTest::addColumn<QString>("placeholder");
     const QByteArray absent;
     const QByteArray notDecodable("\x89PNG\r\n\x1a\n\0\0\0\rIHDR broken", 25);
-    QTest::newRow("absent") << "SMS" << 5 << absent << "Box-Art/sms/no.png";
-    QTest::newRow("text stub") << "SMS" << 5 << symlinkStub << "Box-Art/sms/no.png";
-    QTest::newRow("not decodable") << "SMS" << 5 << notDecodable << "Box-Art/sms/no.png";
-    QTest::newRow("32X row: the Genesis placeholder") << "GEN" << 1 << absent << "Box-Art/gen/no.png";
-    QTest::newRow("Sega CD row: its own placeholder")
-        << "GEN" << firstRowWithArtIn("GEN", "Box-Art/gen/cd") << absent << "Box-Art/gen/cd/no.png";
+    QTest::newRow("absent") << "SMS" << 5 << absent;
+    QTest::newRow("text stub") << "SMS" << 5 << symlinkStub;
+    QTest::newRow("not decodable") << "SMS" << 5 << notDecodable;
 }
 
+// A user's file that gives no picture is passed over for the program's own card.
 void TestBoxArt::unusableFileFallsBack()
 {
     QFETCH(QString, code);
     QFETCH(int, row);
     QFETCH(QByteArray, content);
-    QFETCH(QString, placeholder);
-    QVERIFY2(row >= 0, "the catalogue has such a row");
+    const QString path = BoxArtMap::forConsole(code).path(row);
     if (!content.isNull())
-        writeBytes(BoxArtMap::forConsole(code).path(row), content);
+        writeBytes(path, content);
+    QImage card(QSize(12, 16), QImage::Format_RGB32);
+    card.fill(cardColour);
+    QVERIFY(QDir().mkpath(QFileInfo(BoxArtLookup::cardFile(path)).path()));
+    QVERIFY(card.save(BoxArtLookup::cardFile(path), "PNG"));
     CollectionModel model(*profileByCode(code));
     UnsavedTyping unsaved;
     ConsoleTab tab(&model, nullptr, &unsaved);
     QVERIFY(pickWithArrowKey(tab, row));
-    QCOMPARE(shown(tab).pixelColor(0, 0), placeholderColour(placeholder));
+    QCOMPARE(shown(tab).pixelColor(0, 0), cardColour);
+}
+
+void TestBoxArt::cardDrawnAndKept_data()
+{
+    // The band across the card's top carries the colour of the row's system.
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QColor>("band");
+    QTest::newRow("Master System") << "SMS" << 5 << QColor(0xD8, 0x14, 0x1E);
+    QTest::newRow("32X row: the 32X card") << "GEN" << 1 << QColor(0xF2, 0xC4, 0x17);
+    QTest::newRow("Sega CD row: the Sega CD card")
+        << "GEN" << firstRowWithArtIn("GEN", "Box-Art/gen/cd") << QColor(0x2A, 0x6F, 0xD6);
+    QTest::newRow("Dreamcast") << "DC" << 3 << QColor(0xF2, 0x6B, 0x1D);
+}
+
+// A row without any picture shows a card the program draws at the console's box size and
+// keeps in the cache folder; the next pick reads it back, and a broken kept card is drawn anew.
+void TestBoxArt::cardDrawnAndKept()
+{
+    QFETCH(QString, code);
+    QFETCH(int, row);
+    QFETCH(QColor, band);
+    QVERIFY2(row > 0, "the catalogue has such a row");
+    const ConsoleProfile& profile = *profileByCode(code);
+    const QString path = BoxArtMap::forConsole(code).path(row);
+    QVERIFY(!path.endsWith(QLatin1String("/no.png")));
+    const QString kept = BoxArtLookup::cardFile(path);
+    QVERIFY(kept.startsWith(m_env.userHome() + QLatin1Char('/')));
+    QVERIFY(!QFileInfo::exists(kept));
+
+    CollectionModel model(profile);
+    UnsavedTyping unsaved;
+    ConsoleTab tab(&model, nullptr, &unsaved);
+    QVERIFY(pickWithArrowKey(tab, row));
+    const QImage drawn = shown(tab);
+    QCOMPARE(drawn.size(), profile.boxArtSize);
+    const QColor top = drawn.pixelColor(2, 6);
+    QVERIFY2(qAbs(top.hsvHue() - band.hsvHue()) <= 12 && top.hsvSaturation() > 100,
+        qPrintable(QStringLiteral("band %1, expected about %2").arg(top.name(), band.name())));
+    QImage fromDisk(kept, "PNG");
+    QCOMPARE(fromDisk.convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
+
+    // Read back, not drawn again.
+    QImage marked(profile.boxArtSize, QImage::Format_RGB32);
+    marked.fill(cardColour);
+    QVERIFY(marked.save(kept, "PNG"));
+    QVERIFY(pickWithArrowKey(tab, row + 1));
+    QVERIFY(pickWithArrowKey(tab, row));
+    QCOMPARE(shown(tab).pixelColor(0, 0), cardColour);
+
+    // A kept card cut short is replaced by a fresh drawing.
+    test::TestEnvironment::writeBytes(kept, QByteArray("\x89PNG\r\n\x1a\n", 8));
+    QVERIFY(pickWithArrowKey(tab, row + 1));
+    QVERIFY(pickWithArrowKey(tab, row));
+    QCOMPARE(shown(tab).convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
+    QVERIFY(!QImage(kept, "PNG").isNull());
 }
 
 void TestBoxArt::taggedVariant_data()

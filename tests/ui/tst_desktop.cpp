@@ -12,7 +12,6 @@
 #include "UiHelpers.h"
 #include "WindowFixture.h"
 #include "Version.h"
-#include "WebPanes.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -26,7 +25,6 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QWebEngineView>
 #include <QWheelEvent>
 
 using namespace tallyvault;
@@ -62,13 +60,6 @@ struct Fixture : WindowFixture {
 class TestDesktop : public QObject
 {
     Q_OBJECT
-public:
-    // Showing every tab shows the About tab's web panes too.
-    static void initMain()
-    {
-        webpanes::prepare();
-    }
-
 private slots:
     void initTestCase();
     void init();
@@ -165,10 +156,6 @@ void TestDesktop::everyControlTabReachesHasAName()
             // A combo box's line edit speaks for the box.
             if (auto* combo = qobject_cast<QComboBox*>(w->parentWidget()); combo && combo->lineEdit() == w)
                 control = combo;
-            // So does a web pane for the surface it draws on.
-            for (QWidget* up = w->parentWidget(); up; up = up->parentWidget())
-                if (auto* pane = qobject_cast<QWebEngineView*>(up))
-                    control = pane;
             if (qobject_cast<QTabBar*>(w))
                 continue; // its name is the current page's caption, which Qt gives it
             if (accessibleName(control).trimmed().isEmpty())

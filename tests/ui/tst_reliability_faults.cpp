@@ -265,7 +265,6 @@ int runChild(int argc, char** argv)
         QCoreApplication app(argc, argv);
         return childSaveLoop(args);
     }
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     Dialogs::setNonInteractive(true);
     Sounds::setMuted(true);
@@ -546,7 +545,6 @@ int main(int argc, char** argv)
 {
     if (argc >= 2 && std::strcmp(argv[1], childFlag) == 0)
         return runChild(argc, argv);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestReliabilityFaults test;

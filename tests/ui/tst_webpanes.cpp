@@ -1,19 +1,23 @@
-// The About tab's web panes: the program's own pages through its own scheme, no scripts of
-// theirs, no local files, no other site, and links out to the browser.
+// The About tab's panes: the program's own pages through its own scheme, no scripts of theirs,
+// no local files, no other site, and links out to the browser.
+#include "Folders.h"
 #include "LinkOpener.h"
 #include "Links.h"
+#include "PageView.h"
 #include "TestEnvironment.h"
 #include "WebPanes.h"
-#include "Folders.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QPixmap>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
 
 using namespace tallyvault;
 using tallyvault::test::TestEnvironment;
@@ -21,12 +25,6 @@ using tallyvault::test::TestEnvironment;
 class TestWebPanes : public QObject
 {
     Q_OBJECT
-public:
-    static void initMain()
-    {
-        webpanes::prepare();
-    }
-
 private slots:
     void initTestCase();
     void init();
@@ -34,11 +32,12 @@ private slots:
     void mayLoad_data();
     void mayLoad();
     void bundledPagesComeThroughTheScheme();
-    void settingsAreOff();
     void pageScriptsDoNotRun();
+    void picturesAndStylesOfTheSiteOnly();
     void otherOriginsAreRefused_data();
     void otherOriginsAreRefused();
     void clickedLinkOpensInTheBrowser();
+    void unreachableSiteSaysSo();
 
 private:
     TestEnvironment m_env;
@@ -47,36 +46,61 @@ private:
 
 namespace {
 
-// The probe tells, through its title, whether its script ran and what it could read.
+// The probe tells, through its title, whether its script ran; its pictures whether a file
+// outside the site folder could be read.
 const QByteArray probePage = R"(<!DOCTYPE html><html><head><title>untouched</title>
+<link rel="stylesheet" href="probe.css">
 <script>
 document.title = 'script ran';
-fetch('file:///etc/hostname').then(r => r.text()).then(t => { document.title = 'read ' + t; });
 </script></head><body><p>probe</p>
-<p><a id="out" href="other.html" style="display:block;width:300px;height:60px">other page</a></p>
+<p><img id="own" src="red.png"> <img src="file:///etc/hostname"> <img src="../secret.png"></p>
+<p><a href="other.html">other page</a></p>
 </body></html>)";
 
-bool load(QWebEngineView& view, const QUrl& url)
+bool load(PageView& view, const QUrl& url)
 {
-    QSignalSpy finished(view.page(), &QWebEnginePage::loadFinished);
+    QSignalSpy finished(&view, &PageView::loadFinished);
     view.setUrl(url);
-    if (!finished.wait(30000))
+    if (finished.isEmpty() && !finished.wait(30000))
         return false;
     return finished.constFirst().constFirst().toBool();
 }
 
-QString plainText(QWebEnginePage* page)
+QImage asImage(const QVariant& resource)
 {
-    QString text;
-    bool done = false;
-    page->toPlainText([&](const QString& t) {
-        text = t;
-        done = true;
-    });
-    // A page that never answers is a failure of its own, not an empty text.
-    if (!QTest::qWaitFor([&] { return done; }, 30000))
-        return QStringLiteral("<no answer from the page in 30 s>");
-    return text;
+    if (resource.userType() == QMetaType::QByteArray)
+        return QImage::fromData(resource.toByteArray());
+    if (resource.userType() == QMetaType::QPixmap)
+        return resource.value<QPixmap>().toImage();
+    return resource.value<QImage>();
+}
+
+// The pictures the document holds, by name, as loaded for its layout.
+QStringList picturesShown(PageView& view)
+{
+    QStringList shown;
+    QTextDocument* doc = view.document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QString name = format.toImageFormat().name();
+            if (!asImage(doc->resource(QTextDocument::ImageResource, QUrl(name))).isNull())
+                shown << name;
+        }
+    return shown;
+}
+
+QByteArray png(const QColor& colour)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 } // namespace
@@ -87,9 +111,12 @@ void TestWebPanes::initTestCase()
     QVERIFY(m_install.isValid());
     QVERIFY(QDir(m_install.path()).mkpath("site"));
     TestEnvironment::writeBytes(m_install.filePath("site/probe.html"), probePage);
+    TestEnvironment::writeBytes(m_install.filePath("site/probe.css"), "p { color: #0000ff; }");
+    TestEnvironment::writeBytes(m_install.filePath("site/red.png"), png(Qt::red));
     TestEnvironment::writeBytes(m_install.filePath("site/other.html"),
                                 "<!DOCTYPE html><html><head><title>other</title></head><body>other page</body></html>");
     TestEnvironment::writeBytes(m_install.filePath("secret.txt"), "above the site folder");
+    TestEnvironment::writeBytes(m_install.filePath("secret.png"), png(Qt::green));
     setInstallFolderOverride(m_install.path());
     LinkOpener::setRecording(true);
 }
@@ -141,40 +168,37 @@ void TestWebPanes::bundledPagesComeThroughTheScheme()
     QCOMPARE(webpanes::pageUrl("index.html"), QUrl("https://tallyvault.example/pages/index.html"));
     setSiteBaseOverride(QString());
 
-    QWebEngineView view;
-    view.setPage(new PanePage(&view));
+    PageView view;
     QVERIFY(load(view, webpanes::pageUrl("other.html")));
-    QCOMPARE(view.title(), QStringLiteral("other"));
+    QCOMPARE(view.documentTitle(), QStringLiteral("other"));
+    QCOMPARE(view.url(), webpanes::pageUrl("other.html"));
     // Nothing above the site folder is served.
     QVERIFY(!load(view, QUrl("tallyvault://site/../secret.txt")));
-    QVERIFY(!plainText(view.page()).contains("above the site folder"));
-}
-
-void TestWebPanes::settingsAreOff()
-{
-    PanePage page;
-    QWebEngineSettings* s = page.settings();
-    QVERIFY(!s->testAttribute(QWebEngineSettings::JavascriptEnabled));
-    QVERIFY(!s->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
-    QVERIFY(!s->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
-    QVERIFY(page.profile()->isOffTheRecord());
+    QVERIFY(!view.toPlainText().contains("above the site folder"));
+    QVERIFY(!view.toPlainText().contains("other page"));
 }
 
 void TestWebPanes::pageScriptsDoNotRun()
 {
-    // The same page with scripts on shows that the probe works: its script runs at once.
-    {
-        QWebEngineView control;
-        auto* page = new QWebEnginePage(webpanes::profile(), &control);
-        page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
-        control.setPage(page);
-        QVERIFY(load(control, webpanes::pageUrl("probe.html")));
-        QCOMPARE(control.title(), QStringLiteral("script ran"));
-    }
-    QWebEngineView view;
-    view.setPage(new PanePage(&view));
+    PageView view;
     QVERIFY(load(view, webpanes::pageUrl("probe.html")));
-    QCOMPARE(view.title(), QStringLiteral("untouched"));
+    QCOMPARE(view.documentTitle(), QStringLiteral("untouched"));
+    QVERIFY(view.toPlainText().contains("probe"));
+    QVERIFY(!view.toPlainText().contains("document.title"));
+}
+
+void TestWebPanes::picturesAndStylesOfTheSiteOnly()
+{
+    PageView view;
+    view.resize(400, 300);
+    QVERIFY(load(view, webpanes::pageUrl("probe.html")));
+    view.document()->size(); // lays the page out, which loads its pictures
+    // The site's own picture shows; a local file and one above the site folder do not.
+    QCOMPARE(picturesShown(view), QStringList{"red.png"});
+    const QImage red = asImage(view.document()->resource(QTextDocument::ImageResource, QUrl("red.png")));
+    QCOMPARE(red.pixelColor(0, 0), QColor(Qt::red));
+    // The style sheet beside the page applies.
+    QCOMPARE(view.document()->find("probe").charFormat().foreground().color(), QColor(0, 0, 255));
 }
 
 void TestWebPanes::otherOriginsAreRefused_data()
@@ -188,43 +212,44 @@ void TestWebPanes::otherOriginsAreRefused_data()
 void TestWebPanes::otherOriginsAreRefused()
 {
     QFETCH(QString, url);
-    QWebEngineView view;
-    view.setPage(new PanePage(&view));
+    PageView view;
     QVERIFY(load(view, webpanes::pageUrl("other.html")));
-    load(view, QUrl(url));
-    QCOMPARE(view.title(), QStringLiteral("other"));
-    QVERIFY(plainText(view.page()).contains("other page"));
+    QVERIFY(!load(view, QUrl(url)));
+    QCOMPARE(view.documentTitle(), QStringLiteral("other"));
+    QCOMPARE(view.url(), webpanes::pageUrl("other.html"));
+    QVERIFY(view.toPlainText().contains("other page"));
     QVERIFY(LinkOpener::opened().isEmpty());
 }
 
 void TestWebPanes::clickedLinkOpensInTheBrowser()
 {
-    QWebEngineView view;
-    view.setPage(new PanePage(&view));
+    PageView view;
     view.resize(400, 300);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QVERIFY(load(view, webpanes::pageUrl("probe.html")));
-    // A real click on the link (the page's own scripts are off; this runs in the program's world).
-    QVariant box;
-    bool done = false;
-    view.page()->runJavaScript(
-        "(function(){ const r = document.getElementById('out').getBoundingClientRect();"
-        " return [r.left + r.width / 2, r.top + r.height / 2]; })()",
-        QWebEngineScript::ApplicationWorld, [&](const QVariant& v) {
-            box = v;
-            done = true;
-        });
-    QVERIFY(QTest::qWaitFor([&] { return done; }, 30000));
-    const QVariantList centre = box.toList();
-    QCOMPARE(centre.size(), 2);
-    const QPoint at(centre[0].toInt(), centre[1].toInt());
-    QWidget* surface = view.focusProxy() ? view.focusProxy() : &view;
-    QTest::mouseClick(surface, Qt::LeftButton, {}, at);
-    QTRY_COMPARE_WITH_TIMEOUT(LinkOpener::opened().size(), 1, 30000);
+    // A real click on the link's words.
+    const QTextCursor link = view.document()->find("other page");
+    QVERIFY(!link.isNull());
+    QTextCursor middle = link;
+    middle.setPosition(link.selectionStart() + 3);
+    const QPoint at = view.cursorRect(middle).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+    QTRY_COMPARE_WITH_TIMEOUT(LinkOpener::opened().size(), 1, 5000);
     QCOMPARE(LinkOpener::opened().constFirst(), sitePage("other.html"));
     QVERIFY(LinkOpener::opened().constFirst().isLocalFile());
     QCOMPARE(view.url(), webpanes::pageUrl("probe.html"));
+    QCOMPARE(view.documentTitle(), QStringLiteral("untouched"));
+}
+
+void TestWebPanes::unreachableSiteSaysSo()
+{
+    // Nothing listens on port 9 of this machine: the pane says the page could not be had.
+    setSiteBaseOverride("https://127.0.0.1:9/pages/");
+    PageView view;
+    QVERIFY(!load(view, webpanes::pageUrl("index.html")));
+    QVERIFY(view.toPlainText().startsWith(QStringLiteral("The page could not be loaded")));
+    QCOMPARE(view.url(), QUrl("https://127.0.0.1:9/pages/index.html"));
 }
 
 QTEST_MAIN(TestWebPanes)

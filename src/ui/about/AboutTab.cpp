@@ -5,6 +5,7 @@
 #include "LinkOpener.h"
 #include "Links.h"
 #include "Look.h"
+#include "PageView.h"
 #include "PlainTextView.h"
 #include "Version.h"
 #include "WebPanes.h"
@@ -12,9 +13,6 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTextDocument>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineView>
 
 namespace tallyvault {
 
@@ -50,11 +48,6 @@ QPlainTextEdit* textBox(QWidget* parent, const QString& name, const QString& tex
     setPlainTextFromFile(box, text);
     return box;
 }
-
-// The web panes' pages were made for a browser that hides its scroll bars when the body
-// says scroll="no"; the style does the same in today's engines.
-const QString hideScrollBars = QStringLiteral(
-    "if (document.body) { document.body.setAttribute('scroll', 'no'); document.body.style.overflow = 'hidden'; }");
 
 // Where the two panes' pages come from, as it is in this build.
 QString panesText()
@@ -139,16 +132,10 @@ void AboutTab::createPanes()
 {
     m_panesCreated = true;
     const auto pane = [](QGroupBox* parent, const QString& name, const QString& page, const QRect& place) {
-        auto* view = new QWebEngineView(parent);
+        auto* view = new PageView(parent);
         view->setObjectName(name);
         view->setAccessibleName(parent->title());
         view->setGeometry(place);
-        view->setPage(new PanePage(view)); // own pages only, no scripts of theirs
-        // Every completed document of the pane, not only the first. The pages' own scripts
-        // are off; this one runs in the program's isolated world.
-        QObject::connect(view, &QWebEngineView::loadFinished, view, [view](bool) {
-            view->page()->runJavaScript(hideScrollBars, QWebEngineScript::ApplicationWorld);
-        });
         view->setUrl(webpanes::pageUrl(page));
         view->show();
     };

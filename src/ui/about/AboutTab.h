@@ -7,9 +7,9 @@ class QShowEvent;
 
 namespace tallyvault {
 
-// Tab 7, "About / Help": the About text, the donate note and picture, and two web panes
-// with the program's own video guide and update notice. The panes are made the first time
-// the tab is shown, so start-up does not pay for a web engine.
+// Tab 7, "About / Help": the About text, the donate note and picture, and two panes with the
+// program's own guide and update notice (light HTML views, PageView). The panes are made the
+// first time the tab is shown, so start-up reads no page.
 class AboutTab : public QWidget
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "BoxArtLookup.h"
 #include "Folders.h"
 #include "PictureLoader.h"
+#include "TitleCardCache.h"
 
 #include <QImageReader>
 
@@ -39,12 +40,22 @@ QImage loadArt(const QString& path, const QSize& box)
     return picture.image;
 }
 
+// The program's own card, drawn for the console's box, shrunk only should the box be smaller.
+QImage cardArt(const QString& path, const ConsoleProfile& profile, int row)
+{
+    const QImage card = TitleCardCache::picture(path, profile.code, row);
+    if (card.isNull() || !exceeds(card.size(), profile.boxArtSize))
+        return card;
+    return card.scaled(profile.boxArtSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace
 
 QPixmap boxArtPicture(const ConsoleProfile& profile, int row)
 {
     for (const BoxArtCandidate& candidate : BoxArtLookup::candidates(profile.code, row)) {
-        const QImage art = loadArt(candidate.path, profile.boxArtSize);
+        const bool card = !BoxArtLookup::cardArtPath(candidate.path).isEmpty();
+        const QImage art = card ? cardArt(candidate.path, profile, row) : loadArt(candidate.path, profile.boxArtSize);
         if (!art.isNull())
             return QPixmap::fromImage(art);
     }

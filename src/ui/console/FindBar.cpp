@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace tallyvault {
 
 namespace {
@@ -82,6 +84,10 @@ FindBar::FindBar(QPlainTextEdit* view, const QString& fieldName)
         Q_UNUSED(nextKey)
         Q_UNUSED(previousKey)
     }
+    connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (isVisible() && !m_starts.isEmpty())
+            highlightVisible();
+    });
     // Typing in the view moves the matches; they are found again once the edit is done.
     connect(view->document(), &QTextDocument::contentsChanged, this, &FindBar::scheduleSearch);
     hide();
@@ -176,30 +182,51 @@ QString FindBar::countText() const
 void FindBar::showMatches()
 {
     m_count->setText(countText());
-    QList<QTextEdit::ExtraSelection> selections;
-    selections.reserve(m_starts.size());
-    QTextDocument* doc = m_view->document();
-    // Backgrounds only: the foreground keeps the condition colours.
-    QTextCharFormat all;
-    all.setBackground(QColor(0xD8, 0xD8, 0xD8));
-    QTextCharFormat current;
-    current.setBackground(QColor(0xA8, 0xC8, 0xF0));
-    for (qsizetype i = 0; i < m_starts.size(); ++i) {
-        QTextEdit::ExtraSelection s;
-        s.cursor = QTextCursor(doc);
-        s.cursor.setPosition(int(m_starts.at(i)));
-        s.cursor.setPosition(int(m_starts.at(i) + m_length), QTextCursor::KeepAnchor);
-        s.format = i == m_current ? current : all;
-        selections.append(s);
-    }
-    m_view->setExtraSelections(selections);
     if (m_current >= 0) {
         // The caret goes to the match without selecting it, so its colours stay visible.
-        QTextCursor caret(doc);
+        QTextCursor caret(m_view->document());
         caret.setPosition(int(m_starts.at(m_current)));
         m_view->setTextCursor(caret);
         m_view->ensureCursorVisible();
     }
+    highlightVisible();
+}
+
+void FindBar::highlightVisible()
+{
+    QList<QTextEdit::ExtraSelection> selections;
+    if (!m_starts.isEmpty()) {
+        // The document positions on screen, widened by a screen each way so a short scroll
+        // shows shaded matches at once.
+        QTextDocument* doc = m_view->document();
+        const QRect shown = m_view->viewport()->rect();
+        const int firstLine = m_view->cursorForPosition(shown.topLeft()).blockNumber();
+        const int lastLine = m_view->cursorForPosition(shown.bottomRight()).blockNumber();
+        const int lines = lastLine - firstLine + 1;
+        const QTextBlock above = doc->findBlockByNumber(std::max(0, firstLine - lines));
+        QTextBlock below = doc->findBlockByNumber(lastLine + lines);
+        if (!below.isValid())
+            below = doc->lastBlock();
+        const int top = above.position();
+        const int bottom = below.position() + below.length();
+        const auto first = std::lower_bound(m_starts.cbegin(), m_starts.cend(), top - m_length);
+        const auto last = std::upper_bound(first, m_starts.cend(), qsizetype(bottom));
+        // Backgrounds only: the foreground keeps the condition colours.
+        QTextCharFormat all;
+        all.setBackground(QColor(0xD8, 0xD8, 0xD8));
+        QTextCharFormat current;
+        current.setBackground(QColor(0xA8, 0xC8, 0xF0));
+        selections.reserve(last - first);
+        for (auto it = first; it != last; ++it) {
+            QTextEdit::ExtraSelection s;
+            s.cursor = QTextCursor(doc);
+            s.cursor.setPosition(int(*it));
+            s.cursor.setPosition(int(*it + m_length), QTextCursor::KeepAnchor);
+            s.format = (it - m_starts.cbegin()) == m_current ? current : all;
+            selections.append(s);
+        }
+    }
+    m_view->setExtraSelections(selections);
 }
 
 bool FindBar::eventFilter(QObject* watched, QEvent* event)

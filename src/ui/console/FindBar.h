@@ -13,7 +13,9 @@ namespace tallyvault {
 // A find bar laid over the top right of a text view: every match highlighted, "3 of 12",
 // Enter / F3 next, Shift+Enter / Shift+F3 previous, Esc closes. Matches are case- and
 // accent-blind. The highlight is a set of extra selections: the text, its colours and the
-// document's modified flag stay as they are.
+// document's modified flag stay as they are. Every match is counted, but only those on screen
+// (and a screen above and below) carry a selection, renewed as the view scrolls: a letter that
+// matches twenty thousand times in a long list costs no more to show than one that matches ten.
 class FindBar : public QFrame
 {
     Q_OBJECT
@@ -39,6 +41,7 @@ private:
     void search();
     void step(int direction);
     void showMatches();
+    void highlightVisible();
     void scheduleSearch();
 
     QPlainTextEdit* m_view;

@@ -1,18 +1,16 @@
-#include "TitleCards.h"
+#include "TitleCardPainter.h"
 
-#include "ConsoleStyles.h"
-#include "Painting.h"
-#include "Warnings.h"
+#include "CardPainting.h"
+#include "CardStyle.h"
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLinearGradient>
 #include <QMutex>
 #include <QPainter>
-#include <QRadialGradient>
-#include <QRegularExpression>
+#include <QPainterPath>
 
 #include <cmath>
 #include <numbers>
@@ -20,8 +18,6 @@
 namespace tallyvault::art {
 
 namespace {
-
-    const QString kArtRoot = QStringLiteral("Box-Art");
 
     // ---- the card's frame: background, pattern and the system band ------------------------
 
@@ -238,31 +234,6 @@ namespace {
 
 } // namespace
 
-std::optional<QString> cleanArtPath(const QString& value)
-{
-    QString path = value.trimmed();
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    while (path.startsWith(QLatin1Char('/')))
-        path.remove(0, 1);
-    const QStringList parts = path.split(QLatin1Char('/'));
-    if (parts.size() < 3 || parts.first() != kArtRoot)
-        return std::nullopt;
-    for (const QString& part : parts) {
-        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..")
-            || part.trimmed() != part)
-            return std::nullopt;
-        // Names Windows cannot hold are refused everywhere, so every platform makes the same set.
-        for (const QChar ch : part)
-            if (ch.unicode() < 0x20 || ch.unicode() == 0x7F || QStringLiteral("<>:\"|?*").contains(ch))
-                return std::nullopt;
-        if (part.endsWith(QLatin1Char('.')))
-            return std::nullopt;
-    }
-    if (!parts.last().endsWith(QLatin1String(".png"), Qt::CaseInsensitive) || parts.last().size() <= 4)
-        return std::nullopt;
-    return parts.join(QLatin1Char('/'));
-}
-
 void fillCardText(TitleCard& card, const QString& catalogueText, const QString& consoleCode)
 {
     QString text = catalogueText.trimmed();
@@ -301,76 +272,6 @@ void fillCardText(TitleCard& card, const QString& catalogueText, const QString& 
     card.year = columns.value(2).trimmed();
     if (card.band.isEmpty() && card.style)
         card.band = card.style->band;
-}
-
-CatalogueRead readCatalogue(const QString& tsvPath, const QString& consoleCode)
-{
-    CatalogueRead result;
-    QFile file(tsvPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        warn(QStringLiteral("skipping %1: %2").arg(tsvPath, file.errorString()));
-        return result;
-    }
-    result.found = true;
-    const ConsoleStyle* console = consoleStyle(consoleCode);
-    const CardStyle* fallback = console ? cardStyleForFolder(console->cardFolder) : nullptr;
-
-    QString content = QString::fromUtf8(file.readAll());
-    if (content.startsWith(QChar(0xFEFF)))
-        content.remove(0, 1);
-    const QStringList lines = content.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    qsizetype textColumn = 0;
-    qsizetype artColumn = 1;
-    qsizetype first = 0;
-    if (!lines.isEmpty()) {
-        const QStringList header = lines.first().split(QLatin1Char('\t'));
-        if (header.contains(QStringLiteral("text")) && header.contains(QStringLiteral("box_art"))) {
-            textColumn = header.indexOf(QStringLiteral("text"));
-            artColumn = header.indexOf(QStringLiteral("box_art"));
-            first = 1;
-        } else {
-            warn(QStringLiteral("%1 has no \"text<TAB>box_art\" header; reading its first two columns")
-                     .arg(tsvPath));
-        }
-    }
-    for (qsizetype i = first; i < lines.size(); ++i) {
-        if (lines[i].trimmed().isEmpty())
-            continue;
-        const QStringList fields = lines[i].split(QLatin1Char('\t'));
-        const QString art = fields.value(artColumn).trimmed();
-        if (art.isEmpty()) {
-            ++result.skipped;
-            continue;
-        }
-        const std::optional<QString> path = cleanArtPath(art);
-        if (!path) {
-            warn(QStringLiteral("%1 line %2: unusable box_art path \"%3\"").arg(tsvPath).arg(i + 1).arg(art));
-            ++result.skipped;
-            continue;
-        }
-        if (path->endsWith(QLatin1String("/no.png"), Qt::CaseInsensitive))
-            continue; // the console's placeholder, drawn once on its own
-        TitleCard card;
-        card.path = *path;
-        const QStringList parts = path->split(QLatin1Char('/'));
-        const QString folder = parts.mid(1, parts.size() - 2).join(QLatin1Char('/'));
-        card.style = cardStyleForFolder(folder);
-        if (!card.style)
-            card.style = cardStyleForFolder(parts.value(1));
-        if (!card.style)
-            card.style = fallback;
-        if (!card.style) {
-            warn(QStringLiteral("%1 line %2: no card style for folder \"%3\"")
-                     .arg(tsvPath)
-                     .arg(i + 1)
-                     .arg(folder));
-            ++result.skipped;
-            continue;
-        }
-        fillCardText(card, fields.value(textColumn), consoleCode);
-        result.cards.append(card);
-    }
-    return result;
 }
 
 QImage drawTitleCard(const TitleCard& card)
@@ -443,9 +344,10 @@ QImage drawPlaceholder(const CardStyle& s)
     p.setFont(f);
     p.setPen(shadowFor(s));
     const QRectF label(area.left(), area.bottom() - 18, area.width(), 14);
-    p.drawText(label.translated(1, 1), Qt::AlignCenter, QStringLiteral("No Art"));
+    const QString noArt = QCoreApplication::translate("TitleCards", "No Art");
+    p.drawText(label.translated(1, 1), Qt::AlignCenter, noArt);
     p.setPen(s.text);
-    p.drawText(label, Qt::AlignCenter, QStringLiteral("No Art"));
+    p.drawText(label, Qt::AlignCenter, noArt);
     drawBorder(p, s);
     return image;
 }
