@@ -1,5 +1,6 @@
 #include "FindBar.h"
 
+#include "ConsoleLayout.h"
 #include "TextFold.h"
 
 #include <QHBoxLayout>
@@ -16,9 +17,6 @@
 namespace tallyvault {
 
 namespace {
-constexpr int barWidth = 272;
-constexpr int barHeight = 26;
-
 QToolButton* barButton(QWidget* parent, const QString& text, const QString& tip)
 {
     auto* b = new QToolButton(parent);
@@ -27,7 +25,7 @@ QToolButton* barButton(QWidget* parent, const QString& text, const QString& tip)
     b->setAccessibleName(tip);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setFixedSize(20, 20);
+    b->setFixedSize(consolelayout::findBarButton);
     return b;
 }
 } // namespace
@@ -41,7 +39,8 @@ FindBar::FindBar(QPlainTextEdit* view, const QString& fieldName)
     setAutoFillBackground(true);
     const QRect area = view->geometry();
     const int scrollBar = view->verticalScrollBar()->sizeHint().width();
-    setGeometry(area.right() - scrollBar - barWidth - 1, area.top() + 1, barWidth, barHeight);
+    const QSize bar = consolelayout::findBar;
+    setGeometry(area.right() - scrollBar - bar.width() - 1, area.top() + 1, bar.width(), bar.height());
 
     m_field = new QLineEdit(this);
     m_field->setObjectName(fieldName);

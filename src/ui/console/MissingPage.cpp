@@ -1,5 +1,6 @@
 #include "MissingPage.h"
 
+#include "ConsoleLayout.h"
 #include "ConsoleSearch.h"
 #include "ConsoleTab.h"
 #include "TextFold.h"
@@ -13,9 +14,6 @@ namespace tallyvault {
 
 namespace {
 constexpr int rowRole = Qt::UserRole + 42;
-constexpr int lineHeight = 17;
-constexpr int left = 5;
-constexpr int pageWidth = 421;
 } // namespace
 
 MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
@@ -24,51 +22,42 @@ MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
 {
     setObjectName(QStringLiteral("MissingPage"));
     const QList<CatalogueBlock>& blocks = search->catalogue().blocks();
-    int y = 4;
+    const consolelayout::MissingLayout place = consolelayout::missingLayout(int(blocks.size()));
     for (qsizetype b = 0; b < blocks.size(); ++b) {
-        int x = left;
-        if (blocks.size() > 1) {
+        if (!place.blockNames.isEmpty()) {
             auto* name = new QLabel(blocks.at(b).name, this);
             name->setObjectName(QStringLiteral("BlockName%1").arg(b));
-            name->setGeometry(x, y, 60, lineHeight);
+            name->setGeometry(place.blockNames.at(b));
             QFont f = name->font();
             f.setBold(true);
             name->setFont(f);
-            x += 62;
         }
         auto* line = new QLabel(this);
         line->setObjectName(QStringLiteral("OwnedLine%1").arg(b));
-        line->setGeometry(x, y, pageWidth - x, lineHeight);
+        line->setGeometry(place.ownedLines.at(b));
         m_lines.append(line);
-        y += lineHeight;
     }
-    y += 4;
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("MissingFilter"));
     m_filter->setAccessibleName(QStringLiteral("Filter missing games"));
     m_filter->setPlaceholderText(QStringLiteral("Filter missing games"));
     m_filter->setClearButtonEnabled(true);
-    m_filter->setGeometry(left, y, pageWidth - left, 22);
-    y += 26;
+    m_filter->setGeometry(place.filter);
 
-    const int bottom = 388;
-    const int listsHeight = bottom - y - lineHeight - 4;
     m_missing = new QListWidget(this);
     m_missing->setObjectName(QStringLiteral("MissingList"));
     m_missing->setAccessibleName(QStringLiteral("Missing games"));
     m_missing->setUniformItemSizes(true);
-    m_missing->setGeometry(left, y, pageWidth - left, listsHeight * 2 / 3);
-    y += listsHeight * 2 / 3 + 2;
+    m_missing->setGeometry(place.missingList);
 
     m_notInCatalogueLabel = new QLabel(this);
     m_notInCatalogueLabel->setObjectName(QStringLiteral("NotInCatalogueLabel"));
-    m_notInCatalogueLabel->setGeometry(left, y, pageWidth - left, lineHeight);
-    y += lineHeight + 2;
+    m_notInCatalogueLabel->setGeometry(place.notInCatalogueLabel);
     m_notInCatalogue = new QListWidget(this);
     m_notInCatalogue->setObjectName(QStringLiteral("NotInCatalogueList"));
     m_notInCatalogue->setAccessibleName(QStringLiteral("Not in the catalogue"));
     m_notInCatalogue->setUniformItemSizes(true);
-    m_notInCatalogue->setGeometry(left, y, pageWidth - left, bottom - y);
+    m_notInCatalogue->setGeometry(place.notInCatalogueList);
 
     connect(m_filter, &QLineEdit::textChanged, this, [this] {
         if (m_listsStale)

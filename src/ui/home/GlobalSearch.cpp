@@ -2,6 +2,7 @@
 
 #include "ConsoleSearch.h"
 #include "ConsoleTab.h"
+#include "HomeLayout.h"
 #include "TextFold.h"
 
 #include <QApplication>
@@ -14,11 +15,6 @@
 namespace tallyvault {
 
 namespace {
-// Home-tab coordinates: the field at the bottom left, its results above it.
-const QRect fieldRect(16, 366, 420, 24);
-constexpr int resultsTop = 150;
-constexpr int resultsBottom = 364;
-
 constexpr int consoleRole = Qt::UserRole + 43;
 constexpr int entryRole = Qt::UserRole + 44;
 constexpr int rowRole = Qt::UserRole + 45;
@@ -44,7 +40,7 @@ GlobalSearch::GlobalSearch(QWidget* home, QTabWidget* tabs, const QList<ConsoleT
     m_field->setAccessibleName(QStringLiteral("Search all consoles"));
     m_field->setPlaceholderText(QStringLiteral("Search all consoles (Ctrl+K)"));
     m_field->setClearButtonEnabled(true);
-    m_field->setGeometry(fieldRect);
+    m_field->setGeometry(homelayout::searchField);
     m_results->setObjectName(QStringLiteral("SearchAllConsolesResults"));
     m_results->setAccessibleName(QStringLiteral("Search results"));
     m_results->setUniformItemSizes(true);
@@ -119,8 +115,9 @@ void GlobalSearch::placeResults()
     }
     // As tall as its lines need, up to the room above the field.
     const int wanted = m_results->count() * m_results->sizeHintForRow(0) + 2 * m_results->frameWidth();
-    const int height = std::min(wanted, resultsBottom - resultsTop);
-    m_results->setGeometry(fieldRect.left(), resultsBottom - height, fieldRect.width(), height);
+    const int height = std::min(wanted, homelayout::resultsBottom - homelayout::resultsTop);
+    const QRect field = homelayout::searchField;
+    m_results->setGeometry(field.left(), homelayout::resultsBottom - height, field.width(), height);
     m_results->show();
     m_results->raise();
 }

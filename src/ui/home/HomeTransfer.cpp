@@ -5,6 +5,7 @@
 #include "CollectionStore.h"
 #include "DataArchive.h"
 #include "Dialogs.h"
+#include "HomeLayout.h"
 #include "Look.h"
 #include "PrintExport.h"
 #include "UnsavedTyping.h"
@@ -31,16 +32,16 @@ HomeTransfer::HomeTransfer(UnsavedTyping* unsaved, QWidget* homeTab)
     const struct {
         const char* name;
         const char* caption;
-        int y;
+        QRect where;
         void (HomeTransfer::*action)();
     } buttons[] = {
-        {"ExportAllConsoles", "Export all consoles\u2026", 366, &HomeTransfer::exportAllConsoles},
-        {"BackUpEverything", "Back up everything\u2026", 394, &HomeTransfer::backUpEverything},
-        {"RestoreEverything", "Restore everything\u2026", 422, &HomeTransfer::restoreEverything},
+        {"ExportAllConsoles", "Export all consoles\u2026", homelayout::exportAll, &HomeTransfer::exportAllConsoles},
+        {"BackUpEverything", "Back up everything\u2026", homelayout::backUpEverything, &HomeTransfer::backUpEverything},
+        {"RestoreEverything", "Restore everything\u2026", homelayout::restoreEverything, &HomeTransfer::restoreEverything},
     };
     for (const auto& b : buttons) {
         QPushButton* pushButton = makeButton(homeTab, QLatin1String(b.name), QString::fromUtf8(b.caption),
-                                         QRect(700, b.y, 180, 24), lightGrey());
+                                         b.where, lightGrey());
         connect(pushButton, &QPushButton::clicked, this, b.action);
     }
 }
