@@ -1,6 +1,7 @@
 #include "AboutTab.h"
 
 #include "AboutLayout.h"
+#include "DesignedGeometry.h"
 #include "Folders.h"
 #include "LinkLabel.h"
 #include "LinkOpener.h"
@@ -25,23 +26,24 @@ const QString crlf = QStringLiteral("\r\n");
 
 namespace layout = aboutlayout;
 
-QGroupBox* frame(QWidget* parent, const QString& caption, const QRect& where)
+QGroupBox* frame(QWidget* parent, const QString& caption, const QRect& where, design::Follow follow)
 {
     auto* box = new QGroupBox(caption, parent);
     box->setObjectName(caption == QLatin1String("Update Notifier") ? QStringLiteral("FrameUpdate")
                                                                     : QStringLiteral("Frame") + caption);
-    box->setGeometry(where);
+    design::place(box, where, follow);
     QPalette pal = box->palette();
     pal.setColor(QPalette::WindowText, frameBlue());
     box->setPalette(pal);
     return box;
 }
 
-QPlainTextEdit* textBox(QWidget* parent, const QString& name, const QString& text, const QRect& place)
+QPlainTextEdit* textBox(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+                        design::Follow follow)
 {
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(name);
-    box->setGeometry(place);
+    design::place(box, place, follow);
     box->setReadOnly(true);
     QPalette pal = box->palette();
     pal.setColor(QPalette::Text, Qt::black);
@@ -97,20 +99,19 @@ AboutTab::AboutTab(QWidget* parent)
 {
     setObjectName(QStringLiteral("AboutTab"));
 
-    auto* about = frame(this, QStringLiteral("About"), layout::aboutFrame);
-    auto* text = textBox(about, QStringLiteral("Text12"), aboutText(), layout::aboutText);
+    auto* about = frame(this, QStringLiteral("About"), layout::aboutFrame, design::growsTall);
+    auto* text = textBox(about, QStringLiteral("Text12"), aboutText(), layout::aboutText, design::growsTall);
     setBackground(text, grey());
     text->setFocusPolicy(Qt::NoFocus); // read, not typed in: Tab passes it by
-    QFont sansSerif(QStringLiteral("MS Sans Serif"));
+    QFont sansSerif = design::font(QStringLiteral("MS Sans Serif"), 8.25);
     sansSerif.setStyleHint(QFont::SansSerif);
-    sansSerif.setPointSizeF(8.25);
     text->setFont(sansSerif);
 
-    m_videoFrame = frame(this, QStringLiteral("Video"), layout::videoFrame);
-    m_updateFrame = frame(this, QStringLiteral("Update Notifier"), layout::updateFrame);
+    m_videoFrame = frame(this, QStringLiteral("Video"), layout::videoFrame, design::grows);
+    m_updateFrame = frame(this, QStringLiteral("Update Notifier"), layout::updateFrame, design::movesDown);
 
-    auto* donate = frame(this, QStringLiteral("Donate"), layout::donateFrame);
-    auto* note = textBox(donate, QStringLiteral("Text14"), donateText(), layout::donateText);
+    auto* donate = frame(this, QStringLiteral("Donate"), layout::donateFrame, design::spansBottom);
+    auto* note = textBox(donate, QStringLiteral("Text14"), donateText(), layout::donateText, design::stays);
     note->setFrameShape(QFrame::NoFrame);
     note->setFocusPolicy(Qt::NoFocus);
     // Four short lines in a low frame: no room for the usual inner margin.
@@ -121,8 +122,8 @@ AboutTab::AboutTab(QWidget* parent)
 
     auto* picture = new LinkLabel(QString(), donate);
     picture->setObjectName(QStringLiteral("Image5"));
-    picture->setPixmap(QPixmap(installPath(QStringLiteral("Images/donate.png"))));
-    picture->setGeometry(layout::donatePicture);
+    picture->setPixmap(design::scaled(QPixmap(installPath(QStringLiteral("Images/donate.png")))));
+    design::place(picture, layout::donatePicture, design::movesRight);
     picture->setToolTip(QStringLiteral("Click to Donate!"));
     connect(picture, &LinkLabel::clicked, this, [] { LinkOpener::open(donateUrl()); });
 }
@@ -137,11 +138,12 @@ void AboutTab::showEvent(QShowEvent* event)
 void AboutTab::createPanes()
 {
     m_panesCreated = true;
-    const auto pane = [](QGroupBox* parent, const QString& name, const QString& page, const QRect& place) {
+    const auto pane = [](QGroupBox* parent, const QString& name, const QString& page, const QRect& place,
+                         design::Follow follow) {
         auto* view = new QWebEngineView(parent);
         view->setObjectName(name);
         view->setAccessibleName(parent->title());
-        view->setGeometry(place);
+        design::place(view, place, follow);
         view->setPage(new PanePage(view)); // own pages only, no scripts of theirs
         // Every completed document of the pane, not only the first. The pages' own scripts
         // are off; this one runs in the program's isolated world.
@@ -151,8 +153,8 @@ void AboutTab::createPanes()
         view->setUrl(webpanes::pageUrl(page));
         view->show();
     };
-    pane(m_videoFrame, QStringLiteral("WebBrowser2"), QStringLiteral("index.html"), layout::videoPane);
-    pane(m_updateFrame, QStringLiteral("WebBrowser5"), QStringLiteral("update1.html"), layout::updatePane);
+    pane(m_videoFrame, QStringLiteral("WebBrowser2"), QStringLiteral("index.html"), layout::videoPane, design::grows);
+    pane(m_updateFrame, QStringLiteral("WebBrowser5"), QStringLiteral("update1.html"), layout::updatePane, design::stays);
 }
 
 } // namespace tallyvault

@@ -9,6 +9,7 @@
 #include "ConsoleLayout.h"
 #include "ConsoleSearch.h"
 #include "DataTransfer.h"
+#include "DesignedGeometry.h"
 #include "Folders.h"
 #include "FunFactsPage.h"
 #include "GameCatalogue.h"
@@ -38,11 +39,11 @@ namespace layout = consolelayout;
 
 namespace {
 template <typename W>
-W* make(QWidget* parent, const QString& name, const QRect& where)
+W* make(QWidget* parent, const QString& name, const QRect& where, design::Follow follow = design::stays)
 {
     auto* widget = new W(parent);
     widget->setObjectName(name);
-    widget->setGeometry(where);
+    design::place(widget, where, follow);
     return widget;
 }
 
@@ -78,10 +79,10 @@ ConsoleTab::ConsoleTab(const ConsoleProfile& profile, SaveFeedback* feedback, Un
 
     const QSize art = profile.boxArtSize;
     auto* header = make<QLabel>(this, e.header, QRect(layout::header, QSize(layout::headerWidth, art.height())));
-    header->setPixmap(QPixmap(installPath(QStringLiteral("Images/header-%1.png").arg(profile.code))));
+    header->setPixmap(design::scaled(QPixmap(installPath(QStringLiteral("Images/header-%1.png").arg(profile.code)))));
     m_boxArt = make<QLabel>(this, e.boxArt, QRect(layout::boxArt, art));
     m_boxArt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_boxArt->setPixmap(previewPlaceholder(profile));
+    m_boxArt->setPixmap(design::scaled(previewPlaceholder(profile)));
 
     auto* selectStrip = make<QTabWidget>(this, QStringLiteral("SelectStrip"), layout::selectStrip);
     auto* selectPage = new QWidget;
@@ -95,7 +96,8 @@ ConsoleTab::ConsoleTab(const ConsoleProfile& profile, SaveFeedback* feedback, Un
     auto* editStrip = make<QTabWidget>(this, QStringLiteral("EditStrip"), layout::editStrip);
     buildEditStrip(editStrip);
 
-    auto* listStrip = make<QTabWidget>(this, QStringLiteral("ListStrip"), layout::listStrip);
+    // The list and its pages take whatever room the window has beyond its designed size.
+    auto* listStrip = make<QTabWidget>(this, QStringLiteral("ListStrip"), layout::listStrip, design::grows);
     buildListStrip(listStrip);
     // Ctrl+S saves whichever of the two editable pages is showing. The shortcut belongs to
     // the window, but only the console tab on show answers it.
@@ -107,14 +109,14 @@ ConsoleTab::ConsoleTab(const ConsoleProfile& profile, SaveFeedback* feedback, Un
             m_editor->saveAccessories();
     });
 
-    auto* printButton = make<QPushButton>(this, e.printButton, layout::printButton);
+    auto* printButton = make<QPushButton>(this, e.printButton, layout::printButton, {0, 1, 0.5, 1});
     setButtonLook(printButton, QStringLiteral("Print"), grey());
-    auto* exportButton = make<QPushButton>(this, e.exportButton, layout::exportButton);
+    auto* exportButton = make<QPushButton>(this, e.exportButton, layout::exportButton, {0.5, 1, 1, 1});
     setButtonLook(exportButton, QStringLiteral("Save To Phone / PC"), grey());
     connect(printButton, &QPushButton::clicked, this, &ConsoleTab::print);
     connect(exportButton, &QPushButton::clicked, this, &ConsoleTab::exportToFile);
 
-    m_feedbackBar = make<QProgressBar>(this, e.feedbackBar, layout::feedbackBar);
+    m_feedbackBar = make<QProgressBar>(this, e.feedbackBar, layout::feedbackBar, design::spansBottom);
     m_feedbackBar->setRange(0, 100);
     m_feedbackBar->setValue(0);
     m_feedbackBar->setTextVisible(false);
@@ -162,7 +164,7 @@ void ConsoleTab::buildSelectStrip(QWidget* page)
     helpBox(page, selectHelpText(), layout::selectHelp)->setObjectName(QStringLiteral("SelectHelp"));
 
     auto* legend = make<QLabel>(page, QStringLiteral("Legend"), layout::legend);
-    legend->setPixmap(QPixmap(installPath(QStringLiteral("Images/legend-%1.png").arg(m_profile.code))));
+    legend->setPixmap(design::scaled(QPixmap(installPath(QStringLiteral("Images/legend-%1.png").arg(m_profile.code)))));
 
     for (int i = 0; i < 5; ++i) {
         auto* box = make<QCheckBox>(page, e.conditionBoxes[size_t(i)],
@@ -190,7 +192,7 @@ void ConsoleTab::buildEditStrip(QTabWidget* strip)
     auto* resources = new QWidget;
     strip->addTab(resources, QStringLiteral("Resources"));
     addResourceLinks(resources, m_profile);
-    (new BoxArtCountLabel(m_profile, resources))->setGeometry(layout::boxArtCount);
+    design::place(new BoxArtCountLabel(m_profile, resources), layout::boxArtCount);
 
     m_createBackup = make<QPushButton>(resources, e.createBackupButton, layout::createBackup);
     setButtonLook(m_createBackup, QStringLiteral("Create Backup!"), buttonFace());
@@ -207,11 +209,11 @@ void ConsoleTab::buildListStrip(QTabWidget* strip)
 
     auto* games = new QWidget;
     strip->addTab(games, QStringLiteral("Your Games"));
-    m_view = make<QPlainTextEdit>(games, e.collectionView, layout::gamesView);
+    m_view = make<QPlainTextEdit>(games, e.collectionView, layout::gamesView, design::grows);
     m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_view->setAccessibleName(QStringLiteral("Your games"));
     new CollectionHighlighter(m_profile, m_view); // owned by the document
-    m_total = make<QLineEdit>(games, e.totalBox, layout::totalBox);
+    m_total = make<QLineEdit>(games, e.totalBox, layout::totalBox, design::movesDown);
     m_total->setReadOnly(true);
     m_total->setAlignment(Qt::AlignCenter);
     m_total->setAccessibleName(QStringLiteral("Total"));
@@ -220,22 +222,20 @@ void ConsoleTab::buildListStrip(QTabWidget* strip)
         QPalette pal = m_total->palette();
         pal.setColor(QPalette::Text, frameBlue());
         m_total->setPalette(pal);
-        QFont f = m_total->font();
-        f.setPointSizeF(9);
-        m_total->setFont(f);
+        m_total->setFont(design::font(m_total->font().family(), 9));
     }
-    m_saveGamesButton = make<QPushButton>(games, e.saveGamesButton, layout::saveGames);
+    m_saveGamesButton = make<QPushButton>(games, e.saveGamesButton, layout::saveGames, design::spansBottom);
     setButtonLook(m_saveGamesButton, QStringLiteral("Save Changes"), buttonFace());
 
     auto* notes = new QWidget;
     strip->addTab(notes, QStringLiteral("Systems / Accessories"));
-    m_accessories = make<QPlainTextEdit>(notes, e.accessoriesBox, layout::notesView);
+    m_accessories = make<QPlainTextEdit>(notes, e.accessoriesBox, layout::notesView, design::grows);
     m_accessories->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_accessories->setAccessibleName(QStringLiteral("Systems and accessories"));
     m_accessories->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_accessories->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setBackground(m_accessories, grey());
-    m_saveAccessoriesButton = make<QPushButton>(notes, e.saveAccessoriesButton, layout::saveNotes);
+    m_saveAccessoriesButton = make<QPushButton>(notes, e.saveAccessoriesButton, layout::saveNotes, design::spansBottom);
     setButtonLook(m_saveAccessoriesButton, QStringLiteral("Save Changes"), grey());
 
     m_facts = new FunFactsPage(m_profile);
@@ -298,7 +298,7 @@ void ConsoleTab::showBoxArt(int row)
 {
     if (row < 0 || row >= m_picker->count())
         return;
-    m_boxArt->setPixmap(boxArtPicture(m_profile, row));
+    m_boxArt->setPixmap(design::scaled(boxArtPicture(m_profile, row)));
 }
 
 void ConsoleTab::print()

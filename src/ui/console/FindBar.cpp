@@ -1,6 +1,7 @@
 #include "FindBar.h"
 
 #include "ConsoleLayout.h"
+#include "DesignedGeometry.h"
 #include "TextFold.h"
 
 #include <QHBoxLayout>
@@ -25,7 +26,7 @@ QToolButton* barButton(QWidget* parent, const QString& text, const QString& tip)
     b->setAccessibleName(tip);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setFixedSize(consolelayout::findBarButton);
+    b->setFixedSize(design::scaled(consolelayout::findBarButton));
     return b;
 }
 } // namespace
@@ -37,10 +38,12 @@ FindBar::FindBar(QPlainTextEdit* view, const QString& fieldName)
     setObjectName(view->objectName() + QStringLiteral("FindBar"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);
-    const QRect area = view->geometry();
+    // At the view's top right, inside its scroll bar, and there as the view grows.
+    const QRect area = design::baseGeometry(view);
     const int scrollBar = view->verticalScrollBar()->sizeHint().width();
-    const QSize bar = consolelayout::findBar;
-    setGeometry(area.right() - scrollBar - bar.width() - 1, area.top() + 1, bar.width(), bar.height());
+    const QSize bar = design::scaled(consolelayout::findBar);
+    design::placeScaled(this, QRect(area.right() - scrollBar - bar.width() - 1, area.top() + 1, bar.width(), bar.height()),
+                        design::movesRight);
 
     m_field = new QLineEdit(this);
     m_field->setObjectName(fieldName);

@@ -2,6 +2,7 @@
 
 #include "ConsoleLayout.h"
 #include "ConsoleSearch.h"
+#include "DesignedGeometry.h"
 #include "ConsoleTab.h"
 #include "TextFold.h"
 
@@ -27,14 +28,14 @@ MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
         if (!place.blockNames.isEmpty()) {
             auto* name = new QLabel(blocks.at(b).name, this);
             name->setObjectName(QStringLiteral("BlockName%1").arg(b));
-            name->setGeometry(place.blockNames.at(b));
+            design::place(name, place.blockNames.at(b));
             QFont f = name->font();
             f.setBold(true);
             name->setFont(f);
         }
         auto* line = new QLabel(this);
         line->setObjectName(QStringLiteral("OwnedLine%1").arg(b));
-        line->setGeometry(place.ownedLines.at(b));
+        design::place(line, place.ownedLines.at(b), design::growsWide);
         m_lines.append(line);
     }
     m_filter = new QLineEdit(this);
@@ -42,22 +43,24 @@ MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
     m_filter->setAccessibleName(QStringLiteral("Filter missing games"));
     m_filter->setPlaceholderText(QStringLiteral("Filter missing games"));
     m_filter->setClearButtonEnabled(true);
-    m_filter->setGeometry(place.filter);
+    design::place(m_filter, place.filter, design::growsWide);
 
     m_missing = new QListWidget(this);
     m_missing->setObjectName(QStringLiteral("MissingList"));
     m_missing->setAccessibleName(QStringLiteral("Missing games"));
     m_missing->setUniformItemSizes(true);
-    m_missing->setGeometry(place.missingList);
+    // The two lists share the height the page gains, two parts to one, as they share the
+    // designed one.
+    design::place(m_missing, place.missingList, {0, 0, 1, 2.0 / 3});
 
     m_notInCatalogueLabel = new QLabel(this);
     m_notInCatalogueLabel->setObjectName(QStringLiteral("NotInCatalogueLabel"));
-    m_notInCatalogueLabel->setGeometry(place.notInCatalogueLabel);
+    design::place(m_notInCatalogueLabel, place.notInCatalogueLabel, {0, 2.0 / 3, 1, 2.0 / 3});
     m_notInCatalogue = new QListWidget(this);
     m_notInCatalogue->setObjectName(QStringLiteral("NotInCatalogueList"));
     m_notInCatalogue->setAccessibleName(QStringLiteral("Not in the catalogue"));
     m_notInCatalogue->setUniformItemSizes(true);
-    m_notInCatalogue->setGeometry(place.notInCatalogueList);
+    design::place(m_notInCatalogue, place.notInCatalogueList, {0, 2.0 / 3, 1, 1});
 
     connect(m_filter, &QLineEdit::textChanged, this, [this] {
         if (m_listsStale)

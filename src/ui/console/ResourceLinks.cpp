@@ -1,6 +1,7 @@
 #include "ResourceLinks.h"
 
 #include "ConsoleLayout.h"
+#include "DesignedGeometry.h"
 #include "FitText.h"
 #include "LinkLabel.h"
 #include "LinkOpener.h"
@@ -11,7 +12,7 @@ namespace tallyvault {
 void addResourceLinks(QWidget* page, const ConsoleProfile& profile)
 {
     const QPoint first = consolelayout::firstLink;
-    const int room = consolelayout::backupColumn - first.x() - 4;
+    const int room = design::scaled(consolelayout::backupColumn - first.x() - 4);
     const QList<Link> links = resourceLinks(profile);
     QList<LinkLabel*> labels;
     for (qsizetype row = 0; row < links.size(); ++row) {
@@ -20,7 +21,7 @@ void addResourceLinks(QWidget* page, const ConsoleProfile& profile)
         label->setObjectName(link.objectName);
         if (row > 0)
             label->setProperty("index", profile.tab - 1);
-        label->move(first + QPoint(0, int(row) * consolelayout::linkStep));
+        label->move(design::scaled(first + QPoint(0, int(row) * consolelayout::linkStep)));
         const QUrl target = link.target;
         QObject::connect(label, &LinkLabel::clicked, label, [target] { LinkOpener::open(target); });
         labels.append(label);

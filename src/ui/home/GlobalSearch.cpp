@@ -2,6 +2,7 @@
 
 #include "ConsoleSearch.h"
 #include "ConsoleTab.h"
+#include "DesignedGeometry.h"
 #include "HomeLayout.h"
 #include "TextFold.h"
 
@@ -40,7 +41,9 @@ GlobalSearch::GlobalSearch(QWidget* home, QTabWidget* tabs, const QList<ConsoleT
     m_field->setAccessibleName(QStringLiteral("Search all consoles"));
     m_field->setPlaceholderText(QStringLiteral("Search all consoles (Ctrl+K)"));
     m_field->setClearButtonEnabled(true);
-    m_field->setGeometry(homelayout::searchField);
+    // At the bottom left, as wide as the room left of the transfer buttons; its results
+    // above it reach up to the same line in any window.
+    design::place(m_field, homelayout::searchField, design::spansBottom);
     m_results->setObjectName(QStringLiteral("SearchAllConsolesResults"));
     m_results->setAccessibleName(QStringLiteral("Search results"));
     m_results->setUniformItemSizes(true);
@@ -115,9 +118,10 @@ void GlobalSearch::placeResults()
     }
     // As tall as its lines need, up to the room above the field.
     const int wanted = m_results->count() * m_results->sizeHintForRow(0) + 2 * m_results->frameWidth();
-    const int height = std::min(wanted, homelayout::resultsBottom - homelayout::resultsTop);
-    const QRect field = homelayout::searchField;
-    m_results->setGeometry(field.left(), homelayout::resultsBottom - height, field.width(), height);
+    const QRect field = m_field->geometry();
+    const int bottom = field.top() - design::scaled(homelayout::searchField.top() - homelayout::resultsBottom);
+    const int height = std::min(wanted, bottom - design::scaled(homelayout::resultsTop));
+    m_results->setGeometry(field.left(), bottom - height, field.width(), height);
     m_results->show();
     m_results->raise();
 }
@@ -146,6 +150,11 @@ bool GlobalSearch::eventFilter(QObject* watched, QEvent* event)
             event->ignore(); // not taken by the text box: the shortcut runs
             return true;
         }
+        return false;
+    }
+    if (watched == m_field && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        if (m_results->isVisible())
+            placeResults();
         return false;
     }
     if (watched != m_field || event->type() != QEvent::KeyPress)

@@ -3,6 +3,7 @@
 #include "HomeLayout.h"
 #include "HomeTransfer.h"
 #include "FitText.h"
+#include "DesignedGeometry.h"
 #include "FittedPicture.h"
 #include "Folders.h"
 #include "LinkOpener.h"
@@ -46,7 +47,7 @@ W* make(QWidget* parent, const QString& name, const QRect& where)
 {
     auto* widget = new W(parent);
     widget->setObjectName(name);
-    widget->setGeometry(where);
+    design::place(widget, where);
     return widget;
 }
 
@@ -60,10 +61,7 @@ QPushButton* toolButton(QWidget* parent, const QString& name, const QString& cap
 
 QFont tahoma(qreal points, bool bold = false)
 {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
+    return design::font(QStringLiteral("Tahoma"), points, bold);
 }
 
 } // namespace
@@ -150,7 +148,7 @@ void HomeTab::buildToolRow()
     auto* rule = new QFrame(this);
     rule->setObjectName(QStringLiteral("ToolRowLine"));
     rule->setFrameStyle(QFrame::HLine | QFrame::Plain);
-    rule->setGeometry(layout::rule);
+    design::place(rule, layout::rule, design::growsWide);
     QPalette pal = rule->palette();
     pal.setColor(QPalette::WindowText, Qt::gray);
     rule->setPalette(pal);

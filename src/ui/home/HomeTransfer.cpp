@@ -4,6 +4,7 @@
 #include "CollectionCsv.h"
 #include "CollectionStore.h"
 #include "DataArchive.h"
+#include "DesignedGeometry.h"
 #include "Dialogs.h"
 #include "HomeLayout.h"
 #include "Look.h"
@@ -42,6 +43,8 @@ HomeTransfer::HomeTransfer(UnsavedTyping* unsaved, QWidget* homeTab)
     for (const auto& b : buttons) {
         QPushButton* pushButton = makeButton(homeTab, QLatin1String(b.name), QString::fromUtf8(b.caption),
                                          b.where, lightGrey());
+        // At the bottom right, there also in a larger window.
+        design::place(pushButton, b.where, design::movesWithCorner);
         connect(pushButton, &QPushButton::clicked, this, b.action);
     }
 }
