@@ -3,6 +3,7 @@
 #include "CollectionList.h"
 #include "GameCatalogue.h"
 #include "TextFold.h"
+#include "TitleMatcher.h"
 
 namespace tallyvault {
 
@@ -115,7 +116,25 @@ qsizetype CatalogueIndex::owningRow(QStringView entry) const
             break;
         from = bar + 1;
     }
-    return found >= 0 ? found : byTitle;
+    if (found >= 0)
+        return found;
+    if (byTitle >= 0)
+        return byTitle;
+    // Typed another way ("Mortal Kombat 2", "Castlevania Bloodlines"): only now the tolerant
+    // rule, so that what the picker wrote never costs more than the lookups above.
+    const qsizetype bar = b.indexOf(fieldBar);
+    if (bar < 0)
+        return matcher().match(b.trimmed());
+    const qsizetype next = b.indexOf(fieldBar, bar + 1);
+    const QStringView publisher = next < 0 ? b.mid(bar + 1) : b.mid(bar + 1, next - bar - 1);
+    return matcher().match(b.left(bar).trimmed(), -1, publisher.trimmed());
+}
+
+const TitleMatcher& CatalogueIndex::matcher() const
+{
+    if (!m_matcher.matcher)
+        m_matcher.matcher = std::make_shared<TitleMatcher>(*this);
+    return *m_matcher.matcher;
 }
 
 const QList<qsizetype>& CatalogueIndex::gamesInOrder() const

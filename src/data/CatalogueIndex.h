@@ -6,7 +6,11 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <memory>
+
 namespace tallyvault {
+
+class TitleMatcher;
 
 // A part of a catalogue counted on its own (the Genesis table holds the 32X and Sega CD
 // games too): the rows whose title starts with the prefix. The first block takes the rest.
@@ -27,8 +31,13 @@ public:
     // The row an entry owns, or -1 for the user's own additions. An entry owns a row when its
     // leading fields equal all of the row's fields; failing that, when its title equals the
     // title of exactly one row. Compared case-, accent- and blank-blind; the bullet optional.
+    // Failing both, the title matcher decides from the entry's title (its publisher breaking
+    // a tie): "Mortal Kombat 2 | Acclaim" owns "Mortal Kombat II | Acclaim".
     // The custom preset and rows without a title are no games and are never owned.
     qsizetype owningRow(QStringView entry) const;
+
+    // The tolerant matcher over this catalogue, made on first use.
+    const TitleMatcher& matcher() const;
 
     qsizetype rowCount() const { return m_rows.size(); }
     const QString& text(qsizetype row) const { return m_rows.at(row); }
@@ -61,6 +70,18 @@ private:
     qsizetype m_maxFields = 0;
     qsizetype m_gameCount = 0;
     mutable QList<qsizetype> m_sorted;
+    // A matcher points to the index it was made for, so a copy of the index makes its own.
+    struct MatcherSlot {
+        MatcherSlot() = default;
+        MatcherSlot(const MatcherSlot&) { }
+        MatcherSlot& operator=(const MatcherSlot&)
+        {
+            matcher.reset();
+            return *this;
+        }
+        std::shared_ptr<TitleMatcher> matcher;
+    };
+    mutable MatcherSlot m_matcher;
 };
 
 } // namespace tallyvault

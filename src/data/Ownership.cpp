@@ -1,6 +1,10 @@
 #include "Ownership.h"
 
 #include "TextFold.h"
+#include "TitleMatcher.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace tallyvault {
 
@@ -31,10 +35,7 @@ Ownership::Ownership(const CatalogueIndex& catalogue, const QStringList& entries
     }
 }
 
-qsizetype Ownership::missingCount() const
-{
-    return m_catalogue ? m_catalogue->gameCount() - m_owned : 0;
-}
+qsizetype Ownership::missingCount() const { return m_catalogue ? m_catalogue->gameCount() - m_owned : 0; }
 
 QList<qsizetype> Ownership::missingRows() const
 {
@@ -47,31 +48,81 @@ QList<qsizetype> Ownership::missingRows() const
     return rows;
 }
 
-SearchMatches searchCollection(const QStringList& words, const QStringList& entries, const Ownership& owned,
-                               qsizetype limit)
+namespace {
+
+    // Every word somewhere in folded text; a number neither starts nor ends inside another
+    // number ("2" is not found in "32x" or "1992").
+    bool holdsEveryWord(QStringView folded, const QStringList& words)
+    {
+        for (const QString& w : words) {
+            const bool digitFirst = w.front().isDigit();
+            const bool digitLast = w.back().isDigit();
+            bool found = false;
+            for (qsizetype p = folded.indexOf(w); p >= 0 && !found; p = folded.indexOf(w, p + 1)) {
+                const qsizetype e = p + w.size();
+                found = !(digitFirst && p > 0 && folded.at(p - 1).isDigit())
+                    && !(digitLast && e < folded.size() && folded.at(e).isDigit());
+            }
+            if (!found)
+                return false;
+        }
+        return true;
+    }
+
+} // namespace
+
+SearchMatches searchCollection(
+    QStringView typed, const QStringList& entries, const Ownership& owned, qsizetype limit)
 {
     SearchMatches found;
+    const QStringList words = searchWords(typed);
     if (words.isEmpty())
         return found;
-    // Folded as they are searched, into one buffer: ten thousand entries fold in a few
-    // milliseconds, and a folded copy of every list would cost memory all the time.
-    QString folded;
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        foldTextInto(entries.at(i), folded);
-        if (!containsAllWords(folded, words))
-            continue;
-        if (found.entryCount++ < limit)
-            found.entries.append(i);
-    }
-    if (const CatalogueIndex* catalogue = owned.catalogue()) {
-        for (qsizetype row = 0; row < catalogue->rowCount(); ++row) {
-            if (!catalogue->isGame(row) || owned.copies(row) > 0
-                || !containsAllWords(catalogue->foldedText(row), words))
+    const CatalogueIndex* catalogue = owned.catalogue();
+    QList<qsizetype> ranked;
+    QList<qsizetype> placeOfRow; // a found row's place in the ranking, -1 for the others
+    if (catalogue) {
+        ranked = catalogue->matcher().findInText(typed);
+        placeOfRow.fill(-1, catalogue->rowCount());
+        for (qsizetype i = 0; i < ranked.size(); ++i)
+            placeOfRow[ranked.at(i)] = i;
+        for (qsizetype row : ranked) {
+            if (owned.copies(row) > 0)
                 continue;
             if (found.missingCount++ < limit)
                 found.missingRows.append(row);
         }
     }
+    // The best `limit` entries by (place of their game, list position), kept in a heap
+    // whose top is the worst kept: a short query finds most of a long list.
+    using Hit = std::pair<qsizetype, qsizetype>;
+    std::vector<Hit> best;
+    const qsizetype byText = ranked.size();
+    // Folded as they are searched, into one buffer: a folded copy of every list would cost
+    // memory all the time.
+    QString folded;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const qsizetype row = owned.rowOfEntry(i);
+        qsizetype place = row >= 0 && row < placeOfRow.size() ? placeOfRow.at(row) : -1;
+        if (place < 0) {
+            foldTextInto(entries.at(i), folded);
+            if (!holdsEveryWord(folded, words))
+                continue;
+            place = byText;
+        }
+        ++found.entryCount;
+        if (qsizetype(best.size()) < limit) {
+            best.emplace_back(place, i);
+            std::push_heap(best.begin(), best.end());
+        } else if (limit > 0 && Hit(place, i) < best.front()) {
+            std::pop_heap(best.begin(), best.end());
+            best.back() = Hit(place, i);
+            std::push_heap(best.begin(), best.end());
+        }
+    }
+    std::sort_heap(best.begin(), best.end());
+    for (const Hit& h : best)
+        found.entries.append(h.second);
     return found;
 }
 

@@ -9,8 +9,7 @@ namespace tallyvault {
 
 // What one list owns of its console's catalogue: built once per change of the list, each
 // entry matched once, so that "which rows do I own, how many copies" is a lookup.
-class Ownership
-{
+class Ownership {
 public:
     Ownership() = default;
     Ownership(const CatalogueIndex& catalogue, const QStringList& entries);
@@ -41,17 +40,20 @@ private:
     QList<qsizetype> m_notInCatalogue;
 };
 
-// One console's part of a search over everything: the list's entries that hold every word
-// (owned), then the catalogue games it does not own whose text holds them (missing), at most
-// `limit` of each kind listed; the counts are of all matches.
+// One console's part of a search over everything: the list's entries that the typed text
+// finds (owned), then the catalogue games it does not own that the text finds (missing), at
+// most `limit` of each kind listed; the counts are of all matches. Games are found by the
+// title matcher, best first, over their whole row (a publisher's name finds its games); an
+// entry by the game it owns, ranked as that game, or else by its own text holding every
+// typed word (notes, conditions, games of the user's own), after them in list order.
 struct SearchMatches {
     QList<qsizetype> entries;
     QList<qsizetype> missingRows;
     qsizetype entryCount = 0;
     qsizetype missingCount = 0;
 };
-SearchMatches searchCollection(const QStringList& words, const QStringList& entries, const Ownership& owned,
-                               qsizetype limit);
+SearchMatches searchCollection(
+    QStringView typed, const QStringList& entries, const Ownership& owned, qsizetype limit);
 
 // "You own 12 of 114 catalogue games (10%)"; the percentage rounds down, so 100% means all.
 QString ownedLine(qsizetype owned, qsizetype games);

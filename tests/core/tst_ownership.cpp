@@ -40,12 +40,15 @@ private slots:
     void owningRow();
     void everyPickedRowOwnsItself_data();
     void everyPickedRowOwnsItself();
+    void realRowsTypedAnotherWay_data();
+    void realRowsTypedAnotherWay();
     void countsCopiesAndMissing();
     void genesisBlocks();
     void ownedLineRoundsDown_data();
     void ownedLineRoundsDown();
     void searchWords_data();
     void searchWords();
+    void searchCollectionRanksAndCounts();
 };
 
 void TestOwnership::owningRow_data()
@@ -71,6 +74,15 @@ void TestOwnership::owningRow_data()
     QTest::newRow("shared title, publisher given") << u("• Tetris | Tengen | Sealed") << 7;
     QTest::newRow("shared title alone") << u("• Tetris") << -1;
     QTest::newRow("shared title, unknown publisher") << u("• Tetris | Nintendo") << -1;
+    // Typed another way: the title matcher decides for entries the rules above leave out.
+    QTest::newRow("a short word left out") << u("• Sonic Hedgehog | Sega | Mint") << 3;
+    QTest::newRow("numeral as a number") << u("• Super Street Fighter 2 - The New Challengers | Capcom") << 4;
+    QTest::newRow("punctuation left out") << u("• Sid Meiers Pirates Gold | MicroProse") << 9;
+    QTest::newRow("one typo, The in front") << u("• The Adams Family | Cart Only") << 8;
+    QTest::newRow("typo of a shared title") << u("• Tetrus") << -1;
+    QTest::newRow("typo of a shared title, publisher given") << u("• Tetrus | Tengen") << 7;
+    QTest::newRow("a 32X game needs its prefix") << u("• Doom | ID Software") << -1;
+    QTest::newRow("32X prefix, title typed another way") << u("• 32X DOOM!") << 1;
     // Custom entries and rows that are no games.
     QTest::newRow("custom preset as it stands") << u("• Custom | Company | Release Date") << -1;
     QTest::newRow("a game of the user's own") << u("• Sonic Jam | Sega") << -1;
@@ -112,6 +124,37 @@ void TestOwnership::everyPickedRowOwnsItself()
         QVERIFY2(index.owningRow(entry) == expected, qPrintable(entry));
         QVERIFY2(index.owningRow(catalogue.text(row)) == expected, qPrintable(entry));
     }
+}
+
+void TestOwnership::realRowsTypedAnotherWay_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("Mortal Kombat 2") << u("GEN") << u("• Mortal Kombat 2 | Acclaim") << u("• Mortal Kombat II | Acclaim");
+    QTest::newRow("32x Mortal Kombat 2") << u("GEN") << u("• 32x Mortal Kombat 2 | Acclaim | Cart Only")
+                                         << u("• 32x Mortal Kombat II | Acclaim | 1995");
+    QTest::newRow("Castlevania Bloodlines") << u("GEN") << u("• Castlevania Bloodlines | Konami | Cart & Box")
+                                            << u("• Castlevania: Bloodlines | Konami");
+    QTest::newRow("The Revenge of Shinobi") << u("GEN") << u("• The Revenge of Shinobi") << u("• Revenge of Shinobi, The | Sega");
+    QTest::newRow("Alex Kidd in Miracle World") << u("SMS") << u("• Alex Kidd in Miracle World | Sega | Mint")
+                                                << u("• Alex Kidd: Miracle World | Sega");
+    QTest::newRow("Saturn publisher and genre") << u("SAT") << u("• Mortal Kombat 2 | Acclaim") << u("• Mortal Kombat II | Acclaim/Fighting");
+    QTest::newRow("a game of the user's own") << u("GEN") << u("• Mortal Kombat 9 | Acclaim") << QString();
+}
+
+void TestOwnership::realRowsTypedAnotherWay()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, entry);
+    QFETCH(QString, row);
+    const CatalogueIndex& index = CatalogueIndex::forConsole(code);
+    const QStringList entries{entry};
+    const Ownership owned(index, entries);
+    const qsizetype found = owned.rowOfEntry(0);
+    QCOMPARE(found < 0 ? QString() : index.text(found), row);
+    QCOMPARE(owned.entriesNotInCatalogue().size(), row.isEmpty() ? 1 : 0);
+    QCOMPARE(owned.ownedGames(), qsizetype(row.isEmpty() ? 0 : 1));
 }
 
 void TestOwnership::countsCopiesAndMissing()
@@ -204,6 +247,44 @@ void TestOwnership::searchWords()
     QFETCH(QString, text);
     QFETCH(bool, found);
     QCOMPARE(containsAllWords(foldText(text), tallyvault::searchWords(query)), found);
+}
+
+void TestOwnership::searchCollectionRanksAndCounts()
+{
+    const CatalogueIndex& index = CatalogueIndex::forConsole("GEN");
+    const QStringList entries = {
+        u("• 32x Mortal Kombat II | Acclaim | 1995 | Mint"),
+        u("• Homebrew 2000 | Me"),
+        u("• Homebrew 2 | Me"),
+        u("• Mortal Kombat 2 | Acclaim | Cart Only"),
+        u("• Zoop | Viacom | bought in 1992"),
+    };
+    const Ownership owned(index, entries);
+    const auto rowTexts = [&](const QList<qsizetype>& rows) {
+        QStringList out;
+        for (qsizetype row : rows)
+            out << index.text(row);
+        return out;
+    };
+    // The Genesis game first, ranked as its catalogue row, then the 32X one.
+    SearchMatches found = searchCollection(u("mortal kombat 2"), entries, owned, 10);
+    QCOMPARE(found.entries, (QList<qsizetype>{3, 0}));
+    QCOMPARE(found.entryCount, qsizetype(2));
+    QCOMPARE(found.missingCount, qsizetype(0));
+    // "2" in an entry's own text: never inside 2000, 1992 or 32x; the games found by title
+    // come before entries found by their text.
+    found = searchCollection(u("2"), entries, owned, 100);
+    QCOMPARE(found.entries, (QList<qsizetype>{3, 0, 2}));
+    QVERIFY(!rowTexts(found.missingRows).contains(u("• 32x Doom | ID Software | 1994")));
+    QVERIFY(rowTexts(found.missingRows).contains(u("• Streets of Rage 2 | Sega")));
+    // A limit lists the best and counts them all.
+    found = searchCollection(u("homebrew"), entries, owned, 1);
+    QCOMPARE(found.entries, (QList<qsizetype>{1}));
+    QCOMPARE(found.entryCount, qsizetype(2));
+    found = searchCollection(u("sonic"), entries, owned, 3);
+    QCOMPARE(found.missingRows.size(), 3);
+    QCOMPARE(found.missingCount, qsizetype(9));
+    QCOMPARE(rowTexts(found.missingRows).first(), u("• Sonic Classics | Sega"));
 }
 
 QTEST_GUILESS_MAIN(TestOwnership)

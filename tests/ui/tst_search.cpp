@@ -12,6 +12,7 @@
 #include "TextFold.h"
 #include "TestEnvironment.h"
 #include "UiHelpers.h"
+#include "WindowFixture.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -54,25 +55,15 @@ void doubleClick(QListWidget* list, QListWidgetItem* item)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
-// A window on a fresh data folder, holding the given games files.
-struct Fixture {
-    explicit Fixture(const QMap<QString, QByteArray>& files = {})
-    {
-        QDir().mkpath(env.dataFolder());
-        for (auto it = files.begin(); it != files.end(); ++it)
-            TestEnvironment::writeBytes(env.path(it.key()), it.value());
-        window.load();
-    }
-    ConsoleTab* tab(const QString& code) { return window.consoleTab(code); }
+// The shared window, with the search controls of a console at hand.
+struct Fixture : WindowFixture {
+    using WindowFixture::WindowFixture;
     template <typename T>
     T* get(const QString& code, const QString& name) { return child<T>(tab(code), name); }
     QComboBox* picker(const QString& code) { return get<QComboBox>(code, tab(code)->profile().elements.picker); }
     QPlainTextEdit* view(const QString& code) { return get<QPlainTextEdit>(code, tab(code)->profile().elements.collectionView); }
     MissingPage* missing(const QString& code) { return tab(code)->findChild<MissingPage*>(); }
     QTabWidget* listStrip(const QString& code) { return get<QTabWidget>(code, "ListStrip"); }
-
-    TestEnvironment env;
-    MainWindow window;
 };
 
 int rowOf(const QString& code, const char* text)
@@ -118,6 +109,10 @@ private slots:
     void findBarInNotes();
     void globalSearchListsAndGoes();
     void ctrlKFromAnyTab();
+    void everyFinderForgivesSpelling_data();
+    void everyFinderForgivesSpelling();
+    void handTypedEntryOwnsItsGame();
+    void missingFilterFindsPublishers();
 };
 
 void TestSearch::initTestCase()
@@ -586,6 +581,105 @@ void TestSearch::ctrlKFromAnyTab()
     QTest::keyClick(f.picker("SAT"), Qt::Key_K, Qt::ControlModifier);
     QCOMPARE(f.window.tabs()->currentIndex(), 0);
     QCOMPARE(f.picker("SAT")->currentText(), u("• "));
+}
+
+void TestSearch::everyFinderForgivesSpelling_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("first"); // the rows that lead, in this order
+    QTest::newRow("phantasy star 2") << u("phantasy star 2") << QStringList{u("• Phantasy Star II | Sega")};
+    QTest::newRow("streets of rage ii") << u("streets of rage ii") << QStringList{u("• Streets of Rage 2 | Sega")};
+    QTest::newRow("shinobi 3") << u("shinobi 3") << QStringList{u("• Shinobi III: Return of the Ninja Master | Sega")};
+    QTest::newRow("spiderman") << u("spiderman") << QStringList{u("• Spider-Man | Acclaim")};
+    QTest::newRow("xmen") << u("xmen") << QStringList{u("• X-Men | Sega")};
+    QTest::newRow("batman and robin") << u("batman and robin")
+                                      << QStringList{u("• Adventures of Batman & Robin, The | Sega")};
+    QTest::newRow("gunstr heroes") << u("gunstr heroes") << QStringList{u("• Gunstar Heroes | Sega")};
+    QTest::newRow("mortal kombat 2") << u("mortal kombat 2")
+                                     << QStringList{u("• Mortal Kombat II | Acclaim"),
+                                                    u("• 32x Mortal Kombat II | Acclaim | 1995")};
+}
+
+void TestSearch::everyFinderForgivesSpelling()
+{
+    // The picker, the Missing filter and the search over everything: one rule, one order.
+    QFETCH(QString, typed);
+    QFETCH(QStringList, first);
+    Fixture f;
+    f.window.show();
+    f.window.tabs()->setCurrentWidget(f.tab("GEN"));
+    QComboBox* picker = f.picker("GEN");
+    picker->setFocus();
+    QTest::keyClicks(picker, typed);
+    QListWidget* popup = f.tab("GEN")->search()->findChild<PickerSearch*>()->popup();
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popupTexts(popup).mid(0, first.size()), first);
+
+    MissingPage* page = f.missing("GEN");
+    page->filterBox()->setText(typed);
+    QStringList missing;
+    for (int i = 0; i < page->missingList()->count(); ++i)
+        missing << page->missingList()->item(i)->text();
+    QCOMPARE(missing.mid(0, first.size()), first);
+
+    f.window.tabs()->setCurrentIndex(0);
+    auto* field = qobject_cast<QLineEdit*>(globalField(f.window));
+    field->setText(typed);
+    QStringList lines;
+    QListWidget* results = f.window.findChild<GlobalSearch*>()->results();
+    for (int i = 0; i < results->count(); ++i)
+        lines << results->item(i)->text();
+    const qsizetype genesis = lines.indexOf(f.tab("GEN")->profile().tabCaption);
+    QVERIFY2(genesis >= 0, qPrintable(lines.join(u'\n')));
+    for (qsizetype i = 0; i < first.size(); ++i)
+        QCOMPARE(lines.value(genesis + 1 + i), u("missing  ") + first.at(i));
+}
+
+void TestSearch::handTypedEntryOwnsItsGame()
+{
+    Fixture f({{"GEN.txt", cp1252("• Mortal Kombat 2 | Acclaim\r\n• Castlevania Bloodlines | Konami | Cart Only\r\n"
+                                  "• Homebrew Hero | Me\r\n")}});
+    const int mk2 = rowOf("GEN", "• Mortal Kombat II | Acclaim");
+    QCOMPARE(f.tab("GEN")->search()->ownership().copies(mk2), 1);
+    QCOMPARE(f.tab("GEN")->search()->ownership().copies(rowOf("GEN", "• Castlevania: Bloodlines | Konami")), 1);
+    MissingPage* page = f.missing("GEN");
+    QCOMPARE(f.listStrip("GEN")->tabText(3), u("Missing (904)"));
+    QCOMPARE(page->notInCatalogueLabel()->text(), u("Not in the catalogue: 1 entries"));
+    QVERIFY(page->missingList()->findItems(u("• Mortal Kombat II | Acclaim"), Qt::MatchExactly).isEmpty());
+
+    // Picked, the game says it is owned.
+    f.window.show();
+    f.window.tabs()->setCurrentWidget(f.tab("GEN"));
+    f.tab("GEN")->search()->pickRow(mk2);
+    QVERIFY(f.tab("GEN")->search()->findChild<PickerSearch*>()->ownedLabel()->isVisible());
+
+    // The search over everything lists the entry as owned and the 32X game as missing.
+    f.window.tabs()->setCurrentIndex(0);
+    qobject_cast<QLineEdit*>(globalField(f.window))->setText(u("mortal kombat 2"));
+    QStringList lines;
+    QListWidget* results = f.window.findChild<GlobalSearch*>()->results();
+    for (int i = 0; i < results->count(); ++i)
+        lines << results->item(i)->text();
+    QCOMPARE(lines, (QStringList{f.tab("GEN")->profile().tabCaption, u("owned  • Mortal Kombat 2 | Acclaim"),
+                                 u("missing  • 32x Mortal Kombat II | Acclaim | 1995"),
+                                 f.tab("SAT")->profile().tabCaption, u("missing  • Mortal Kombat II | Acclaim/Fighting"),
+                                 f.tab("GG")->profile().tabCaption, u("missing  • Mortal Kombat II")}));
+}
+
+void TestSearch::missingFilterFindsPublishers()
+{
+    // A word of the publisher's still filters; a number still never matches inside a year.
+    Fixture f;
+    MissingPage* page = f.missing("GEN");
+    page->filterBox()->setText(u("castlevania KONAMI"));
+    QCOMPARE(page->missingList()->count(), 1);
+    QCOMPARE(page->missingList()->item(0)->text(), u("• Castlevania: Bloodlines | Konami"));
+    page->filterBox()->setText(u("doom 99"));
+    QCOMPARE(page->missingList()->count(), 0);
+    page->filterBox()->setText(u("doom 1994"));
+    QCOMPARE(page->missingList()->count(), 1);
+    page->filterBox()->clear();
+    QCOMPARE(page->missingList()->count(), 906);
 }
 
 QTEST_MAIN(TestSearch)

@@ -5,6 +5,7 @@
 #include "DesignedGeometry.h"
 #include "ConsoleTab.h"
 #include "TextFold.h"
+#include "TitleMatcher.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -142,12 +143,21 @@ void MissingPage::fillLists()
 void MissingPage::fillMissing()
 {
     const CatalogueIndex& catalogue = m_search->catalogue();
-    const QStringList words = searchWords(m_filter->text());
+    const Ownership& owned = m_search->ownership();
+    const QString filter = m_filter->text();
+    // Unfiltered, the games in list order; filtered, best match first, as the picker lists
+    // them, over the whole row so that a publisher's name finds its games.
+    QList<qsizetype> rows;
+    if (searchWords(filter).isEmpty()) {
+        rows = owned.missingRows();
+    } else {
+        for (qsizetype row : catalogue.matcher().findInText(filter))
+            if (owned.copies(row) == 0)
+                rows.append(row);
+    }
     m_missing->setUpdatesEnabled(false);
     m_missing->clear();
-    for (qsizetype row : m_search->ownership().missingRows()) {
-        if (!words.isEmpty() && !containsAllWords(catalogue.foldedText(row), words))
-            continue;
+    for (qsizetype row : rows) {
         auto* item = new QListWidgetItem(catalogue.text(row), m_missing);
         item->setData(rowRole, row);
     }

@@ -4,7 +4,7 @@
 #include "ConsoleTab.h"
 #include "DesignedGeometry.h"
 #include "OwnedRowDelegate.h"
-#include "TextFold.h"
+#include "TitleMatcher.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -106,17 +106,12 @@ void PickerSearch::showOwnedFor(int row)
 
 void PickerSearch::updateFor(const QString& typed)
 {
-    const QStringList words = searchWords(typed);
     m_popup->clear();
-    if (words.isEmpty()) {
-        m_popup->hide();
-        return;
-    }
     const CatalogueIndex& catalogue = m_search->catalogue();
     // The picker's own rows: the Genesis rows appended at load are among them.
     const qsizetype rows = std::min<qsizetype>(catalogue.rowCount(), m_picker->count());
-    for (qsizetype row = 1; row < rows; ++row) {
-        if (!catalogue.isGame(row) || !containsAllWords(catalogue.foldedTitle(row), words))
+    for (qsizetype row : catalogue.matcher().find(typed)) {
+        if (row >= rows)
             continue;
         auto* item = new QListWidgetItem(m_picker->itemText(int(row)), m_popup);
         item->setData(OwnedRowDelegate::catalogueRowRole, row);

@@ -80,7 +80,7 @@ void GlobalSearch::search(const QString& text)
     for (qsizetype c = 0; c < m_consoles.size() && !words.isEmpty(); ++c) {
         ConsoleTab* tab = m_consoles.at(c);
         const QStringList& entries = tab->collectionList().entries();
-        const SearchMatches found = searchCollection(words, entries, tab->search()->ownership(), perKindLimit);
+        const SearchMatches found = searchCollection(text, entries, tab->search()->ownership(), perKindLimit);
         if (found.entryCount == 0 && found.missingCount == 0)
             continue;
         QListWidgetItem* title = addLine(m_results, tab->profile().tabCaption, heading);

@@ -28,7 +28,9 @@ constexpr QRect clock = toolRow(704, 186);
 // The thin rule under the row, across the tab.
 constexpr QRect rule{0, rowTop + rowHeight + 2, 900, 1};
 
-// The whole collection in and out: three buttons at the bottom right.
+// The whole collection in and out: a column of buttons at the bottom right, the import above
+// the designed three.
+constexpr QRect importCollection{700, 338, 180, 24};
 constexpr QRect exportAll{700, 366, 180, 24};
 constexpr QRect backUpEverything{700, 394, 180, 24};
 constexpr QRect restoreEverything{700, 422, 180, 24};

@@ -4,9 +4,11 @@
 #include "CollectionCsv.h"
 #include "CollectionStore.h"
 #include "DataArchive.h"
+#include "ConsoleTab.h"
 #include "DesignedGeometry.h"
 #include "Dialogs.h"
 #include "HomeLayout.h"
+#include "ImportFlow.h"
 #include "Look.h"
 #include "PrintExport.h"
 #include "UnsavedTyping.h"
@@ -36,6 +38,7 @@ HomeTransfer::HomeTransfer(UnsavedTyping* unsaved, QWidget* homeTab)
         QRect where;
         void (HomeTransfer::*action)();
     } buttons[] = {
+        {"ImportCollection", "Import collection\u2026", homelayout::importCollection, &HomeTransfer::importCollection},
         {"ExportAllConsoles", "Export all consoles\u2026", homelayout::exportAll, &HomeTransfer::exportAllConsoles},
         {"BackUpEverything", "Back up everything\u2026", homelayout::backUpEverything, &HomeTransfer::backUpEverything},
         {"RestoreEverything", "Restore everything\u2026", homelayout::restoreEverything, &HomeTransfer::restoreEverything},
@@ -47,6 +50,12 @@ HomeTransfer::HomeTransfer(UnsavedTyping* unsaved, QWidget* homeTab)
         design::place(pushButton, b.where, design::movesWithCorner);
         connect(pushButton, &QPushButton::clicked, this, b.action);
     }
+}
+
+void HomeTransfer::importCollection()
+{
+    ImportFlow::run(m_home, tr("Import collection"), QString(),
+                    m_home->window()->findChildren<ConsoleTab*>());
 }
 
 void HomeTransfer::exportAllConsoles()
