@@ -5,6 +5,7 @@
 #include "ConsoleTab.h"
 #include "ImportFlow.h"
 #include "CollectionEditor.h"
+#include "ConsoleLayout.h"
 #include "Dialogs.h"
 #include "Look.h"
 #include "UnsavedTyping.h"
@@ -20,12 +21,11 @@ namespace tallyvault {
 
 void DataTransfer::addResourcesButtons(ConsoleTab* tab, QWidget* resourcesPage)
 {
-    // Below "Restore Backup!" (page y 43 to 68), a small gap between each.
     QPushButton* import = makeButton(resourcesPage, QStringLiteral("ImportCsv"), QString::fromUtf8("Import CSV\u2026"),
-                                 QRect(304, 72, 131, 22), buttonFace());
+                                 consolelayout::importCsv, buttonFace());
     QObject::connect(import, &QPushButton::clicked, tab, [tab] { importCsv(tab); });
     QPushButton* older = makeButton(resourcesPage, QStringLiteral("OlderBackups"), QString::fromUtf8("Older backups\u2026"),
-                                QRect(304, 97, 131, 22), buttonFace());
+                                consolelayout::olderBackups, buttonFace());
     QObject::connect(older, &QPushButton::clicked, tab, [tab] { showOlderBackups(tab); });
 }
 

@@ -1,5 +1,7 @@
 #include "FindBar.h"
 
+#include "ConsoleLayout.h"
+#include "DesignedGeometry.h"
 #include "TextFold.h"
 
 #include <QHBoxLayout>
@@ -18,9 +20,6 @@
 namespace tallyvault {
 
 namespace {
-constexpr int barWidth = 272;
-constexpr int barHeight = 26;
-
 QToolButton* barButton(QWidget* parent, const QString& text, const QString& tip)
 {
     auto* b = new QToolButton(parent);
@@ -29,7 +28,7 @@ QToolButton* barButton(QWidget* parent, const QString& text, const QString& tip)
     b->setAccessibleName(tip);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setFixedSize(20, 20);
+    b->setFixedSize(design::scaled(consolelayout::findBarButton));
     return b;
 }
 } // namespace
@@ -41,9 +40,12 @@ FindBar::FindBar(QPlainTextEdit* view, const QString& fieldName)
     setObjectName(view->objectName() + QStringLiteral("FindBar"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);
-    const QRect area = view->geometry();
+    // At the view's top right, inside its scroll bar, and there as the view grows.
+    const QRect area = design::baseGeometry(view);
     const int scrollBar = view->verticalScrollBar()->sizeHint().width();
-    setGeometry(area.right() - scrollBar - barWidth - 1, area.top() + 1, barWidth, barHeight);
+    const QSize bar = design::scaled(consolelayout::findBar);
+    design::placeScaled(this, QRect(area.right() - scrollBar - bar.width() - 1, area.top() + 1, bar.width(), bar.height()),
+                        design::movesRight);
 
     m_field = new QLineEdit(this);
     m_field->setObjectName(fieldName);

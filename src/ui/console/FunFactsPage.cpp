@@ -1,5 +1,7 @@
 #include "FunFactsPage.h"
 
+#include "ConsoleLayout.h"
+#include "DesignedGeometry.h"
 #include "FitText.h"
 #include "Folders.h"
 #include "ReleaseAge.h"
@@ -8,11 +10,6 @@
 #include <QLineEdit>
 
 namespace tallyvault {
-
-namespace {
-// The facts start 8 pixels in on a page of the 432-pixel list strip.
-constexpr int factRoom = 416;
-} // namespace
 
 FunFactsPage::FunFactsPage(const ConsoleProfile& profile, QWidget* parent)
     : QWidget(parent)
@@ -26,18 +23,18 @@ FunFactsPage::FunFactsPage(const ConsoleProfile& profile, QWidget* parent)
     // Transparent labels that size themselves to their text.
     m_fact1->setObjectName(e.fact1Label);
     m_fact1->setTextFormat(Qt::PlainText);
-    m_fact1->move(8, 19);
+    m_fact1->move(design::scaled(consolelayout::fact1));
     m_fact2->setObjectName(e.fact2Label);
     m_fact2->setTextFormat(Qt::PlainText);
-    m_fact2->move(8, 67);
+    m_fact2->move(design::scaled(consolelayout::fact2));
     m_releaseField->setObjectName(e.releaseField);
     m_releaseField->hide();
     m_currentField->setObjectName(e.currentTimeField);
     m_currentField->hide();
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("ConsolePicture"));
-    picture->setPixmap(QPixmap(installPath(QStringLiteral("Images/console-%1.png").arg(profile.code))));
-    picture->setGeometry(8, 200, 410, 180);
+    picture->setPixmap(design::scaled(QPixmap(installPath(QStringLiteral("Images/console-%1.png").arg(profile.code)))));
+    design::place(picture, consolelayout::consolePicture);
 }
 
 void FunFactsPage::setup(const QDateTime& now)
@@ -45,7 +42,7 @@ void FunFactsPage::setup(const QDateTime& now)
     m_release = parseReleaseText(m_profile.releaseText);
     m_releaseField->setText(m_profile.releaseText);
     m_currentField->setText(generalDateText(now, QLocale()));
-    fitFontToWidth(m_fact2, m_profile.fact2Text, factRoom);
+    fitFontToWidth(m_fact2, m_profile.fact2Text, design::scaled(consolelayout::factRoom));
     m_fact2->setText(m_profile.fact2Text);
     m_fact2->adjustSize();
 }
@@ -60,7 +57,7 @@ void FunFactsPage::refresh(const QDateTime& now)
     const QString fact = calcDiff2Dates(m_profile, m_release, now, QLocale());
     if (fact == m_fact1->text())
         return;
-    fitFontToWidth(m_fact1, fact, factRoom);
+    fitFontToWidth(m_fact1, fact, design::scaled(consolelayout::factRoom));
     m_fact1->setText(fact);
     m_fact1->adjustSize();
 }

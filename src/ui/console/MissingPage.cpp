@@ -1,6 +1,8 @@
 #include "MissingPage.h"
 
+#include "ConsoleLayout.h"
 #include "ConsoleSearch.h"
+#include "DesignedGeometry.h"
 #include "ConsoleTab.h"
 #include "ConsoleWants.h"
 #include "Dialogs.h"
@@ -23,9 +25,6 @@ namespace tallyvault {
 
 namespace {
 constexpr int rowRole = Qt::UserRole + 42;
-constexpr int lineHeight = 17;
-constexpr int left = 5;
-constexpr int pageWidth = 421;
 // The hunt's row at the foot of the page: the value and what completing would cost, with
 // print and export beside it. The list of entries of the user's own gives up the room.
 constexpr int huntRows = 42;
@@ -38,76 +37,74 @@ MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
 {
     setObjectName(QStringLiteral("MissingPage"));
     const QList<CatalogueBlock>& blocks = search->catalogue().blocks();
-    int y = 4;
+    const consolelayout::MissingLayout place = consolelayout::missingLayout(int(blocks.size()));
     for (qsizetype b = 0; b < blocks.size(); ++b) {
-        int x = left;
-        if (blocks.size() > 1) {
+        if (!place.blockNames.isEmpty()) {
             auto* name = new QLabel(blocks.at(b).name, this);
             name->setObjectName(QStringLiteral("BlockName%1").arg(b));
-            name->setGeometry(x, y, 60, lineHeight);
+            design::place(name, place.blockNames.at(b));
             QFont f = name->font();
             f.setBold(true);
             name->setFont(f);
-            x += 62;
         }
         auto* line = new QLabel(this);
         line->setObjectName(QStringLiteral("OwnedLine%1").arg(b));
-        line->setGeometry(x, y, pageWidth - x, lineHeight);
+        design::place(line, place.ownedLines.at(b), design::growsWide);
         m_lines.append(line);
-        y += lineHeight;
     }
-    y += 4;
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("MissingFilter"));
     m_filter->setAccessibleName(QStringLiteral("Filter missing games"));
     m_filter->setPlaceholderText(QStringLiteral("Filter missing games"));
     m_filter->setClearButtonEnabled(true);
-    m_filter->setGeometry(left, y, pageWidth - left - wantedOnlyWidth - 4, 22);
+    QRect filter = place.filter;
+    filter.setWidth(filter.width() - wantedOnlyWidth - 4);
+    design::place(m_filter, filter, design::growsWide);
     m_wantedOnly = new QCheckBox(tr("Wanted only"), this);
     m_wantedOnly->setObjectName(QStringLiteral("WantedOnly"));
     m_wantedOnly->setToolTip(tr("Show only the games on your want list"));
-    m_wantedOnly->setGeometry(pageWidth - wantedOnlyWidth, y, wantedOnlyWidth, 22);
-    y += 26;
+    design::place(m_wantedOnly, QRect(missingRight - wantedOnlyWidth, filter.y(), wantedOnlyWidth, 22),
+                  design::movesRight);
 
-    const int bottom = 388;
-    const int listsHeight = bottom - y - lineHeight - 4;
     m_missing = new QListWidget(this);
     m_missing->setObjectName(QStringLiteral("MissingList"));
     m_missing->setAccessibleName(QStringLiteral("Missing games"));
     m_missing->setUniformItemSizes(true);
     m_missing->setToolTip(tr("Tick a game (or press Space) to put it on your want list"));
     m_missing->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_missing->setGeometry(left, y, pageWidth - left, listsHeight * 2 / 3);
-    y += listsHeight * 2 / 3 + 2;
+    // The two lists share the height the page gains, two parts to one, as they share the
+    // designed one.
+    design::place(m_missing, place.missingList, {0, 0, 1, 2.0 / 3});
 
     m_notInCatalogueLabel = new QLabel(this);
     m_notInCatalogueLabel->setObjectName(QStringLiteral("NotInCatalogueLabel"));
-    m_notInCatalogueLabel->setGeometry(left, y, pageWidth - left, lineHeight);
-    y += lineHeight + 2;
+    design::place(m_notInCatalogueLabel, place.notInCatalogueLabel, {0, 2.0 / 3, 1, 2.0 / 3});
     m_notInCatalogue = new QListWidget(this);
     m_notInCatalogue->setObjectName(QStringLiteral("NotInCatalogueList"));
     m_notInCatalogue->setAccessibleName(QStringLiteral("Not in the catalogue"));
     m_notInCatalogue->setUniformItemSizes(true);
-    m_notInCatalogue->setGeometry(left, y, pageWidth - left, bottom - y - huntRows);
+    QRect own = place.notInCatalogueList;
+    own.setHeight(own.height() - huntRows);
+    design::place(m_notInCatalogue, own, {0, 2.0 / 3, 1, 1});
 
-    y = bottom - huntRows + 2;
+    int y = missingBottom - huntRows + 2;
     m_value = new QLabel(this);
     m_value->setObjectName(QStringLiteral("CollectionValue"));
-    m_value->setGeometry(left, y, pageWidth - left, lineHeight);
-    y += lineHeight + 1;
+    design::place(m_value, QRect(missingLeft, y, missingRight - missingLeft, missingLineHeight), design::spansBottom);
+    y += missingLineHeight + 1;
     m_toComplete = new QLabel(this);
     m_toComplete->setObjectName(QStringLiteral("ToComplete"));
-    m_toComplete->setGeometry(left, y, 210, 22);
+    design::place(m_toComplete, QRect(missingLeft, y, 210, 22), design::movesDown);
     m_print = new QPushButton(tr("Print"), this);
     m_print->setObjectName(QStringLiteral("PrintHunt"));
     m_print->setAccessibleName(tr("Print the want list"));
     m_print->setToolTip(tr("Print your want list as a checklist (every missing game when nothing is wanted)"));
-    m_print->setGeometry(pageWidth - 196, y, 96, 22);
+    design::place(m_print, QRect(missingRight - 196, y, 96, 22), design::movesWithCorner);
     m_export = new QPushButton(tr("Export\u2026"), this);
     m_export->setObjectName(QStringLiteral("ExportHunt"));
     m_export->setAccessibleName(tr("Export the want list"));
     m_export->setToolTip(tr("Save your want list as a spreadsheet (every missing game when nothing is wanted)"));
-    m_export->setGeometry(pageWidth - 96, y, 96, 22);
+    design::place(m_export, QRect(missingRight - 96, y, 96, 22), design::movesWithCorner);
 
     connect(m_filter, &QLineEdit::textChanged, this, [this] {
         if (m_listsStale)

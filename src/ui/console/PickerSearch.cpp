@@ -2,6 +2,7 @@
 
 #include "ConsoleSearch.h"
 #include "ConsoleTab.h"
+#include "DesignedGeometry.h"
 #include "OwnedRowDelegate.h"
 #include "TitleMatcher.h"
 
@@ -56,10 +57,11 @@ PickerSearch::PickerSearch(ConsoleSearch* search, QComboBox* picker, QWidget* se
     while (strip->parentWidget() && strip->parentWidget() != search->tab())
         strip = strip->parentWidget();
     const QRect band = strip->geometry();
-    const QFontMetrics captionFont(QFont(QStringLiteral("Tahoma"), 8));
-    const int left = band.left() + 8 + captionFont.horizontalAdvance(QStringLiteral("Select Your Game")) + 24;
+    const QFontMetrics captionFont(design::font(QStringLiteral("Tahoma"), 8));
+    const int left = band.left() + design::scaled(8) + captionFont.horizontalAdvance(QStringLiteral("Select Your Game"))
+        + design::scaled(24);
     const int right = band.left() + picker->geometry().right();
-    m_owned->setGeometry(left, band.top() + 2, right - left, 17);
+    m_owned->setGeometry(left, band.top() + design::scaled(2), right - left, design::scaled(17));
     m_owned->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     {
         QPalette pal = m_owned->palette();

@@ -3,6 +3,8 @@
 #include "ConsoleSearch.h"
 #include "ConsoleTab.h"
 #include "ConsoleWants.h"
+#include "DesignedGeometry.h"
+#include "HomeLayout.h"
 #include "TextFold.h"
 
 #include <QApplication>
@@ -15,11 +17,6 @@
 namespace tallyvault {
 
 namespace {
-// Home-tab coordinates: the field at the bottom left, its results above it.
-const QRect fieldRect(16, 366, 420, 24);
-constexpr int resultsTop = 150;
-constexpr int resultsBottom = 364;
-
 constexpr int consoleRole = Qt::UserRole + 43;
 constexpr int entryRole = Qt::UserRole + 44;
 constexpr int rowRole = Qt::UserRole + 45;
@@ -45,7 +42,9 @@ GlobalSearch::GlobalSearch(QWidget* home, QTabWidget* tabs, const QList<ConsoleT
     m_field->setAccessibleName(QStringLiteral("Search all consoles"));
     m_field->setPlaceholderText(QStringLiteral("Search all consoles (Ctrl+K)"));
     m_field->setClearButtonEnabled(true);
-    m_field->setGeometry(fieldRect);
+    // At the bottom left, as wide as the room left of the transfer buttons; its results
+    // above it reach up to the same line in any window.
+    design::place(m_field, homelayout::searchField, design::spansBottom);
     m_results->setObjectName(QStringLiteral("SearchAllConsolesResults"));
     m_results->setAccessibleName(QStringLiteral("Search results"));
     m_results->setUniformItemSizes(true);
@@ -125,8 +124,10 @@ void GlobalSearch::placeResults()
     }
     // As tall as its lines need, up to the room above the field.
     const int wanted = m_results->count() * m_results->sizeHintForRow(0) + 2 * m_results->frameWidth();
-    const int height = std::min(wanted, resultsBottom - resultsTop);
-    m_results->setGeometry(fieldRect.left(), resultsBottom - height, fieldRect.width(), height);
+    const QRect field = m_field->geometry();
+    const int bottom = field.top() - design::scaled(homelayout::searchField.top() - homelayout::resultsBottom);
+    const int height = std::min(wanted, bottom - design::scaled(homelayout::resultsTop));
+    m_results->setGeometry(field.left(), bottom - height, field.width(), height);
     m_results->show();
     m_results->raise();
 }
@@ -155,6 +156,11 @@ bool GlobalSearch::eventFilter(QObject* watched, QEvent* event)
             event->ignore(); // not taken by the text box: the shortcut runs
             return true;
         }
+        return false;
+    }
+    if (watched == m_field && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        if (m_results->isVisible())
+            placeResults();
         return false;
     }
     if (watched != m_field || event->type() != QEvent::KeyPress)

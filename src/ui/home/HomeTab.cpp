@@ -1,7 +1,9 @@
 #include "HomeTab.h"
 
+#include "HomeLayout.h"
 #include "HomeTransfer.h"
 #include "FitText.h"
+#include "DesignedGeometry.h"
 #include "FittedPicture.h"
 #include "Folders.h"
 #include "LinkOpener.h"
@@ -40,22 +42,18 @@ constexpr Track tracks[HomeTab::trackCount] = {
 const QString mainPicture = QStringLiteral("Images/main.jpg");
 constexpr int volumeStep = 10;
 
-// The tool row's controls sit in one strip at the top of the tab.
-constexpr int rowTop = 2;
-constexpr int rowHeight = 22;
-
 template <typename W>
-W* make(QWidget* parent, const QString& name, int x, int width)
+W* make(QWidget* parent, const QString& name, const QRect& where)
 {
     auto* widget = new W(parent);
     widget->setObjectName(name);
-    widget->setGeometry(x, rowTop, width, rowHeight);
+    design::place(widget, where);
     return widget;
 }
 
-QPushButton* toolButton(QWidget* parent, const QString& name, const QString& caption, int x, int width)
+QPushButton* toolButton(QWidget* parent, const QString& name, const QString& caption, const QRect& where)
 {
-    auto* button = make<QPushButton>(parent, name, x, width);
+    auto* button = make<QPushButton>(parent, name, where);
     setButtonLook(button, caption, lightGrey());
     button->setFocusPolicy(Qt::TabFocus);
     return button;
@@ -63,10 +61,7 @@ QPushButton* toolButton(QWidget* parent, const QString& name, const QString& cap
 
 QFont tahoma(qreal points, bool bold = false)
 {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
+    return design::font(QStringLiteral("Tahoma"), points, bold);
 }
 
 } // namespace
@@ -90,16 +85,15 @@ HomeTab::HomeTab(UnsavedTyping* unsaved, QWidget* parent, MusicPlayerFactory pla
 
 void HomeTab::buildToolRow()
 {
-    // Left edges and widths in pixels, for a row of small square tool buttons that fits the
-    // window's fixed width; where two would overlap by a few pixels, the left one gives way.
-    m_loop = toolButton(this, QStringLiteral("chkLoop"), QString::fromUtf8("\u221E"), 1, 28);
+    namespace layout = homelayout;
+    m_loop = toolButton(this, QStringLiteral("chkLoop"), QString::fromUtf8("\u221E"), layout::loopButton);
     m_loop->setCheckable(true);
     m_loop->setToolTip(QStringLiteral("Infinite Loop"));
     m_loop->setAccessibleName(QStringLiteral("Loop"));
     m_loop->setFont(tahoma(11, true));
     connect(m_loop, &QPushButton::clicked, this, &HomeTab::applyLoop);
 
-    m_jukebox = make<QComboBox>(this, QStringLiteral("Combo2"), 29, 155);
+    m_jukebox = make<QComboBox>(this, QStringLiteral("Combo2"), layout::jukebox);
     m_jukebox->setEditable(true);
     m_jukebox->setInsertPolicy(QComboBox::NoInsert);
     m_jukebox->setCompleter(nullptr);
@@ -113,32 +107,32 @@ void HomeTab::buildToolRow()
     acceptPicksOnly(m_jukebox);
     connect(m_jukebox, &QComboBox::activated, this, &HomeTab::pickTrack);
 
-    auto* down = toolButton(this, QStringLiteral("Command13"), QStringLiteral("-"), 184, 32);
+    auto* down = toolButton(this, QStringLiteral("Command13"), QStringLiteral("-"), layout::volumeDown);
     down->setFont(tahoma(9, true));
     down->setAccessibleName(QStringLiteral("Volume down"));
     connect(down, &QPushButton::clicked, this, &HomeTab::volumeDown);
 
-    m_mute = toolButton(this, QStringLiteral("Command15"), QStringLiteral("Mute"), 216, 49);
+    m_mute = toolButton(this, QStringLiteral("Command15"), QStringLiteral("Mute"), layout::mute);
     connect(m_mute, &QPushButton::clicked, this, &HomeTab::toggleMute);
 
-    auto* stopButton = toolButton(this, QStringLiteral("Command16"), QStringLiteral("Stop"), 265, 52);
+    auto* stopButton = toolButton(this, QStringLiteral("Command16"), QStringLiteral("Stop"), layout::stop);
     connect(stopButton, &QPushButton::clicked, this, &HomeTab::stop);
 
-    auto* up = toolButton(this, QStringLiteral("Command14"), QStringLiteral("+"), 317, 35);
+    auto* up = toolButton(this, QStringLiteral("Command14"), QStringLiteral("+"), layout::volumeUp);
     up->setFont(tahoma(8.25, true));
     up->setAccessibleName(QStringLiteral("Volume up"));
     connect(up, &QPushButton::clicked, this, &HomeTab::volumeUp);
 
-    m_strip = make<QLineEdit>(this, QStringLiteral("txtTextEQ"), 352, 191);
+    m_strip = make<QLineEdit>(this, QStringLiteral("txtTextEQ"), layout::strip);
     m_strip->setReadOnly(true);
     m_strip->setFrame(false);
     m_strip->setFocusPolicy(Qt::NoFocus);
     setBackground(m_strip, Qt::black);
 
-    auto* home = toolButton(this, QStringLiteral("cmdHandheld"), QStringLiteral("Tallyvault Home"), 543, 160);
+    auto* home = toolButton(this, QStringLiteral("cmdHandheld"), QStringLiteral("Tallyvault Home"), layout::homeButton);
     connect(home, &QPushButton::clicked, this, &HomeTab::openHomePage);
 
-    m_clock = make<QLabel>(this, QStringLiteral("lblClock"), 704, 186);
+    m_clock = make<QLabel>(this, QStringLiteral("lblClock"), layout::clock);
     m_clock->setText(QStringLiteral(" Clock"));
     m_clock->setAlignment(Qt::AlignCenter);
     m_clock->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -154,7 +148,7 @@ void HomeTab::buildToolRow()
     auto* rule = new QFrame(this);
     rule->setObjectName(QStringLiteral("ToolRowLine"));
     rule->setFrameStyle(QFrame::HLine | QFrame::Plain);
-    rule->setGeometry(0, rowTop + rowHeight + 2, 900, 1);
+    design::place(rule, layout::rule, design::growsWide);
     QPalette pal = rule->palette();
     pal.setColor(QPalette::WindowText, Qt::gray);
     rule->setPalette(pal);

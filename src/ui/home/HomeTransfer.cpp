@@ -6,7 +6,9 @@
 #include "CollectionStore.h"
 #include "DataArchive.h"
 #include "ConsoleTab.h"
+#include "DesignedGeometry.h"
 #include "Dialogs.h"
+#include "HomeLayout.h"
 #include "ImportFlow.h"
 #include "Look.h"
 #include "PrintExport.h"
@@ -34,18 +36,19 @@ HomeTransfer::HomeTransfer(UnsavedTyping* unsaved, QWidget* homeTab)
     const struct {
         const char* name;
         const char* caption;
-        int y;
+        QRect where;
         void (HomeTransfer::*action)();
     } buttons[] = {
-        // Above the designed column of whole-collection buttons, which keep their places.
-        {"ImportCollection", "Import collection\u2026", 338, &HomeTransfer::importCollection},
-        {"ExportAllConsoles", "Export all consoles\u2026", 366, &HomeTransfer::exportAllConsoles},
-        {"BackUpEverything", "Back up everything\u2026", 394, &HomeTransfer::backUpEverything},
-        {"RestoreEverything", "Restore everything\u2026", 422, &HomeTransfer::restoreEverything},
+        {"ImportCollection", "Import collection\u2026", homelayout::importCollection, &HomeTransfer::importCollection},
+        {"ExportAllConsoles", "Export all consoles\u2026", homelayout::exportAll, &HomeTransfer::exportAllConsoles},
+        {"BackUpEverything", "Back up everything\u2026", homelayout::backUpEverything, &HomeTransfer::backUpEverything},
+        {"RestoreEverything", "Restore everything\u2026", homelayout::restoreEverything, &HomeTransfer::restoreEverything},
     };
     for (const auto& b : buttons) {
         QPushButton* pushButton = makeButton(homeTab, QLatin1String(b.name), QString::fromUtf8(b.caption),
-                                         QRect(700, b.y, 180, 24), lightGrey());
+                                         b.where, lightGrey());
+        // At the bottom right, there also in a larger window.
+        design::place(pushButton, b.where, design::movesWithCorner);
         connect(pushButton, &QPushButton::clicked, this, b.action);
     }
 }

@@ -1,5 +1,7 @@
 #include "Look.h"
 
+#include "DesignedGeometry.h"
+
 #include <QPushButton>
 
 #include <QAbstractButton>
@@ -13,7 +15,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 {
     auto* b = new QPushButton(parent);
     b->setObjectName(name);
-    b->setGeometry(where);
+    design::place(b, where);
     b->setAccessibleName(caption);
     setButtonLook(b, caption, colour);
     return b;

@@ -28,7 +28,8 @@ inline QColor frameBlue() { return toColor(fromBgr(0x9E5713)); }
 // Buttons show their state by caption and colour.
 void setButtonLook(QAbstractButton* button, const QString& caption, const QColor& colour);
 QColor buttonColour(const QWidget* button);
-// A push button placed at its designed place, named and captioned, in its designed colour.
+// A push button at its designed place (scaled to the font, not following the window), named
+// and captioned, in its designed colour.
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& where,
                         const QColor& colour);
 void setBackground(QWidget* widget, const QColor& colour);

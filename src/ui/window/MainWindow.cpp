@@ -8,6 +8,7 @@
 #include "ConsoleProfile.h"
 #include "CollectionModel.h"
 #include "ConsoleTab.h"
+#include "DesignedGeometry.h"
 #include "Dialogs.h"
 #include "Folders.h"
 #include "Journal.h"
@@ -23,8 +24,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -32,24 +36,83 @@
 
 namespace tallyvault {
 
+namespace {
+// The window's designed size in the pixels of the designed layout.
+constexpr QSize designedWindow{896, 485};
+} // namespace
+
 MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("Tallyvault"));
     BulletKey::install();
     Accessibility::install();
     setWindowTitle(QStringLiteral("Tallyvault v") + QLatin1String(version::shortText));
-    setFixedSize(896, 485);
     // The layout is measured in Tahoma; where it is missing, a condensed sans keeps the texts
-    // inside their boxes.
+    // inside their boxes. Its size follows the desktop's font.
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"));
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(8.25);
-    setFont(f);
+    setFont(design::font(QStringLiteral("Tahoma"), 8.25));
+
+    // The tabs lie in a scroll area that scrolls only on a screen smaller than the design.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("WindowScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidgetResizable(true);
+    m_content = new QWidget;
+    m_content->setObjectName(QStringLiteral("WindowContent"));
+    m_scroll->setWidget(m_content);
+    m_content->installEventFilter(this);
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(m_scroll);
+    resize(designedSize());
     m_unsaved = new UnsavedTyping(this);
     for (const ConsoleProfile& profile : consoleProfiles())
         m_models.append(new CollectionModel(profile, this));
+}
+
+QSize MainWindow::designedSize() const
+{
+    return design::scaled(designedWindow);
+}
+
+void MainWindow::fitToScreen()
+{
+    const QSize designed = designedSize();
+    m_content->setMinimumSize(designed);
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        setMinimumSize(designed);
+        return;
+    }
+    // The frame the window system draws around the window comes out of the screen's room too.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = screen->availableGeometry().size() - frame;
+    setMinimumSize(designed.boundedTo(room));
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    fitToScreen();
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, &MainWindow::fitToScreen, Qt::UniqueConnection);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_content && event->type() == QEvent::Resize)
+        layOutTabs();
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::layOutTabs()
+{
+    if (!m_tabs)
+        return;
+    m_tabs->setGeometry(m_content->rect());
+    design::grow(m_tabs, m_content->size() - designedSize());
 }
 
 ConsoleTab* MainWindow::consoleTab(const QString& code) const
@@ -78,9 +141,9 @@ void MainWindow::build()
     m_clock->setObjectName(QStringLiteral("Timer2"));
     connect(m_clock, &QTimer::timeout, this, &MainWindow::clockTick);
 
-    m_tabs = new QTabWidget(this);
+    m_tabs = new QTabWidget(m_content);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
-    m_tabs->setGeometry(0, 0, width(), height());
+    m_tabs->setGeometry(m_content->rect());
     // Each tab is built inside the window, in the window's font: built apart and then added, it
     // would take the font afterwards and every control would measure itself again (the
     // pickers all their catalogue rows).
@@ -111,6 +174,8 @@ void MainWindow::build()
     m_about = new AboutTab(m_tabs);
     m_tabs->addTab(m_about, QStringLiteral("About / Help"));
     m_tabs->setCurrentIndex(0);
+    fitToScreen();
+    layOutTabs();
     m_tabs->show();
 }
 
@@ -146,10 +211,15 @@ void MainWindow::runLoadSequence()
     if (!folder.ok)
         Dialogs::message(this, folder.error, Dialogs::Icon::Warning);
 
-    // Centred on the screen.
-    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    // At its designed size, centred on the screen; on a screen too small for that, as large
+    // as the screen allows.
+    // A rebuild after a restore leaves the window as the user has it.
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen && !isVisible()) {
+        resize(designedSize().boundedTo(screen->availableGeometry().size()));
+        const QRect area = screen->availableGeometry();
+        move(area.x() + std::max(0, (area.width() - frameGeometry().width()) / 2),
+             area.y() + std::max(0, (area.height() - frameGeometry().height()) / 2));
     }
 
     // The clock timer; its first tick comes after the whole load.

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QScrollArea;
 class QTabWidget;
 class QTimer;
 
@@ -38,6 +39,11 @@ public:
     const QList<CollectionModel*>& models() const { return m_models; }
     SaveFeedback* saveFeedback() const { return m_feedback; }
 
+    // The size at which every control stands where the design puts it (at the desktop's font
+    // size). The window grows beyond it and never goes below it, unless the screen is smaller:
+    // then the window's content scrolls.
+    QSize designedSize() const;
+
 public slots:
     void clockTick();
     // The one way back up from a page: files changed under the window (a restore), so it
@@ -46,12 +52,18 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
+    void fitToScreen();
+    void layOutTabs();
     void runLoadSequence();
     void betweenSteps() const;
 
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_content = nullptr;
     QTabWidget* m_tabs = nullptr;
     HomeTab* m_home = nullptr;
     AboutTab* m_about = nullptr;
