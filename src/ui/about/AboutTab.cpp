@@ -125,6 +125,7 @@ AboutTab::AboutTab(QWidget* parent)
     picture->setPixmap(QPixmap(installPath(QStringLiteral("Images/donate.png"))));
     picture->setGeometry(405, 22, 124, 44);
     picture->setToolTip(QStringLiteral("Click to Donate!"));
+    picture->setAccessibleName(tr("Donate"));
     connect(picture, &LinkLabel::clicked, this, [] { LinkOpener::open(donateUrl()); });
 }
 

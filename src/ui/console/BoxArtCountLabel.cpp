@@ -2,6 +2,7 @@
 
 #include "BoxArtLookup.h"
 #include "FitText.h"
+#include "FocusFrame.h"
 #include "GameCatalogue.h"
 
 #include <QDir>
@@ -16,6 +17,8 @@ BoxArtCountLabel::BoxArtCountLabel(const ConsoleProfile& profile, QWidget* paren
 {
     setObjectName(QStringLiteral("BoxArtCount"));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Its tooltip lists the folders looked in: Tab reaches it, and the tip shows then.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void BoxArtCountLabel::recount()
@@ -42,6 +45,12 @@ void BoxArtCountLabel::recount()
                 folders << QDir::toNativeSeparators(searched);
     }
     setToolTip(QStringLiteral("Box art is looked for in:\n") + folders.join(QLatin1Char('\n')));
+}
+
+void BoxArtCountLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    drawFocusFrame(this);
 }
 
 void BoxArtCountLabel::showEvent(QShowEvent* event)

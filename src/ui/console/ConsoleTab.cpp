@@ -18,6 +18,7 @@
 #include "PrintExport.h"
 #include "ResourceLinks.h"
 #include "SaveFeedback.h"
+#include "ShortcutText.h"
 #include "UnsavedTyping.h"
 
 #include <QCheckBox>
@@ -54,6 +55,7 @@ QPlainTextEdit* helpBox(QWidget* parent, const QString& text, int x, int y, int 
     box->setReadOnly(true);
     // Something to read, not to type in: Tab passes it by.
     box->setFocusPolicy(Qt::NoFocus);
+    box->setTabChangesFocus(true);
     box->setFrameShape(QFrame::NoFrame);
     // Wrapped to the designed box in whatever font the system has; a scroll bar only when
     // the text is longer than the box.
@@ -179,6 +181,7 @@ void ConsoleTab::buildSelectStrip(QWidget* page)
 
     m_addButton = make<QPushButton>(page, e.addButton, 8, 136 - dy, 424, 25);
     setButtonLook(m_addButton, QStringLiteral("Add To Collection"), buttonFace());
+    m_addButton->setToolTip(tr("Adds the game to your list (Enter in the note box does the same)"));
 }
 
 void ConsoleTab::buildEditStrip(QTabWidget* strip)
@@ -194,7 +197,8 @@ void ConsoleTab::buildEditStrip(QTabWidget* strip)
     strip->addTab(resources, QStringLiteral("Resources"));
     addResourceLinks(resources, m_profile, 8, 32 - dy);
     // Beside the short home-page link: the column has no free row, the backup column no room.
-    (new BoxArtCountLabel(m_profile, resources))->setGeometry(140, 57, 158, 18);
+    auto* boxArtCount = new BoxArtCountLabel(m_profile, resources);
+    boxArtCount->setGeometry(140, 57, 158, 18);
 
     m_createBackup = make<QPushButton>(resources, e.createBackupButton, 304, 32 - dy, 131, 25);
     setButtonLook(m_createBackup, QStringLiteral("Create Backup!"), buttonFace());
@@ -214,6 +218,8 @@ void ConsoleTab::buildListStrip(QTabWidget* strip)
     strip->addTab(games, QStringLiteral("Your Games"));
     m_view = make<QPlainTextEdit>(games, e.collectionView, 5, 24 - dy, 421, 364);
     m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Entries hold no tab characters: Tab goes on to the next control, as everywhere else.
+    m_view->setTabChangesFocus(true);
     m_view->setAccessibleName(QStringLiteral("Your games"));
     new CollectionHighlighter(m_profile, m_view); // owned by the document
     m_total = make<QLineEdit>(games, e.totalBox, 5, 387 - dy, 140, 24);
@@ -231,17 +237,20 @@ void ConsoleTab::buildListStrip(QTabWidget* strip)
     }
     m_saveGamesButton = make<QPushButton>(games, e.saveGamesButton, 146, 387 - dy, 279, 24);
     setButtonLook(m_saveGamesButton, QStringLiteral("Save Changes"), buttonFace());
+    m_saveGamesButton->setToolTip(withShortcut(tr("Saves your games list"), QKeySequence::Save));
 
     auto* notes = new QWidget;
     strip->addTab(notes, QStringLiteral("Systems / Accessories"));
     m_accessories = make<QPlainTextEdit>(notes, e.accessoriesBox, 4, 24 - dy, 424, 361);
     m_accessories->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_accessories->setTabChangesFocus(true);
     m_accessories->setAccessibleName(QStringLiteral("Systems and accessories"));
     m_accessories->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_accessories->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setBackground(m_accessories, grey());
     m_saveAccessoriesButton = make<QPushButton>(notes, e.saveAccessoriesButton, 4, 383 - dy, 424, 24);
     setButtonLook(m_saveAccessoriesButton, QStringLiteral("Save Changes"), grey());
+    m_saveAccessoriesButton->setToolTip(withShortcut(tr("Saves your systems and accessories notes"), QKeySequence::Save));
 
     m_facts = new FunFactsPage(m_profile);
     strip->addTab(m_facts, QStringLiteral("Fun Facts"));

@@ -1,5 +1,6 @@
 #include "FindBar.h"
 
+#include "ShortcutText.h"
 #include "TextFold.h"
 
 #include <QHBoxLayout>
@@ -19,14 +20,14 @@ namespace {
 constexpr int barWidth = 272;
 constexpr int barHeight = 26;
 
-QToolButton* barButton(QWidget* parent, const QString& text, const QString& tip)
+QToolButton* barButton(QWidget* parent, const QString& text, const QString& name, const QKeySequence& keys)
 {
     auto* b = new QToolButton(parent);
     b->setText(text);
-    b->setToolTip(tip);
-    b->setAccessibleName(tip);
+    b->setToolTip(withShortcut(name, keys));
+    b->setAccessibleName(name);
     b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
+    b->setFocusPolicy(Qt::TabFocus);
     b->setFixedSize(20, 20);
     return b;
 }
@@ -52,9 +53,9 @@ FindBar::FindBar(QPlainTextEdit* view, const QString& fieldName)
     m_count->setObjectName(QStringLiteral("FindCount"));
     m_count->setMinimumWidth(m_count->fontMetrics().horizontalAdvance(QStringLiteral("9999 of 9999")));
     m_count->setAlignment(Qt::AlignCenter);
-    auto* previous = barButton(this, QString::fromUtf8("\u25B2"), QStringLiteral("Previous match"));
-    auto* next = barButton(this, QString::fromUtf8("\u25BC"), QStringLiteral("Next match"));
-    auto* closeButton = barButton(this, QString::fromUtf8("\u2715"), QStringLiteral("Close find bar"));
+    auto* previous = barButton(this, QString::fromUtf8("\u25B2"), tr("Previous match"), QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    auto* next = barButton(this, QString::fromUtf8("\u25BC"), tr("Next match"), QKeySequence(Qt::Key_F3));
+    auto* closeButton = barButton(this, QString::fromUtf8("\u2715"), tr("Close find bar"), QKeySequence(Qt::Key_Escape));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 1, 2, 1);

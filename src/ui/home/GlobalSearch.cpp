@@ -2,9 +2,11 @@
 
 #include "ConsoleSearch.h"
 #include "ConsoleTab.h"
+#include "ShortcutText.h"
 #include "TextFold.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,6 +45,8 @@ GlobalSearch::GlobalSearch(QWidget* home, QTabWidget* tabs, const QList<ConsoleT
     m_field->setObjectName(QStringLiteral("SearchAllConsoles"));
     m_field->setAccessibleName(QStringLiteral("Search all consoles"));
     m_field->setPlaceholderText(QStringLiteral("Search all consoles (Ctrl+K)"));
+    m_field->setToolTip(withShortcut(tr("Search all consoles"), QKeySequence(Qt::CTRL | Qt::Key_K)) + QLatin1Char('\n')
+                        + tr("Up and Down choose a result, Enter goes to it, Esc clears the field"));
     m_field->setClearButtonEnabled(true);
     m_field->setGeometry(fieldRect);
     m_results->setObjectName(QStringLiteral("SearchAllConsolesResults"));
@@ -136,6 +140,8 @@ bool GlobalSearch::activate(QListWidgetItem* item)
     if (item->data(entryRole).isValid())
         return tab->search()->showEntry(item->data(entryRole).toLongLong());
     tab->search()->pickRow(item->data(rowRole).toLongLong());
+    // On in the picker it filled: a note, a condition and Enter add the game.
+    tab->search()->picker()->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

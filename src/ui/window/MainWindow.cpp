@@ -12,7 +12,9 @@
 #include "Journal.h"
 #include "GlobalSearch.h"
 #include "HomeTab.h"
+#include "KeyboardToolTips.h"
 #include "SaveFeedback.h"
+#include "ShortcutText.h"
 #include "UnsavedTyping.h"
 #include "Version.h"
 
@@ -21,6 +23,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -37,6 +41,7 @@ MainWindow::MainWindow(QWidget* parent)
     setObjectName(QStringLiteral("Tallyvault"));
     BulletKey::install();
     Accessibility::install();
+    KeyboardToolTips::install();
     setWindowTitle(QStringLiteral("Tallyvault v") + QLatin1String(version::shortText));
     setFixedSize(896, 485);
     // The layout is measured in Tahoma; where it is missing, a condensed sans keeps the texts
@@ -46,6 +51,34 @@ MainWindow::MainWindow(QWidget* parent)
     f.setPointSizeF(8.25);
     setFont(f);
     m_unsaved = new UnsavedTyping(this);
+
+    // Window-wide keys, whichever control has the focus (an inner strip's Ctrl+Tab stays
+    // that strip's own).
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this), &QShortcut::activated, this,
+            [this] { stepTab(1); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this), &QShortcut::activated, this,
+            [this] { stepTab(-1); });
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &MainWindow::showHelp);
+}
+
+void MainWindow::stepTab(int step)
+{
+    if (!m_tabs || m_tabs->count() == 0)
+        return;
+    const int count = m_tabs->count();
+    m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
+    // As the tab strip's own Ctrl+Tab does: a focus lost with the old page goes to the strip.
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || !focus->isVisible() || focus->window() != this)
+        m_tabs->tabBar()->setFocus(Qt::ShortcutFocusReason);
+}
+
+void MainWindow::showHelp()
+{
+    if (!m_tabs || !m_about)
+        return;
+    m_tabs->setCurrentWidget(m_about);
+    m_tabs->tabBar()->setFocus(Qt::ShortcutFocusReason);
 }
 
 ConsoleTab* MainWindow::consoleTab(const QString& code) const
@@ -104,6 +137,16 @@ void MainWindow::build()
     new GlobalSearch(m_home, m_tabs, m_consoles); // owned by the home tab
     m_about = new AboutTab(m_tabs);
     m_tabs->addTab(m_about, QStringLiteral("About / Help"));
+    // The tabs' tooltips name the keys that reach them.
+    const QString switchKeys = tr("%1 / %2: next / previous tab")
+                                   .arg(shortcutText(QKeySequence(Qt::CTRL | Qt::Key_PageDown)),
+                                        shortcutText(QKeySequence(Qt::CTRL | Qt::Key_PageUp)));
+    for (int i = 0; i < m_tabs->count(); ++i)
+        m_tabs->setTabToolTip(i, switchKeys);
+    m_tabs->setTabToolTip(0, withShortcut(tr("Search all consoles"), QKeySequence(Qt::CTRL | Qt::Key_K)) + QLatin1Char('\n')
+                                 + switchKeys);
+    m_tabs->setTabToolTip(m_tabs->indexOf(m_about), withShortcut(tr("Help"), QKeySequence::HelpContents)
+                                                        + QLatin1Char('\n') + switchKeys);
     m_tabs->setCurrentIndex(0);
     m_tabs->show();
 }

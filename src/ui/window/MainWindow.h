@@ -40,6 +40,10 @@ public slots:
     // The one way back up from a page: files changed under the window (a restore), so it
     // rebuilds from disk, shows the console of `code` if given, then says `message` if any.
     void reload(const QString& code = {}, const QString& message = {});
+    // F1: the About / Help tab.
+    void showHelp();
+    // Ctrl+PgDn / Ctrl+PgUp: the next or previous tab, round the end.
+    void stepTab(int step);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
