@@ -52,13 +52,53 @@ def walk(node, path, out, depth=0):
         walk(child, path + "/" + role.replace(" ", "-") + ("[%s]" % name[:20] if name else "") + ":" + str(i), out, depth + 1)
 
 
+def select_tab(app, caption):
+    """Selects the main window's tab with this caption, as a user clicking it would."""
+    stack = [app]
+    while stack:
+        node = stack.pop()
+        try:
+            if node.getRoleName() == "page tab list":
+                for i in range(node.childCount):
+                    tab = node.getChildAtIndex(i)
+                    if tab.name == caption and tab.getState().contains(pyatspi.STATE_SHOWING):
+                        action = tab.queryAction()
+                        for a in range(action.nActions):
+                            if action.getName(a) in ("press", "click", "switch"):
+                                action.doAction(a)
+                                return True
+                        action.doAction(0)
+                        return True
+                continue
+            stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+        except Exception:
+            continue
+    return False
+
+
 def main():
     app = find_app()
     if app is None:
         print("application %s not found on the accessibility bus" % APP_NAME)
         return 2
     nodes = []
+    # The About tab makes its document panes when it is first shown: walk it too, then come
+    # back home, where the program idles.
+    if select_tab(app, "About / Help"):
+        time.sleep(4)
+        walk(app, "", nodes)
+        select_tab(app, "Tallyvault")
+        time.sleep(1)
+    else:
+        print("the About / Help tab was not found")
     walk(app, "", nodes)
+    seen = set()
+    unique = []
+    for n in nodes:
+        if n[0] not in seen:
+            seen.add(n[0])
+            unique.append(n)
+    nodes = unique
     focusable = [n for n in nodes if n[3]]
     unnamed = [n for n in focusable if not n[2].strip()]
     by_role = {}
@@ -78,23 +118,31 @@ def main():
     if WALK_ONLY:
         return 0
 
-    counts = {}
+    def count_events(label):
+        counts = {}
 
-    def on_event(event):
-        try:
-            if event.host_application is None or event.host_application.name.lower() != APP_NAME.lower():
-                return
-        except Exception:
-            pass
-        counts[event.type] = counts.get(event.type, 0) + 1
+        def on_event(event):
+            try:
+                if event.host_application is None or event.host_application.name.lower() != APP_NAME.lower():
+                    return
+            except Exception:
+                pass
+            counts[event.type] = counts.get(event.type, 0) + 1
 
-    pyatspi.Registry.registerEventListener(on_event, "object", "window", "focus", "document")
-    GLib.timeout_add(int(IDLE_SECONDS * 1000), lambda: pyatspi.Registry.stop())
-    pyatspi.Registry.start()
-    total = sum(counts.values())
-    print("events in %.0f s idle: %d" % (IDLE_SECONDS, total))
-    for kind, n in sorted(counts.items(), key=lambda kv: -kv[1]):
-        print("  %-50s %d" % (kind, n))
+        pyatspi.Registry.registerEventListener(on_event, "object", "window", "focus", "document")
+        GLib.timeout_add(int(IDLE_SECONDS * 1000), lambda: pyatspi.Registry.stop())
+        pyatspi.Registry.start()
+        pyatspi.Registry.deregisterEventListener(on_event, "object", "window", "focus", "document")
+        total = sum(counts.values())
+        print("events in %.0f s idle, %s: %d" % (IDLE_SECONDS, label, total))
+        for kind, n in sorted(counts.items(), key=lambda kv: -kv[1]):
+            print("  %-50s %d" % (kind, n))
+
+    count_events("home tab (the clock showing)")
+    # A Fun Facts page counts the seconds since its console's release.
+    if select_tab(app, "Master System") and select_tab(app, "Fun Facts"):
+        time.sleep(2)
+        count_events("a Fun Facts page (its age showing)")
     return 0
 
 

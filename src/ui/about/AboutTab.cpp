@@ -102,6 +102,7 @@ AboutTab::AboutTab(QWidget* parent)
     auto* text = textBox(about, QStringLiteral("Text12"), aboutText(), QRect(8, 18, 321, 335));
     setBackground(text, grey());
     text->setFocusPolicy(Qt::NoFocus); // read, not typed in: Tab passes it by
+    text->setAccessibleName(tr("About Tallyvault"));
     QFont sansSerif(QStringLiteral("MS Sans Serif"));
     sansSerif.setStyleHint(QFont::SansSerif);
     sansSerif.setPointSizeF(8.25);
@@ -114,6 +115,7 @@ AboutTab::AboutTab(QWidget* parent)
     auto* note = textBox(donate, QStringLiteral("Text14"), donateText(), QRect(8, 17, 392, 53));
     note->setFrameShape(QFrame::NoFrame);
     note->setFocusPolicy(Qt::NoFocus);
+    note->setAccessibleName(tr("Donate"));
     // Four short lines in a low frame: no room for the usual inner margin.
     note->document()->setDocumentMargin(0);
     note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

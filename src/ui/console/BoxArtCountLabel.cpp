@@ -19,6 +19,7 @@ BoxArtCountLabel::BoxArtCountLabel(const ConsoleProfile& profile, QWidget* paren
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Its tooltip lists the folders looked in: Tab reaches it, and the tip shows then.
     setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(tr("Box art count"));
 }
 
 void BoxArtCountLabel::recount()

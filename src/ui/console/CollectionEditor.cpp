@@ -1,5 +1,6 @@
 #include "CollectionEditor.h"
 
+#include "Announcer.h"
 #include "CollectionStore.h"
 #include "ConsoleTab.h"
 #include "Dialogs.h"
@@ -355,6 +356,7 @@ void CollectionEditor::addToCollection()
         emit listChanged();
     }
     m_feedback->start();
+    Announcer::announce(m_c.addButton, m_c.addButton->text());
     for (QCheckBox* box : std::as_const(m_c.conditions))
         box->setChecked(false);
 }
@@ -383,6 +385,7 @@ bool CollectionEditor::saveCollection()
     showGames(text);
     setButtonLook(m_c.saveGamesButton, QStringLiteral("Saved!!"), busyGreen());
     m_feedback->start();
+    Announcer::announce(m_c.saveGamesButton, m_c.saveGamesButton->text());
     return true;
 }
 
@@ -405,6 +408,7 @@ bool CollectionEditor::saveAccessories()
     m_c.accessories->document()->setModified(false);
     setButtonLook(m_c.saveAccessoriesButton, QStringLiteral("Saved!!"), busyGreen());
     m_feedback->start();
+    Announcer::announce(m_c.saveAccessoriesButton, m_c.saveAccessoriesButton->text());
     return true;
 }
 

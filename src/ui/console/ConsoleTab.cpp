@@ -1,11 +1,13 @@
 #include "ConsoleTab.h"
 
+#include "Accessibility.h"
 #include "BackupActions.h"
 #include "BoxArtCountLabel.h"
 #include "BoxArtViewer.h"
 #include "CollectionEditor.h"
 #include "CollectionHighlighter.h"
 #include "Clock.h"
+#include "ConditionGroup.h"
 #include "ConsoleSearch.h"
 #include "DataTransfer.h"
 #include "Folders.h"
@@ -83,8 +85,10 @@ ConsoleTab::ConsoleTab(const ConsoleProfile& profile, SaveFeedback* feedback, Un
     const QSize art = profile.boxArtSize;
     auto* header = make<QLabel>(this, e.header, 8, 32 - mainCaptions, 372, art.height());
     header->setPixmap(QPixmap(installPath(QStringLiteral("Images/header-%1.png").arg(profile.code))));
+    header->setAccessibleName(profile.tabCaption);
     m_boxArt = make<QLabel>(this, e.boxArt, 382, 32 - mainCaptions, art.width(), art.height());
     m_boxArt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_boxArt->setAccessibleName(tr("Box art"));
     m_boxArt->setPixmap(previewPlaceholder(profile));
 
     auto* selectStrip = make<QTabWidget>(this, QStringLiteral("SelectStrip"), 8, 136 - mainCaptions, 441, 169);
@@ -95,12 +99,15 @@ ConsoleTab::ConsoleTab(const ConsoleProfile& profile, SaveFeedback* feedback, Un
     selectStrip->addTab(selectPage, QStringLiteral("Select Your Game") + QString(71, QLatin1Char(' '))
                                         + QStringLiteral("Optional Information"));
     buildSelectStrip(selectPage);
+    selectStrip->setAccessibleName(tr("Select your game"));
 
     auto* editStrip = make<QTabWidget>(this, QStringLiteral("EditStrip"), 8, 312 - mainCaptions, 441, 153);
     buildEditStrip(editStrip);
+    editStrip->setAccessibleName(tr("Custom edit and resources"));
 
     auto* listStrip = make<QTabWidget>(this, QStringLiteral("ListStrip"), 456, 32 - mainCaptions, 432, 415);
     buildListStrip(listStrip);
+    listStrip->setAccessibleName(tr("Your lists"));
     // Ctrl+S saves whichever of the two editable pages is showing. The shortcut belongs to
     // the window, but only the console tab on show answers it.
     auto* save = new QShortcut(QKeySequence::Save, this);
@@ -141,7 +148,7 @@ void ConsoleTab::buildSelectStrip(QWidget* page)
 
     m_picker = make<QComboBox>(page, e.picker, 8, 24 - dy, 295, 21);
     m_picker->setEditable(true);
-    m_picker->setAccessibleName(QStringLiteral("Select your game"));
+    Accessibility::nameComboBox(m_picker, QStringLiteral("Select your game"));
     m_picker->setInsertPolicy(QComboBox::NoInsert);
     m_picker->setCompleter(nullptr);
     m_picker->setMaxVisibleItems(20);
@@ -164,20 +171,17 @@ void ConsoleTab::buildSelectStrip(QWidget* page)
     connect(m_note, &QLineEdit::returnPressed, this, [this] { m_editor->addToCollection(); });
     m_note->setToolTip(QStringLiteral("You can add any info in this area you like, such as game condition, value, etc..."));
 
-    helpBox(page, selectHelpText(), 8, 53 - dy, 286, 97)->setObjectName(QStringLiteral("SelectHelp"));
+    QPlainTextEdit* selectHelp = helpBox(page, selectHelpText(), 8, 53 - dy, 286, 97);
+    selectHelp->setObjectName(QStringLiteral("SelectHelp"));
+    selectHelp->setAccessibleName(tr("How to add a game"));
 
     auto* legend = make<QLabel>(page, QStringLiteral("Legend"), 304, 53 - dy, 96, 74);
     legend->setPixmap(QPixmap(installPath(QStringLiteral("Images/legend-%1.png").arg(m_profile.code))));
+    legend->setAccessibleName(tr("Condition colours"));
 
-    for (int i = 0; i < 5; ++i) {
-        auto* box = make<QCheckBox>(page, e.conditionBoxes[size_t(i)], 415, 52 + 16 * i - dy, 17, 13);
-        box->setProperty("conditionLabel", m_profile.conditionLabels[size_t(i)]);
-        box->setAutoFillBackground(true);
-        setBackground(box, toColor(m_profile.conditionBoxColours[size_t(i)]));
-        box->setToolTip(m_profile.conditionLabels[size_t(i)]);
-        box->setAccessibleName(m_profile.conditionLabels[size_t(i)]);
-        m_conditions.append(box);
-    }
+    // Beside the legend's rows, which take clicks for them too.
+    auto* conditions = new ConditionGroup(m_profile, page, QRect(415, 52 - dy, 17, 13), 16, legend->x());
+    m_conditions = conditions->boxes();
 
     m_addButton = make<QPushButton>(page, e.addButton, 8, 136 - dy, 424, 25);
     setButtonLook(m_addButton, QStringLiteral("Add To Collection"), buttonFace());
@@ -191,7 +195,9 @@ void ConsoleTab::buildEditStrip(QTabWidget* strip)
 
     auto* editPage = new QWidget;
     strip->addTab(editPage, QStringLiteral("Custom Edit - Add, Remove, Customize!"));
-    helpBox(editPage, editHelpText(), 8, 32 - dy, 429, 110)->setObjectName(QStringLiteral("EditHelp"));
+    QPlainTextEdit* editHelp = helpBox(editPage, editHelpText(), 8, 32 - dy, 429, 110);
+    editHelp->setObjectName(QStringLiteral("EditHelp"));
+    editHelp->setAccessibleName(tr("How to edit your lists"));
 
     auto* resources = new QWidget;
     strip->addTab(resources, QStringLiteral("Resources"));
@@ -205,6 +211,8 @@ void ConsoleTab::buildEditStrip(QTabWidget* strip)
 
     m_restoreBackup = make<QPushButton>(resources, e.restoreBackupToggle, 304, 64 - dy, 131, 25);
     m_restoreBackup->setCheckable(true);
+    // It acts as soon as it is pressed and unticks itself: a push button to assistive tools.
+    Accessibility::setRole(m_restoreBackup, QAccessible::Button);
     setButtonLook(m_restoreBackup, QStringLiteral("Restore Backup!"), buttonFace());
     DataTransfer::addResourcesButtons(this, resources);
 }
@@ -266,6 +274,11 @@ void ConsoleTab::setupFacts()
 void ConsoleTab::refreshFact1(const QDateTime& now)
 {
     m_facts->refresh(now);
+}
+
+QWidget* ConsoleTab::factsPage() const
+{
+    return m_facts;
 }
 
 void ConsoleTab::loadView()

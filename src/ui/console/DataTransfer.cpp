@@ -1,5 +1,6 @@
 #include "DataTransfer.h"
 
+#include "Announcer.h"
 #include "BackupHistoryDialog.h"
 #include "CollectionCsv.h"
 #include "CollectionStore.h"
@@ -10,6 +11,7 @@
 #include "UnsavedTyping.h"
 #include "PrintExport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -93,6 +95,11 @@ void DataTransfer::importCsv(ConsoleTab* tab)
     tab->fillList();
     tab->updateTotal();
     tab->moveCaretToStart();
+    const int added = int(plan.entries.size());
+    Announcer::announce(tab, (added == 1 ? QCoreApplication::translate("DataTransfer", "One game imported into %1.")
+                                         : QCoreApplication::translate("DataTransfer", "%n games imported into %1.",
+                                                                       nullptr, added))
+                                 .arg(profile.tabCaption));
 }
 
 void DataTransfer::showOlderBackups(ConsoleTab* tab)

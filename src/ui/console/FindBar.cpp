@@ -53,6 +53,8 @@ FindBar::FindBar(QPlainTextEdit* view, const QString& fieldName)
     m_count->setObjectName(QStringLiteral("FindCount"));
     m_count->setMinimumWidth(m_count->fontMetrics().horizontalAdvance(QStringLiteral("9999 of 9999")));
     m_count->setAlignment(Qt::AlignCenter);
+    // The count labels the field: a screen reader reads it with the field, and hears it change.
+    m_count->setBuddy(m_field);
     auto* previous = barButton(this, QString::fromUtf8("\u25B2"), tr("Previous match"), QKeySequence(Qt::SHIFT | Qt::Key_F3));
     auto* next = barButton(this, QString::fromUtf8("\u25BC"), tr("Next match"), QKeySequence(Qt::Key_F3));
     auto* closeButton = barButton(this, QString::fromUtf8("\u2715"), tr("Close find bar"), QKeySequence(Qt::Key_Escape));
@@ -176,7 +178,11 @@ QString FindBar::countText() const
 
 void FindBar::showMatches()
 {
-    m_count->setText(countText());
+    const QString count = countText();
+    if (count != m_count->text()) {
+        m_count->setText(count);
+        m_field->setAccessibleDescription(count);
+    }
     QList<QTextEdit::ExtraSelection> selections;
     selections.reserve(m_starts.size());
     QTextDocument* doc = m_view->document();

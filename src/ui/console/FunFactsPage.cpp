@@ -1,5 +1,7 @@
 #include "FunFactsPage.h"
 
+#include "Accessibility.h"
+#include "Clock.h"
 #include "FitText.h"
 #include "Folders.h"
 #include "ReleaseAge.h"
@@ -27,16 +29,25 @@ FunFactsPage::FunFactsPage(const ConsoleProfile& profile, QWidget* parent)
     m_fact1->setObjectName(e.fact1Label);
     m_fact1->setTextFormat(Qt::PlainText);
     m_fact1->move(8, 19);
+    // It counts the seconds: assistive tools get its text as it stood when the page was
+    // shown as its name, and the live text when they ask for it.
+    Accessibility::setRole(m_fact1, QAccessible::StaticText);
     m_fact2->setObjectName(e.fact2Label);
     m_fact2->setTextFormat(Qt::PlainText);
     m_fact2->move(8, 67);
+    // Never shown, never typed in: Tab and assistive tools pass them by.
     m_releaseField->setObjectName(e.releaseField);
+    m_releaseField->setFocusPolicy(Qt::NoFocus);
+    m_releaseField->setAccessibleName(tr("Release date"));
     m_releaseField->hide();
     m_currentField->setObjectName(e.currentTimeField);
+    m_currentField->setFocusPolicy(Qt::NoFocus);
+    m_currentField->setAccessibleName(tr("Time of loading"));
     m_currentField->hide();
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("ConsolePicture"));
     picture->setPixmap(QPixmap(installPath(QStringLiteral("Images/console-%1.png").arg(profile.code))));
+    picture->setAccessibleName(profile.tabCaption);
     picture->setGeometry(8, 200, 410, 180);
 }
 
@@ -52,10 +63,9 @@ void FunFactsPage::setup(const QDateTime& now)
 
 void FunFactsPage::refresh(const QDateTime& now)
 {
-    // The age is worked out from the values, not the texts: a locale whose general format
-    // drops the seconds then costs nothing.
-    m_currentField->setText(generalDateText(now, QLocale()));
-    if (!m_release.isValid())
+    // Only what can be seen ticks; the page catches up as it is shown. The age is worked out
+    // from the values, not from the hidden fields' texts, which keep the time of the load.
+    if (!isVisible() || !m_release.isValid())
         return;
     const QString fact = calcDiff2Dates(m_profile, m_release, now, QLocale());
     if (fact == m_fact1->text())
@@ -63,6 +73,13 @@ void FunFactsPage::refresh(const QDateTime& now)
     fitFontToWidth(m_fact1, fact, factRoom);
     m_fact1->setText(fact);
     m_fact1->adjustSize();
+}
+
+void FunFactsPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refresh(Clock::now());
+    m_fact1->setAccessibleName(m_fact1->text());
 }
 
 } // namespace tallyvault

@@ -25,10 +25,15 @@ constexpr int consoleRole = Qt::UserRole + 43;
 constexpr int entryRole = Qt::UserRole + 44;
 constexpr int rowRole = Qt::UserRole + 45;
 
-QListWidgetItem* addLine(QListWidget* list, const QString& text, Qt::ItemFlags flags)
+// Each line also says its console to assistive tools, which read one line at a time and never
+// see the heading above it.
+QListWidgetItem* addLine(QListWidget* list, const QString& console, const QString& text, Qt::ItemFlags flags)
 {
     auto* item = new QListWidgetItem(text, list);
     item->setFlags(flags);
+    if (!console.isEmpty())
+        item->setData(Qt::AccessibleTextRole,
+                      QCoreApplication::translate("GlobalSearch", "%1: %2").arg(console, text.trimmed()));
     return item;
 }
 } // namespace
@@ -88,27 +93,28 @@ void GlobalSearch::search(const QString& text)
         const SearchMatches found = searchCollection(words, entries, tab->search()->ownership(), perKindLimit);
         if (found.entryCount == 0 && found.missingCount == 0)
             continue;
-        QListWidgetItem* title = addLine(m_results, tab->profile().tabCaption, heading);
+        const QString console = tab->profile().tabCaption;
+        QListWidgetItem* title = addLine(m_results, {}, console, heading);
         QFont bold = m_results->font();
         bold.setBold(true);
         title->setFont(bold);
         title->setBackground(QColor(0xE4, 0xE4, 0xE4));
         for (qsizetype i : found.entries) {
-            QListWidgetItem* item = addLine(m_results, QStringLiteral("owned  ") + entries.at(i), result);
+            QListWidgetItem* item = addLine(m_results, console, QStringLiteral("owned  ") + entries.at(i), result);
             item->setData(consoleRole, c);
             item->setData(entryRole, i);
             item->setForeground(QColor(0, 100, 0));
         }
         const CatalogueIndex& catalogue = tab->search()->catalogue();
         for (qsizetype row : found.missingRows) {
-            QListWidgetItem* item = addLine(m_results, QStringLiteral("missing  ") + catalogue.text(row), result);
+            QListWidgetItem* item = addLine(m_results, console, QStringLiteral("missing  ") + catalogue.text(row), result);
             item->setData(consoleRole, c);
             item->setData(rowRole, row);
             item->setForeground(QColor(150, 0, 0));
         }
         const qsizetype more = found.entryCount - found.entries.size() + found.missingCount - found.missingRows.size();
         if (more > 0)
-            addLine(m_results, QStringLiteral("   … %1 more: type more words to narrow").arg(more), heading)
+            addLine(m_results, console, QStringLiteral("   … %1 more: type more words to narrow").arg(more), heading)
                 ->setForeground(Qt::darkGray);
     }
     m_results->setUpdatesEnabled(true);
@@ -173,8 +179,11 @@ bool GlobalSearch::eventFilter(QObject* watched, QEvent* event)
         do
             row += step;
         while (row >= 0 && row < count && !selectable(row));
-        if (row >= 0 && row < count)
+        if (row >= 0 && row < count) {
             m_results->setCurrentRow(row);
+            // The list never has the focus: the field, which has, says which line is chosen.
+            m_field->setAccessibleDescription(m_results->item(row)->data(Qt::AccessibleTextRole).toString());
+        }
         return true;
     }
     case Qt::Key_Return:

@@ -13,6 +13,10 @@ class LinkLabel : public QLabel
 public:
     explicit LinkLabel(const QString& caption, QWidget* parent = nullptr);
 
+public slots:
+    // Follows the link, as a click does (the keyboard and assistive tools come this way).
+    void activate() { emit clicked(); }
+
 signals:
     void clicked();
 

@@ -106,14 +106,17 @@ void MainWindow::build()
     m_clock = new QTimer(this);
     m_clock->setObjectName(QStringLiteral("Timer2"));
     connect(m_clock, &QTimer::timeout, this, &MainWindow::clockTick);
+    m_ticking.clear();
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs->setAccessibleName(tr("Tallyvault tabs"));
     m_tabs->setGeometry(0, 0, width(), height());
     // Each tab is built inside the window, in the window's font: built apart and then added, it
     // would take the font afterwards and every control would measure itself again (the
     // pickers all their catalogue rows).
     m_home = new HomeTab(m_unsaved, m_tabs);
+    watchTicking(m_home);
     connect(m_home, &HomeTab::reloadRequested, this, [this](const QString& message) { reload({}, message); },
             Qt::QueuedConnection);
     m_tabs->addTab(m_home, QStringLiteral("Tallyvault"));
@@ -121,6 +124,7 @@ void MainWindow::build()
         auto* tab = new ConsoleTab(profile, m_feedback, m_unsaved, m_tabs);
         m_tabs->addTab(tab, profile.tabCaption);
         m_consoles.append(tab);
+        watchTicking(tab->factsPage());
         m_feedback->addConsole({profile.code, tab->feedbackBar(), tab->addButton(), tab->saveGamesButton(),
                                 tab->saveAccessoriesButton()});
         connect(
@@ -222,9 +226,47 @@ void MainWindow::runLoadSequence()
 
 void MainWindow::clockTick()
 {
-    m_home->refreshClock(Clock::now());
-    for (ConsoleTab* tab : std::as_const(m_consoles))
-        tab->refreshFact1(Clock::now());
+    // Only what can be seen ticks. With nothing ticking in sight (another page, a minimised or
+    // hidden window) the timer rests until a ticking page shows again.
+    bool ticking = false;
+    if (m_home->clockShowing()) {
+        m_home->refreshClock(Clock::now());
+        ticking = true;
+    }
+    for (ConsoleTab* tab : std::as_const(m_consoles)) {
+        if (tab->factsPage()->isVisible()) {
+            tab->refreshFact1(Clock::now());
+            ticking = true;
+        }
+    }
+    if (!ticking || isMinimized())
+        m_clock->stop();
+}
+
+void MainWindow::watchTicking(QWidget* page)
+{
+    m_ticking.append(page);
+    page->installEventFilter(this);
+}
+
+void MainWindow::resumeClock()
+{
+    if (m_clock && !m_clock->isActive() && !isMinimized())
+        m_clock->start(100);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && m_ticking.contains(watched))
+        resumeClock();
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !isMinimized() && m_loadCount > 0)
+        resumeClock();
 }
 
 void MainWindow::reload(const QString& code, const QString& message)

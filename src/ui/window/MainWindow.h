@@ -47,11 +47,16 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
     void runLoadSequence();
     void betweenSteps() const;
+    // Pages whose showing starts the clock timer again: the home tab and the Fun Facts pages.
+    void watchTicking(QWidget* page);
+    void resumeClock();
 
     QTabWidget* m_tabs = nullptr;
     HomeTab* m_home = nullptr;
@@ -60,6 +65,7 @@ private:
     SaveFeedback* m_feedback = nullptr;
     UnsavedTyping* m_unsaved = nullptr;
     QTimer* m_clock = nullptr;
+    QList<QObject*> m_ticking;
     int m_loadCount = 0;
     std::function<void()> m_betweenSteps;
 };
