@@ -96,6 +96,7 @@ AboutTab::AboutTab(QWidget* parent)
     auto* text = textBox(about, QStringLiteral("Text12"), aboutText(), layout::aboutText, design::growsTall);
     setBackground(text, grey());
     text->setFocusPolicy(Qt::NoFocus); // read, not typed in: Tab passes it by
+    text->setAccessibleName(tr("About Tallyvault"));
     QFont sansSerif = design::font(QStringLiteral("MS Sans Serif"), 8.25);
     sansSerif.setStyleHint(QFont::SansSerif);
     text->setFont(sansSerif);
@@ -107,6 +108,7 @@ AboutTab::AboutTab(QWidget* parent)
     auto* note = textBox(donate, QStringLiteral("Text14"), donateText(), layout::donateText, design::stays);
     note->setFrameShape(QFrame::NoFrame);
     note->setFocusPolicy(Qt::NoFocus);
+    note->setAccessibleName(tr("Donate"));
     // Four short lines in a low frame: no room for the usual inner margin.
     note->document()->setDocumentMargin(0);
     note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -118,6 +120,7 @@ AboutTab::AboutTab(QWidget* parent)
     picture->setPixmap(design::scaled(QPixmap(installPath(QStringLiteral("Images/donate.png")))));
     design::place(picture, layout::donatePicture, design::movesRight);
     picture->setToolTip(QStringLiteral("Click to Donate!"));
+    picture->setAccessibleName(tr("Donate"));
     connect(picture, &LinkLabel::clicked, this, [] { LinkOpener::open(donateUrl()); });
 }
 

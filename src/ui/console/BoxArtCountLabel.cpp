@@ -2,6 +2,7 @@
 
 #include "BoxArtLookup.h"
 #include "FitText.h"
+#include "FocusFrame.h"
 #include "GameCatalogue.h"
 
 #include <QDir>
@@ -16,6 +17,9 @@ BoxArtCountLabel::BoxArtCountLabel(const ConsoleProfile& profile, QWidget* paren
 {
     setObjectName(QStringLiteral("BoxArtCount"));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Its tooltip lists the folders looked in: Tab reaches it, and the tip shows then.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(tr("Box art count"));
 }
 
 void BoxArtCountLabel::recount()
@@ -52,6 +56,12 @@ void BoxArtCountLabel::recount()
         }
     }
     setToolTip(lines.join(QLatin1Char('\n')));
+}
+
+void BoxArtCountLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    drawFocusFrame(this);
 }
 
 void BoxArtCountLabel::showEvent(QShowEvent* event)

@@ -5,6 +5,7 @@
 #include "FindBar.h"
 #include "MissingPage.h"
 #include "PickerSearch.h"
+#include "ShortcutText.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -34,9 +35,10 @@ ConsoleSearch::ConsoleSearch(ConsoleTab* tab, const Parts& parts)
     auto* findButton = new QToolButton;
     findButton->setObjectName(QStringLiteral("FindButton"));
     findButton->setText(QStringLiteral("Find"));
-    findButton->setToolTip(QStringLiteral("Find in this list (Ctrl+F)"));
+    findButton->setToolTip(withShortcut(tr("Find in this list"), QKeySequence::Find));
+    findButton->setAccessibleName(tr("Find in this list"));
     findButton->setAutoRaise(true);
-    findButton->setFocusPolicy(Qt::NoFocus);
+    findButton->setFocusPolicy(Qt::TabFocus);
     parts.listStrip->setCornerWidget(findButton, Qt::TopRightCorner);
     connect(findButton, &QToolButton::clicked, this, &ConsoleSearch::openFind);
 

@@ -41,6 +41,7 @@ public:
 
     // Sets the picker to a catalogue row just as a pick from its list does.
     void pickRow(qsizetype row);
+    QComboBox* picker() const { return m_parts.picker; }
     // Shows "Your Games" with the entry's line selected; false when the view no longer has it.
     bool showEntry(qsizetype entry);
     // Ctrl+F: the find bar of the notes when they are shown, else of "Your Games".

@@ -1,5 +1,6 @@
 #include "ConsoleTab.h"
 
+#include "Accessibility.h"
 #include "BackupActions.h"
 #include "BoxArtCountLabel.h"
 #include "BoxArtViewer.h"
@@ -7,6 +8,7 @@
 #include "CollectionHighlighter.h"
 #include "Clock.h"
 #include "ConsoleLayout.h"
+#include "ConditionGroup.h"
 #include "ConsoleSearch.h"
 #include "DataTransfer.h"
 #include "DesignedGeometry.h"
@@ -20,6 +22,7 @@
 #include "PrintExport.h"
 #include "ResourceLinks.h"
 #include "SaveFeedback.h"
+#include "ShortcutText.h"
 #include "UnsavedTyping.h"
 
 #include <QCheckBox>
@@ -53,6 +56,7 @@ QPlainTextEdit* helpBox(QWidget* parent, const QString& text, const QRect& where
     box->setReadOnly(true);
     // Something to read, not to type in: Tab passes it by.
     box->setFocusPolicy(Qt::NoFocus);
+    box->setTabChangesFocus(true);
     box->setFrameShape(QFrame::NoFrame);
     // Wrapped to the designed box in whatever font the system has; a scroll bar only when
     // the text is longer than the box.
@@ -81,7 +85,9 @@ ConsoleTab::ConsoleTab(CollectionModel* model, SaveFeedback* feedback, UnsavedTy
     auto* header = make<QLabel>(this, e.header, QRect(layout::header, QSize(layout::headerWidth, art.height())));
     header->setPixmap(design::scaled(QPixmap(installPath(QStringLiteral("Images/header-%1.png").arg(profile.code)))));
     m_boxArt = make<QLabel>(this, e.boxArt, QRect(layout::boxArt, art));
+    header->setAccessibleName(profile.tabCaption);
     m_boxArt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_boxArt->setAccessibleName(tr("Box art"));
     m_boxArt->setPixmap(design::scaled(previewPlaceholder(profile)));
 
     auto* selectStrip = make<QTabWidget>(this, QStringLiteral("SelectStrip"), layout::selectStrip);
@@ -92,13 +98,16 @@ ConsoleTab::ConsoleTab(CollectionModel* model, SaveFeedback* feedback, UnsavedTy
     selectStrip->addTab(selectPage, QStringLiteral("Select Your Game") + QString(layout::captionGapBlanks, QLatin1Char(' '))
                                         + QStringLiteral("Optional Information"));
     buildSelectStrip(selectPage);
+    selectStrip->setAccessibleName(tr("Select your game"));
 
     auto* editStrip = make<QTabWidget>(this, QStringLiteral("EditStrip"), layout::editStrip);
     buildEditStrip(editStrip);
+    editStrip->setAccessibleName(tr("Custom edit and resources"));
 
     // The list and its pages take whatever room the window has beyond its designed size.
     auto* listStrip = make<QTabWidget>(this, QStringLiteral("ListStrip"), layout::listStrip, design::grows);
     buildListStrip(listStrip);
+    listStrip->setAccessibleName(tr("Your lists"));
     // Ctrl+S saves whichever of the two editable pages is showing. The shortcut belongs to
     // the window, but only the console tab on show answers it.
     auto* save = new QShortcut(QKeySequence::Save, this);
@@ -138,7 +147,7 @@ void ConsoleTab::buildSelectStrip(QWidget* page)
 
     m_picker = make<QComboBox>(page, e.picker, layout::picker);
     m_picker->setEditable(true);
-    m_picker->setAccessibleName(QStringLiteral("Select your game"));
+    Accessibility::nameComboBox(m_picker, QStringLiteral("Select your game"));
     m_picker->setInsertPolicy(QComboBox::NoInsert);
     m_picker->setCompleter(nullptr);
     m_picker->setMaxVisibleItems(20);
@@ -161,24 +170,22 @@ void ConsoleTab::buildSelectStrip(QWidget* page)
     connect(m_note, &QLineEdit::returnPressed, this, [this] { m_editor->addToCollection(); });
     m_note->setToolTip(QStringLiteral("You can add any info in this area you like, such as game condition, value, etc..."));
 
-    helpBox(page, selectHelpText(), layout::selectHelp)->setObjectName(QStringLiteral("SelectHelp"));
+    QPlainTextEdit* selectHelp = helpBox(page, selectHelpText(), layout::selectHelp);
+    selectHelp->setObjectName(QStringLiteral("SelectHelp"));
+    selectHelp->setAccessibleName(tr("How to add a game"));
 
     auto* legend = make<QLabel>(page, QStringLiteral("Legend"), layout::legend);
     legend->setPixmap(design::scaled(QPixmap(installPath(QStringLiteral("Images/legend-%1.png").arg(m_profile.code)))));
+    legend->setAccessibleName(tr("Condition colours"));
 
-    for (int i = 0; i < 5; ++i) {
-        auto* box = make<QCheckBox>(page, e.conditionBoxes[size_t(i)],
-                                   layout::firstCondition.translated(0, layout::conditionStep * i));
-        box->setProperty("conditionLabel", m_profile.conditionLabels[size_t(i)]);
-        box->setAutoFillBackground(true);
-        setBackground(box, toColor(m_profile.conditionBoxColours[size_t(i)]));
-        box->setToolTip(m_profile.conditionLabels[size_t(i)]);
-        box->setAccessibleName(m_profile.conditionLabels[size_t(i)]);
-        m_conditions.append(box);
-    }
+    // Beside the legend's rows, which take clicks for them too.
+    auto* conditions = new ConditionGroup(m_profile, page, design::scaled(layout::firstCondition),
+                                          design::scaled(layout::conditionStep), legend->x());
+    m_conditions = conditions->boxes();
 
     m_addButton = make<QPushButton>(page, e.addButton, layout::addButton);
     setButtonLook(m_addButton, QStringLiteral("Add To Collection"), buttonFace());
+    m_addButton->setToolTip(tr("Adds the game to your list (Enter in the note box does the same)"));
 }
 
 void ConsoleTab::buildEditStrip(QTabWidget* strip)
@@ -187,7 +194,9 @@ void ConsoleTab::buildEditStrip(QTabWidget* strip)
 
     auto* editPage = new QWidget;
     strip->addTab(editPage, QStringLiteral("Custom Edit - Add, Remove, Customize!"));
-    helpBox(editPage, editHelpText(), layout::editHelp)->setObjectName(QStringLiteral("EditHelp"));
+    QPlainTextEdit* editHelp = helpBox(editPage, editHelpText(), layout::editHelp);
+    editHelp->setObjectName(QStringLiteral("EditHelp"));
+    editHelp->setAccessibleName(tr("How to edit your lists"));
 
     auto* resources = new QWidget;
     strip->addTab(resources, QStringLiteral("Resources"));
@@ -199,6 +208,8 @@ void ConsoleTab::buildEditStrip(QTabWidget* strip)
 
     m_restoreBackup = make<QPushButton>(resources, e.restoreBackupToggle, layout::restoreBackup);
     m_restoreBackup->setCheckable(true);
+    // It acts as soon as it is pressed and unticks itself: a push button to assistive tools.
+    Accessibility::setRole(m_restoreBackup, QAccessible::Button);
     setButtonLook(m_restoreBackup, QStringLiteral("Restore Backup!"), buttonFace());
     DataTransfer::addResourcesButtons(this, resources);
 }
@@ -211,6 +222,8 @@ void ConsoleTab::buildListStrip(QTabWidget* strip)
     strip->addTab(games, QStringLiteral("Your Games"));
     m_view = make<QPlainTextEdit>(games, e.collectionView, layout::gamesView, design::grows);
     m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Entries hold no tab characters: Tab goes on to the next control, as everywhere else.
+    m_view->setTabChangesFocus(true);
     m_view->setAccessibleName(QStringLiteral("Your games"));
     new CollectionHighlighter(m_profile, m_view); // owned by the document
     m_total = make<QLineEdit>(games, e.totalBox, layout::totalBox, design::movesDown);
@@ -226,17 +239,20 @@ void ConsoleTab::buildListStrip(QTabWidget* strip)
     }
     m_saveGamesButton = make<QPushButton>(games, e.saveGamesButton, layout::saveGames, design::spansBottom);
     setButtonLook(m_saveGamesButton, QStringLiteral("Save Changes"), buttonFace());
+    m_saveGamesButton->setToolTip(withShortcut(tr("Saves your games list"), QKeySequence::Save));
 
     auto* notes = new QWidget;
     strip->addTab(notes, QStringLiteral("Systems / Accessories"));
     m_accessories = make<QPlainTextEdit>(notes, e.accessoriesBox, layout::notesView, design::grows);
     m_accessories->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_accessories->setTabChangesFocus(true);
     m_accessories->setAccessibleName(QStringLiteral("Systems and accessories"));
     m_accessories->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_accessories->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setBackground(m_accessories, grey());
     m_saveAccessoriesButton = make<QPushButton>(notes, e.saveAccessoriesButton, layout::saveNotes, design::spansBottom);
     setButtonLook(m_saveAccessoriesButton, QStringLiteral("Save Changes"), grey());
+    m_saveAccessoriesButton->setToolTip(withShortcut(tr("Saves your systems and accessories notes"), QKeySequence::Save));
 
     m_facts = new FunFactsPage(m_profile);
     strip->addTab(m_facts, QStringLiteral("Fun Facts"));
@@ -252,6 +268,11 @@ void ConsoleTab::setupFacts()
 void ConsoleTab::refreshFact1(const QDateTime& now)
 {
     m_facts->refresh(now);
+}
+
+QWidget* ConsoleTab::factsPage() const
+{
+    return m_facts;
 }
 
 void ConsoleTab::loadView()

@@ -1,5 +1,6 @@
 #include "DataTransfer.h"
 
+#include "Announcer.h"
 #include "BackupHistoryDialog.h"
 #include "CollectionStore.h"
 #include "ConsoleTab.h"

@@ -2,6 +2,7 @@
 
 #include "ConsoleLayout.h"
 #include "DesignedGeometry.h"
+#include "ShortcutText.h"
 #include "TextFold.h"
 
 #include <QHBoxLayout>
@@ -20,14 +21,14 @@
 namespace tallyvault {
 
 namespace {
-QToolButton* barButton(QWidget* parent, const QString& text, const QString& tip)
+QToolButton* barButton(QWidget* parent, const QString& text, const QString& name, const QKeySequence& keys)
 {
     auto* b = new QToolButton(parent);
     b->setText(text);
-    b->setToolTip(tip);
-    b->setAccessibleName(tip);
+    b->setToolTip(withShortcut(name, keys));
+    b->setAccessibleName(name);
     b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
+    b->setFocusPolicy(Qt::TabFocus);
     b->setFixedSize(design::scaled(consolelayout::findBarButton));
     return b;
 }
@@ -56,9 +57,11 @@ FindBar::FindBar(QPlainTextEdit* view, const QString& fieldName)
     m_count->setObjectName(QStringLiteral("FindCount"));
     m_count->setMinimumWidth(m_count->fontMetrics().horizontalAdvance(QStringLiteral("9999 of 9999")));
     m_count->setAlignment(Qt::AlignCenter);
-    auto* previous = barButton(this, QString::fromUtf8("\u25B2"), QStringLiteral("Previous match"));
-    auto* next = barButton(this, QString::fromUtf8("\u25BC"), QStringLiteral("Next match"));
-    auto* closeButton = barButton(this, QString::fromUtf8("\u2715"), QStringLiteral("Close find bar"));
+    // The count labels the field: a screen reader reads it with the field, and hears it change.
+    m_count->setBuddy(m_field);
+    auto* previous = barButton(this, QString::fromUtf8("\u25B2"), tr("Previous match"), QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    auto* next = barButton(this, QString::fromUtf8("\u25BC"), tr("Next match"), QKeySequence(Qt::Key_F3));
+    auto* closeButton = barButton(this, QString::fromUtf8("\u2715"), tr("Close find bar"), QKeySequence(Qt::Key_Escape));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 1, 2, 1);
@@ -183,7 +186,11 @@ QString FindBar::countText() const
 
 void FindBar::showMatches()
 {
-    m_count->setText(countText());
+    const QString count = countText();
+    if (count != m_count->text()) {
+        m_count->setText(count);
+        m_field->setAccessibleDescription(count);
+    }
     if (m_current >= 0) {
         // The caret goes to the match without selecting it, so its colours stay visible.
         QTextCursor caret(m_view->document());

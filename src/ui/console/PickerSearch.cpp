@@ -169,19 +169,22 @@ bool PickerSearch::eventFilter(QObject* /*watched*/, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     const int count = m_popup->count();
     const int current = m_popup->currentRow();
+    // The pop-up never has the focus: the picker, which has, says which row is chosen.
+    const auto moveTo = [this](int row) {
+        m_popup->setCurrentRow(row);
+        if (QListWidgetItem* item = m_popup->item(row))
+            m_picker->setAccessibleDescription(item->text());
+        return true;
+    };
     switch (key->key()) {
     case Qt::Key_Down:
-        m_popup->setCurrentRow(std::min(count - 1, current + 1));
-        return true;
+        return moveTo(std::min(count - 1, current + 1));
     case Qt::Key_Up:
-        m_popup->setCurrentRow(std::max(0, current - 1));
-        return true;
+        return moveTo(std::max(0, current - 1));
     case Qt::Key_PageDown:
-        m_popup->setCurrentRow(std::min(count - 1, current + popupRows));
-        return true;
+        return moveTo(std::min(count - 1, current + popupRows));
     case Qt::Key_PageUp:
-        m_popup->setCurrentRow(std::max(0, current - popupRows));
-        return true;
+        return moveTo(std::max(0, current - popupRows));
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (current >= 0) {

@@ -5,9 +5,11 @@
 #include "ConsoleWants.h"
 #include "DesignedGeometry.h"
 #include "HomeLayout.h"
+#include "ShortcutText.h"
 #include "TextFold.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,10 +23,15 @@ constexpr int consoleRole = Qt::UserRole + 43;
 constexpr int entryRole = Qt::UserRole + 44;
 constexpr int rowRole = Qt::UserRole + 45;
 
-QListWidgetItem* addLine(QListWidget* list, const QString& text, Qt::ItemFlags flags)
+// Each line also says its console to assistive tools, which read one line at a time and never
+// see the heading above it.
+QListWidgetItem* addLine(QListWidget* list, const QString& console, const QString& text, Qt::ItemFlags flags)
 {
     auto* item = new QListWidgetItem(text, list);
     item->setFlags(flags);
+    if (!console.isEmpty())
+        item->setData(Qt::AccessibleTextRole,
+                      QCoreApplication::translate("GlobalSearch", "%1: %2").arg(console, text.trimmed()));
     return item;
 }
 } // namespace
@@ -41,6 +48,8 @@ GlobalSearch::GlobalSearch(QWidget* home, QTabWidget* tabs, const QList<ConsoleT
     m_field->setObjectName(QStringLiteral("SearchAllConsoles"));
     m_field->setAccessibleName(QStringLiteral("Search all consoles"));
     m_field->setPlaceholderText(QStringLiteral("Search all consoles (Ctrl+K)"));
+    m_field->setToolTip(withShortcut(tr("Search all consoles"), QKeySequence(Qt::CTRL | Qt::Key_K)) + QLatin1Char('\n')
+                        + tr("Up and Down choose a result, Enter goes to it, Esc clears the field"));
     m_field->setClearButtonEnabled(true);
     // At the bottom left, as wide as the room left of the transfer buttons; its results
     // above it reach up to the same line in any window.
@@ -84,13 +93,14 @@ void GlobalSearch::search(const QString& text)
         const SearchMatches found = searchCollection(text, entries, tab->search()->ownership(), perKindLimit);
         if (found.entryCount == 0 && found.missingCount == 0)
             continue;
-        QListWidgetItem* title = addLine(m_results, tab->profile().tabCaption, heading);
+        const QString console = tab->profile().tabCaption;
+        QListWidgetItem* title = addLine(m_results, {}, console, heading);
         QFont bold = m_results->font();
         bold.setBold(true);
         title->setFont(bold);
         title->setBackground(QColor(0xE4, 0xE4, 0xE4));
         for (qsizetype i : found.entries) {
-            QListWidgetItem* item = addLine(m_results, QStringLiteral("owned  ") + entries.at(i), result);
+            QListWidgetItem* item = addLine(m_results, console, QStringLiteral("owned  ") + entries.at(i), result);
             item->setData(consoleRole, c);
             item->setData(entryRole, i);
             item->setForeground(QColor(0, 100, 0));
@@ -100,7 +110,7 @@ void GlobalSearch::search(const QString& text)
         for (qsizetype row : found.missingRows) {
             // A missing game on the want list says so: it is the one being hunted for.
             const bool wanted = wants->isWanted(row);
-            QListWidgetItem* item = addLine(m_results, (wanted ? tr("wanted") : QStringLiteral("missing"))
+            QListWidgetItem* item = addLine(m_results, console, (wanted ? tr("wanted") : QStringLiteral("missing"))
                                                            + QStringLiteral("  ") + catalogue.text(row),
                                             result);
             item->setData(consoleRole, c);
@@ -109,7 +119,7 @@ void GlobalSearch::search(const QString& text)
         }
         const qsizetype more = found.entryCount - found.entries.size() + found.missingCount - found.missingRows.size();
         if (more > 0)
-            addLine(m_results, QStringLiteral("   … %1 more: type more words to narrow").arg(more), heading)
+            addLine(m_results, console, QStringLiteral("   … %1 more: type more words to narrow").arg(more), heading)
                 ->setForeground(Qt::darkGray);
     }
     m_results->setUpdatesEnabled(true);
@@ -143,6 +153,8 @@ bool GlobalSearch::activate(QListWidgetItem* item)
     if (item->data(entryRole).isValid())
         return tab->search()->showEntry(item->data(entryRole).toLongLong());
     tab->search()->pickRow(item->data(rowRole).toLongLong());
+    // On in the picker it filled: a note, a condition and Enter add the game.
+    tab->search()->picker()->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -179,8 +191,11 @@ bool GlobalSearch::eventFilter(QObject* watched, QEvent* event)
         do
             row += step;
         while (row >= 0 && row < count && !selectable(row));
-        if (row >= 0 && row < count)
+        if (row >= 0 && row < count) {
             m_results->setCurrentRow(row);
+            // The list never has the focus: the field, which has, says which line is chosen.
+            m_field->setAccessibleDescription(m_results->item(row)->data(Qt::AccessibleTextRole).toString());
+        }
         return true;
     }
     case Qt::Key_Return:

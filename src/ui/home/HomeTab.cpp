@@ -1,7 +1,9 @@
 #include "HomeTab.h"
 
 #include "HomeLayout.h"
+#include "Accessibility.h"
 #include "HomeTransfer.h"
+#include "Clock.h"
 #include "FitText.h"
 #include "DesignedGeometry.h"
 #include "FittedPicture.h"
@@ -76,6 +78,7 @@ HomeTab::HomeTab(UnsavedTyping* unsaved, QWidget* parent, MusicPlayerFactory pla
     // The background first, so the tool row lies over it.
     m_background = new FittedPicture(this); // the whole tab, the picture whole and unstretched
     m_background->setObjectName(QStringLiteral("Image4"));
+    m_background->setAccessibleName(tr("Background picture"));
     showPicture(mainPicture);
 
     buildToolRow();
@@ -102,7 +105,7 @@ void HomeTab::buildToolRow()
     m_jukebox->setCurrentIndex(-1);
     m_jukebox->setEditText(QStringLiteral("Sega Jukebox"));
     setBackground(m_jukebox, lightGrey());
-    m_jukebox->setAccessibleName(QStringLiteral("Sega Jukebox"));
+    Accessibility::nameComboBox(m_jukebox, QStringLiteral("Sega Jukebox"));
     // Only a pick from the list plays; typing in the box or the wheel over it does not.
     acceptPicksOnly(m_jukebox);
     connect(m_jukebox, &QComboBox::activated, this, &HomeTab::pickTrack);
@@ -127,6 +130,7 @@ void HomeTab::buildToolRow()
     m_strip->setReadOnly(true);
     m_strip->setFrame(false);
     m_strip->setFocusPolicy(Qt::NoFocus);
+    m_strip->setAccessibleName(tr("Player display"));
     setBackground(m_strip, Qt::black);
 
     auto* home = toolButton(this, QStringLiteral("cmdHandheld"), QStringLiteral("Tallyvault Home"), layout::homeButton);
@@ -144,6 +148,9 @@ void HomeTab::buildToolRow()
         m_clock->setPalette(pal);
     }
     m_clock->setFont(tahoma(9));
+    // A clock to assistive tools, whose time is read when asked rather than sent every second.
+    Accessibility::setRole(m_clock, QAccessible::Clock);
+    m_clock->setAccessibleName(tr("Clock"));
 
     auto* rule = new QFrame(this);
     rule->setObjectName(QStringLiteral("ToolRowLine"));
@@ -156,11 +163,25 @@ void HomeTab::buildToolRow()
 
 void HomeTab::refreshClock(const QDateTime& now)
 {
+    // Only a clock that can be seen ticks; it catches up as the tab is shown.
+    if (!m_clock->isVisible())
+        return;
     const QString text = clockText(now, QLocale());
     if (text == m_clock->text())
         return;
     fitFontToWidth(m_clock, text, m_clock->contentsRect().width() - 4);
     m_clock->setText(text);
+}
+
+bool HomeTab::clockShowing() const
+{
+    return m_clock->isVisible();
+}
+
+void HomeTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refreshClock(Clock::now());
 }
 
 void HomeTab::pickTrack(int index)

@@ -15,7 +15,9 @@
 #include "GlobalSearch.h"
 #include "HomePrices.h"
 #include "HomeTab.h"
+#include "KeyboardToolTips.h"
 #include "SaveFeedback.h"
+#include "ShortcutText.h"
 #include "UnsavedTyping.h"
 #include "Version.h"
 
@@ -25,6 +27,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -47,6 +51,7 @@ MainWindow::MainWindow(QWidget* parent)
     setObjectName(QStringLiteral("Tallyvault"));
     BulletKey::install();
     Accessibility::install();
+    KeyboardToolTips::install();
     setWindowTitle(QStringLiteral("Tallyvault v") + QLatin1String(version::shortText));
     // The layout is measured in Tahoma; where it is missing, a condensed sans keeps the texts
     // inside their boxes. Its size follows the desktop's font.
@@ -70,6 +75,14 @@ MainWindow::MainWindow(QWidget* parent)
     m_unsaved = new UnsavedTyping(this);
     for (const ConsoleProfile& profile : consoleProfiles())
         m_models.append(new CollectionModel(profile, this));
+
+    // Window-wide keys, whichever control has the focus (an inner strip's Ctrl+Tab stays
+    // that strip's own).
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this), &QShortcut::activated, this,
+            [this] { stepTab(1); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this), &QShortcut::activated, this,
+            [this] { stepTab(-1); });
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &MainWindow::showHelp);
 }
 
 QSize MainWindow::designedSize() const
@@ -115,6 +128,26 @@ void MainWindow::layOutTabs()
     design::grow(m_tabs, m_content->size() - designedSize());
 }
 
+void MainWindow::stepTab(int step)
+{
+    if (!m_tabs || m_tabs->count() == 0)
+        return;
+    const int count = m_tabs->count();
+    m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
+    // As the tab strip's own Ctrl+Tab does: a focus lost with the old page goes to the strip.
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || !focus->isVisible() || focus->window() != this)
+        m_tabs->tabBar()->setFocus(Qt::ShortcutFocusReason);
+}
+
+void MainWindow::showHelp()
+{
+    if (!m_tabs || !m_about)
+        return;
+    m_tabs->setCurrentWidget(m_about);
+    m_tabs->tabBar()->setFocus(Qt::ShortcutFocusReason);
+}
+
 ConsoleTab* MainWindow::consoleTab(const QString& code) const
 {
     for (ConsoleTab* tab : m_consoles)
@@ -140,14 +173,17 @@ void MainWindow::build()
     m_clock = new QTimer(this);
     m_clock->setObjectName(QStringLiteral("Timer2"));
     connect(m_clock, &QTimer::timeout, this, &MainWindow::clockTick);
+    m_ticking.clear();
 
     m_tabs = new QTabWidget(m_content);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs->setAccessibleName(tr("Tallyvault tabs"));
     m_tabs->setGeometry(m_content->rect());
     // Each tab is built inside the window, in the window's font: built apart and then added, it
     // would take the font afterwards and every control would measure itself again (the
     // pickers all their catalogue rows).
     m_home = new HomeTab(m_unsaved, m_tabs);
+    watchTicking(m_home);
     connect(m_home, &HomeTab::reloadRequested, this, [this](const QString& message) { reload({}, message); },
             Qt::QueuedConnection);
     m_tabs->addTab(m_home, QStringLiteral("Tallyvault"));
@@ -156,6 +192,7 @@ void MainWindow::build()
         auto* tab = new ConsoleTab(model, m_feedback, m_unsaved, m_tabs);
         m_tabs->addTab(tab, profile.tabCaption);
         m_consoles.append(tab);
+        watchTicking(tab->factsPage());
         m_feedback->addConsole({profile.code, tab->feedbackBar(), tab->addButton(), tab->saveGamesButton(),
                                 tab->saveAccessoriesButton()});
         connect(
@@ -173,6 +210,16 @@ void MainWindow::build()
     new HomePrices(m_home, m_consoles);           // likewise
     m_about = new AboutTab(m_tabs);
     m_tabs->addTab(m_about, QStringLiteral("About / Help"));
+    // The tabs' tooltips name the keys that reach them.
+    const QString switchKeys = tr("%1 / %2: next / previous tab")
+                                   .arg(shortcutText(QKeySequence(Qt::CTRL | Qt::Key_PageDown)),
+                                        shortcutText(QKeySequence(Qt::CTRL | Qt::Key_PageUp)));
+    for (int i = 0; i < m_tabs->count(); ++i)
+        m_tabs->setTabToolTip(i, switchKeys);
+    m_tabs->setTabToolTip(0, withShortcut(tr("Search all consoles"), QKeySequence(Qt::CTRL | Qt::Key_K)) + QLatin1Char('\n')
+                                 + switchKeys);
+    m_tabs->setTabToolTip(m_tabs->indexOf(m_about), withShortcut(tr("Help"), QKeySequence::HelpContents)
+                                                        + QLatin1Char('\n') + switchKeys);
     m_tabs->setCurrentIndex(0);
     fitToScreen();
     layOutTabs();
@@ -255,9 +302,47 @@ void MainWindow::runLoadSequence()
 
 void MainWindow::clockTick()
 {
-    m_home->refreshClock(Clock::now());
-    for (ConsoleTab* tab : std::as_const(m_consoles))
-        tab->refreshFact1(Clock::now());
+    // Only what can be seen ticks. With nothing ticking in sight (another page, a minimised or
+    // hidden window) the timer rests until a ticking page shows again.
+    bool ticking = false;
+    if (m_home->clockShowing()) {
+        m_home->refreshClock(Clock::now());
+        ticking = true;
+    }
+    for (ConsoleTab* tab : std::as_const(m_consoles)) {
+        if (tab->factsPage()->isVisible()) {
+            tab->refreshFact1(Clock::now());
+            ticking = true;
+        }
+    }
+    if (!ticking || isMinimized())
+        m_clock->stop();
+}
+
+void MainWindow::watchTicking(QWidget* page)
+{
+    m_ticking.append(page);
+    page->installEventFilter(this);
+}
+
+void MainWindow::resumeClock()
+{
+    if (m_clock && !m_clock->isActive() && !isMinimized())
+        m_clock->start(100);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && m_ticking.contains(watched))
+        resumeClock();
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !isMinimized() && m_loadCount > 0)
+        resumeClock();
 }
 
 void MainWindow::reload(const QString& code, const QString& message)
