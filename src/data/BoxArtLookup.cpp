@@ -952,7 +952,10 @@ QStringList BoxArtLookup::sameTitle(
         wanted << tag.toLower();
     QList<Match> matches;
     for (const QString& title : titles) {
-        for (const auto& [file, kind] : index->byKey.value(nameKey(title))) {
+        for (const auto& hit : index->byKey.value(nameKey(title))) {
+            // Plain copies: clang 14 cannot capture structured bindings in a lambda.
+            const int file = hit.first;
+            const int kind = hit.second;
             if (index->files.at(file).name.compare(exceptName, Qt::CaseInsensitive) == 0)
                 continue;
             if (std::none_of(matches.begin(), matches.end(), [&](const Match& m) { return m.file == file; }))
