@@ -195,8 +195,10 @@ public:
 
 // Box art with 9,000 pictures in the Master System folder: half the rows under their mapped
 // names, the other half (and the placeholder rows) under other names of the same title, and
-// filler names for the rest, half of them with a subtitle. Reports the first pick (which lists the folder), the lookup alone
-// and the whole pick (lookup, decode, fit) per row, and the Resources page's count.
+// filler names for the rest, half of them with a subtitle. Reports the first pick (which lists
+// the folder, indexes it and matches it against the catalogue), the lookup alone (median and
+// slowest pick) and the whole pick (lookup, decode, fit) per row, and the Resources page's
+// count.
 void benchBoxArt(QTextStream& out, int runs)
 {
     static const QByteArray onePixel = QByteArray::fromHex(
@@ -226,28 +228,55 @@ void benchBoxArt(QTextStream& out, int runs)
 
     const ConsoleProfile& sms = *profileByCode("SMS");
     QElapsedTimer t;
-    t.start();
-    BoxArtLookup::candidates("SMS", 1);
-    const double firstPick = t.nsecsElapsed() / 1e6;
-    std::vector<double> lookups, picks;
+    // CPU time beside the wall clock: on a shared machine the wall clock mostly measures the
+    // wait for a core.
+    const auto cpuMs = [] {
+#ifdef Q_OS_UNIX
+        timespec ts {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+#else
+        return 0.0;
+#endif
+    };
+    std::vector<double> firstPicks, firstCpu, lookups, slowest, picks;
     for (int r = 0; r < runs; ++r) {
+        BoxArtLookup::forgetFolders(); // the folder listed, indexed and matched again
+        const double cpu = cpuMs();
         t.start();
-        for (int row = 1; row < paths.size(); ++row)
+        BoxArtLookup::candidates("SMS", 1);
+        firstPicks.push_back(t.nsecsElapsed() / 1e6);
+        firstCpu.push_back(cpuMs() - cpu);
+        double worst = 0;
+        QElapsedTimer all;
+        all.start();
+        for (int row = 1; row < paths.size(); ++row) {
+            t.start();
             BoxArtLookup::candidates("SMS", row);
-        lookups.push_back(t.nsecsElapsed() / 1e3 / double(paths.size() - 1));
+            worst = std::max(worst, t.nsecsElapsed() / 1e6);
+        }
+        lookups.push_back(all.nsecsElapsed() / 1e6 / double(paths.size() - 1));
+        slowest.push_back(worst);
         t.start();
         for (int row = 1; row < paths.size(); ++row)
             boxArtPicture(sms, row);
-        picks.push_back(t.nsecsElapsed() / 1e3 / double(paths.size() - 1));
+        picks.push_back(t.nsecsElapsed() / 1e6 / double(paths.size() - 1));
     }
     t.start();
     const int real = BoxArtLookup::realPictureCount("SMS");
     const double count = t.nsecsElapsed() / 1e6;
     out << "Box art, 9,000 pictures in Box-Art/sms (median of " << runs << " runs)\n";
-    out << QString("  first pick, folder listed and indexed %1 ms\n").arg(firstPick, 0, 'f', 1);
-    out << QString("  lookup alone, per pick               %1 us\n").arg(median(lookups), 0, 'f', 1);
-    out << QString("  whole pick (lookup, decode, fit)     %1 us\n").arg(median(picks), 0, 'f', 1);
-    out << QString("  \"Box art: %1 of %2 games\" counted in %3 ms\n\n").arg(real).arg(paths.size() - 1).arg(count, 0, 'f', 1);
+    out << QString("  first pick (folder listed, indexed, matched) %1 ms (CPU %2 ms)\n")
+               .arg(median(firstPicks), 0, 'f', 1)
+               .arg(median(firstCpu), 0, 'f', 1);
+    out << QString("  later pick, lookup alone                     %1 ms (slowest %2 ms)\n")
+               .arg(median(lookups), 0, 'f', 2)
+               .arg(median(slowest), 0, 'f', 2);
+    out << QString("  later pick, whole (lookup, decode, fit)      %1 ms\n").arg(median(picks), 0, 'f', 2);
+    out << QString("  \"Box art: %1 of %2 games\" counted in %3 ms\n\n")
+               .arg(real)
+               .arg(paths.size() - 1)
+               .arg(count, 0, 'f', 1);
     out.flush();
     setInstallFolderOverride(QString());
 }
