@@ -538,17 +538,22 @@ static void benchFind(QTextStream& out, const QString& data, int runs)
     w.tabs()->setCurrentWidget(tab);
     settle();
     FindBar* bar = tab->search()->gamesFind();
-    std::vector<double> first, second;
+    std::vector<double> opening, first, firstCpu, second;
     qsizetype matches = 0;
     for (int r = 0; r < runs; ++r) {
+        QElapsedTimer t;
+        t.start();
         tab->search()->openFind();
         bar->field()->clear();
+        QCoreApplication::processEvents();
+        opening.push_back(t.nsecsElapsed() / 1e6);
         settle();
-        QElapsedTimer t;
+        const double cpu = threadCpuMs();
         t.start();
         bar->field()->setText(QStringLiteral("a"));
         QCoreApplication::processEvents(); // the view's repaint with the shading
         first.push_back(t.nsecsElapsed() / 1e6);
+        firstCpu.push_back(threadCpuMs() - cpu);
         matches = bar->matchCount();
         t.start();
         bar->field()->setText(QStringLiteral("ad"));
@@ -557,10 +562,12 @@ static void benchFind(QTextStream& out, const QString& data, int runs)
         bar->close();
         settle();
     }
-    out << QString("Find in a list of 10,000 entries (median of %1 runs): first letter %2 ms (%3 matches), "
-                   "second letter %4 ms\n")
+    out << QString("Find in a list of 10,000 entries (median of %1 runs): Ctrl+F %2 ms; first letter %3 ms wall, "
+                   "%4 ms CPU (%5 matches); second letter %6 ms\n")
                .arg(runs)
+               .arg(median(opening), 0, 'f', 1)
                .arg(median(first), 0, 'f', 1)
+               .arg(median(firstCpu), 0, 'f', 1)
                .arg(matches)
                .arg(median(second), 0, 'f', 1);
     out.flush();

@@ -30,7 +30,7 @@ using namespace tallyvault;
 namespace {
 
 // Each screenshot is shown at most this size in a quarter of the guide's pane.
-const QSize shownSize(236, 88);
+const QSize shownSize(236, 72);
 
 // A Genesis collection as a user keeps it: catalogue games, most with a condition.
 QByteArray exampleList()

@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
+#include <QFile>
 
 namespace tallyvault {
 
@@ -30,16 +30,21 @@ void removeOtherFolders(const QString& folder)
             QDir(parent.filePath(other)).removeRecursively();
 }
 
-// All or nothing: a card cut short by a crash is never read back.
+// Written beside the card and renamed into place, so a reader never sees half a card. Not
+// flushed to the disk: a card lost to a crash is only drawn again, and the flush would cost
+// a pick more than the drawing.
 void keep(const QImage& image, const QString& cardFile)
 {
     const QString folder = BoxArtLookup::cardFolder();
     if (!QDir().mkpath(QFileInfo(cardFile).path()))
         return;
     removeOtherFolders(folder);
-    QSaveFile file(cardFile);
-    if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG"))
-        file.commit();
+    const QString part = cardFile + QStringLiteral(".part");
+    QFile file(part);
+    const bool written = file.open(QIODevice::WriteOnly) && image.save(&file, "PNG");
+    file.close();
+    if (!written || (!QFile::rename(part, cardFile) && !(QFile::remove(cardFile) && QFile::rename(part, cardFile))))
+        QFile::remove(part);
 }
 
 } // namespace

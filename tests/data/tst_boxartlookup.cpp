@@ -86,6 +86,7 @@ void TestBoxArtLookup::init()
     setInstallFolderOverride(m_dir->filePath("install"));
     qputenv("HOME", m_dir->filePath("home").toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", m_dir->filePath("home/.config").toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", m_dir->filePath("home/.cache").toLocal8Bit()); // no card of another case
     BoxArtLookup::setNamedThumbnailRoot(m_dir->filePath("named"));
     QDir().mkpath(m_dir->filePath("named"));
 }

@@ -375,7 +375,7 @@ void TestBoxArt::taggedVariant_data()
     // Master System row 5 maps to "Alex Kidd in Miracle World (USA, Europe) (v1.1).png".
     QTest::addColumn<QStringList>("files"); // in Box-Art/sms, file i coloured variantColour(i)
     QTest::addColumn<QStringList>("stubs"); // text stubs in Box-Art/sms
-    QTest::addColumn<int>("expected");      // index into files; -1: the placeholder
+    QTest::addColumn<int>("expected");      // index into files; -1: the program's own card
     const QString title = QStringLiteral("Alex Kidd in Miracle World");
     QTest::newRow("revision renamed") << QStringList { title + " (USA, Europe) (Rev 1).png" } << QStringList() << 0;
     QTest::newRow("more shared tags first")
@@ -398,12 +398,17 @@ void TestBoxArt::taggedVariant()
         writeSolid("Box-Art/sms/" + files.at(i), variantColour(i));
     for (const QString& stub : stubs)
         writeBytes("Box-Art/sms/" + stub, symlinkStub);
+    // A card of a colour of its own in the cache tells when no picture of the user's was taken.
+    const QString card = BoxArtLookup::cardFile(BoxArtMap::forConsole("SMS").path(5));
+    QImage cardPicture(QSize(12, 16), QImage::Format_RGB32);
+    cardPicture.fill(cardColour);
+    QVERIFY(QDir().mkpath(QFileInfo(card).path()));
+    QVERIFY(cardPicture.save(card, "PNG"));
     CollectionModel model(*profileByCode("SMS"));
     UnsavedTyping unsaved;
     ConsoleTab tab(&model, nullptr, &unsaved);
     QVERIFY(pickWithArrowKey(tab, 5));
-    QCOMPARE(shown(tab).pixelColor(0, 0),
-             expected < 0 ? placeholderColour("Box-Art/sms/no.png") : variantColour(expected));
+    QCOMPARE(shown(tab).pixelColor(0, 0), expected < 0 ? cardColour : variantColour(expected));
 }
 
 void TestBoxArt::largePictureFitted_data()

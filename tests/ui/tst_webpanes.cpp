@@ -49,7 +49,7 @@ namespace {
 // The probe tells, through its title, whether its script ran; its pictures whether a file
 // outside the site folder could be read.
 const QByteArray probePage = R"(<!DOCTYPE html><html><head><title>untouched</title>
-<link rel="stylesheet" href="probe.css">
+<link rel="stylesheet" type="text/css" href="probe.css">
 <script>
 document.title = 'script ran';
 </script></head><body><p>probe</p>

@@ -104,7 +104,20 @@ void FindBar::open()
     raise();
     m_field->setFocus();
     m_field->selectAll();
+    // Folding a long list is the costly part of a search: done as the bar opens, the first
+    // letter typed only looks.
+    foldedText();
     search();
+}
+
+const QString& FindBar::foldedText()
+{
+    const int revision = m_view->document()->revision();
+    if (revision != m_foldedRevision) {
+        m_folded = foldText(m_view->document()->toPlainText());
+        m_foldedRevision = revision;
+    }
+    return m_folded;
 }
 
 void FindBar::close()
@@ -112,6 +125,8 @@ void FindBar::close()
     hide();
     m_starts.clear();
     m_current = -1;
+    m_folded.clear();
+    m_foldedRevision = -1;
     m_view->setExtraSelections({});
     m_view->setFocus();
 }
@@ -137,7 +152,7 @@ void FindBar::search()
     if (!needle.isEmpty()) {
         // Folding keeps every unit in place, so a match in the folded text is a match at the
         // same position of the document.
-        const QString haystack = foldText(m_view->document()->toPlainText());
+        const QString& haystack = foldedText();
         for (qsizetype at = haystack.indexOf(needle); at >= 0; at = haystack.indexOf(needle, at + needle.size()))
             m_starts.append(at);
     }

@@ -47,6 +47,10 @@ private:
     QPlainTextEdit* m_view;
     QLineEdit* m_field;
     QLabel* m_count;
+    const QString& foldedText();
+
+    QString m_folded; // the view's text folded for matching, kept while the text stays the same
+    int m_foldedRevision = -1;
     QList<qsizetype> m_starts;
     qsizetype m_length = 0;
     qsizetype m_current = -1;
