@@ -2,6 +2,7 @@
 
 #include "ConsoleLayout.h"
 #include "DesignedGeometry.h"
+#include "Look.h"
 #include "TextFold.h"
 
 #include <QHBoxLayout>
@@ -183,9 +184,9 @@ void FindBar::showMatches()
     QTextDocument* doc = m_view->document();
     // Backgrounds only: the foreground keeps the condition colours.
     QTextCharFormat all;
-    all.setBackground(QColor(0xD8, 0xD8, 0xD8));
+    all.setBackground(findMatchShade(m_view->palette()));
     QTextCharFormat current;
-    current.setBackground(QColor(0xA8, 0xC8, 0xF0));
+    current.setBackground(findCurrentShade(m_view->palette()));
     for (qsizetype i = 0; i < m_starts.size(); ++i) {
         QTextEdit::ExtraSelection s;
         s.cursor = QTextCursor(doc);

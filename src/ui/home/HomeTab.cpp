@@ -101,7 +101,7 @@ void HomeTab::buildToolRow()
         m_jukebox->addItem(QLatin1String(track.title));
     m_jukebox->setCurrentIndex(-1);
     m_jukebox->setEditText(QStringLiteral("Sega Jukebox"));
-    setBackground(m_jukebox, lightGrey());
+    setFieldLook(m_jukebox, lightGrey());
     m_jukebox->setAccessibleName(QStringLiteral("Sega Jukebox"));
     // Only a pick from the list plays; typing in the box or the wheel over it does not.
     acceptPicksOnly(m_jukebox);
@@ -137,12 +137,7 @@ void HomeTab::buildToolRow()
     m_clock->setAlignment(Qt::AlignCenter);
     m_clock->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_clock->setAutoFillBackground(true);
-    setBackground(m_clock, lightGrey());
-    {
-        QPalette pal = m_clock->palette();
-        pal.setColor(QPalette::WindowText, Qt::black);
-        m_clock->setPalette(pal);
-    }
+    setFieldLook(m_clock, lightGrey(), QColor(Qt::black));
     m_clock->setFont(tahoma(9));
 
     auto* rule = new QFrame(this);
