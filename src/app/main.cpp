@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QStyleFactory>
 
 #include <cstdio>
 
@@ -57,8 +56,6 @@ int main(int argc, char* argv[])
     // the build drew beside the executable.
     QApplication::setWindowIcon(QIcon::fromTheme(
         appId, QIcon(tallyvault::installPath(QStringLiteral("icons/hicolor/256x256/apps/%1.png").arg(appId)))));
-    // One look on every platform, so the designed button and bar colours show.
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     if (!folderProblem.isEmpty() || lockProblem) {
         showProblem(folderProblem.isEmpty() ? instance.error() : folderProblem);
         return 1;

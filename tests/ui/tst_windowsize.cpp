@@ -9,6 +9,7 @@
 #include "Sounds.h"
 #include "TestEnvironment.h"
 #include "UiHelpers.h"
+#include "WebPanes.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -122,6 +123,8 @@ QStringList cutOff(QWidget* root)
 {
     QStringList out;
     for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(root->window()))
+            continue;
         if (!w->property("designedGeometry").isValid() && !w->parentWidget()->inherits("QStackedWidget"))
             continue;
         // A rule runs across whatever holds it.
@@ -143,6 +146,13 @@ QStringList cutOff(QWidget* root)
 class TestWindowSize : public QObject
 {
     Q_OBJECT
+public:
+    // Showing every tab shows the About tab's web panes too.
+    static void initMain()
+    {
+        webpanes::prepare();
+    }
+
 private slots:
     void initTestCase();
     void designedPlaces_data();
@@ -303,12 +313,21 @@ void TestWindowSize::largerDesktopFontScalesTheLayout()
     QCOMPARE(f.window.minimumSize(), f.window.designedSize());
     QCOMPARE(f.geometryOf("SMS", "Command1"), design::scaled(QRect(8, 115, 424, 25)));
     QCOMPARE(f.geometryOf("home", "ExportAllConsoles"), design::scaled(QRect(700, 366, 180, 24)));
-    // Nothing reaches beyond what holds it, on any page.
+    // Nothing reaches beyond what holds it, on any page of any strip.
     for (int i = 0; i < f.window.tabs()->count(); ++i) {
         f.window.tabs()->setCurrentIndex(i);
+        QWidget* tab = f.window.tabs()->widget(i);
+        const QList<QTabWidget*> strips = tab->findChildren<QTabWidget*>();
+        for (QTabWidget* strip : strips) {
+            for (int page = 0; page < strip->count(); ++page) {
+                strip->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+                const QStringList cut = cutOff(tab);
+                QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+            }
+        }
         QCoreApplication::processEvents();
-        const QStringList cut = cutOff(f.window.tabs()->widget(i));
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        QVERIFY2(cutOff(tab).isEmpty(), qPrintable(cutOff(tab).join(QStringLiteral("; "))));
     }
     // The captions fit their buttons.
     for (const char* name : {"Command1", "Command17", "Command18", "Command2"}) {

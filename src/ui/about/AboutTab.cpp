@@ -31,7 +31,7 @@ QGroupBox* frame(QWidget* parent, const QString& caption, const QRect& where, de
                                                                     : QStringLiteral("Frame") + caption);
     design::place(box, where, follow);
     QPalette pal = box->palette();
-    pal.setColor(QPalette::WindowText, frameBlue());
+    pal.setColor(QPalette::WindowText, readableOn(frameBlue(), {pal.color(QPalette::Window)}));
     box->setPalette(pal);
     return box;
 }
@@ -43,9 +43,6 @@ QPlainTextEdit* textBox(QWidget* parent, const QString& name, const QString& tex
     box->setObjectName(name);
     design::place(box, place, follow);
     box->setReadOnly(true);
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Text, Qt::black);
-    box->setPalette(pal);
     setPlainTextFromFile(box, text);
     return box;
 }
@@ -94,7 +91,7 @@ AboutTab::AboutTab(QWidget* parent)
 
     auto* about = frame(this, QStringLiteral("About"), layout::aboutFrame, design::growsTall);
     auto* text = textBox(about, QStringLiteral("Text12"), aboutText(), layout::aboutText, design::growsTall);
-    setBackground(text, grey());
+    setFieldLook(text, grey());
     text->setFocusPolicy(Qt::NoFocus); // read, not typed in: Tab passes it by
     text->setAccessibleName(tr("About Tallyvault"));
     QFont sansSerif = design::font(QStringLiteral("MS Sans Serif"), 8.25);

@@ -151,7 +151,7 @@ void ConsoleTab::buildSelectStrip(QWidget* page)
     m_picker->setInsertPolicy(QComboBox::NoInsert);
     m_picker->setCompleter(nullptr);
     m_picker->setMaxVisibleItems(20);
-    setBackground(m_picker, grey());
+    setFieldLook(m_picker, grey());
     const GameCatalogue& catalogue = GameCatalogue::forConsole(m_profile.code);
     m_picker->addItems(catalogue.texts().mid(0, catalogue.builtInRowCount()));
     m_picker->setCurrentIndex(-1);
@@ -165,7 +165,7 @@ void ConsoleTab::buildSelectStrip(QWidget* page)
     connect(m_picker, &QComboBox::activated, m_picker->lineEdit(), [this] { m_picker->lineEdit()->setCursorPosition(0); });
 
     m_note = make<QLineEdit>(page, e.noteBox, layout::noteBox);
-    setBackground(m_note, grey());
+    setFieldLook(m_note, grey());
     m_note->setAccessibleName(QStringLiteral("Optional information"));
     connect(m_note, &QLineEdit::returnPressed, this, [this] { m_editor->addToCollection(); });
     m_note->setToolTip(QStringLiteral("You can add any info in this area you like, such as game condition, value, etc..."));
@@ -230,13 +230,8 @@ void ConsoleTab::buildListStrip(QTabWidget* strip)
     m_total->setReadOnly(true);
     m_total->setAlignment(Qt::AlignCenter);
     m_total->setAccessibleName(QStringLiteral("Total"));
-    setBackground(m_total, grey());
-    {
-        QPalette pal = m_total->palette();
-        pal.setColor(QPalette::Text, frameBlue());
-        m_total->setPalette(pal);
-        m_total->setFont(design::font(m_total->font().family(), 9));
-    }
+    setFieldLook(m_total, grey(), frameBlue());
+    m_total->setFont(design::font(m_total->font().family(), 9));
     m_saveGamesButton = make<QPushButton>(games, e.saveGamesButton, layout::saveGames, design::spansBottom);
     setButtonLook(m_saveGamesButton, QStringLiteral("Save Changes"), buttonFace());
     m_saveGamesButton->setToolTip(withShortcut(tr("Saves your games list"), QKeySequence::Save));
@@ -249,7 +244,7 @@ void ConsoleTab::buildListStrip(QTabWidget* strip)
     m_accessories->setAccessibleName(QStringLiteral("Systems and accessories"));
     m_accessories->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_accessories->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setBackground(m_accessories, grey());
+    setFieldLook(m_accessories, grey());
     m_saveAccessoriesButton = make<QPushButton>(notes, e.saveAccessoriesButton, layout::saveNotes, design::spansBottom);
     setButtonLook(m_saveAccessoriesButton, QStringLiteral("Save Changes"), grey());
     m_saveAccessoriesButton->setToolTip(withShortcut(tr("Saves your systems and accessories notes"), QKeySequence::Save));

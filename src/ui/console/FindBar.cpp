@@ -3,6 +3,7 @@
 #include "ConsoleLayout.h"
 #include "DesignedGeometry.h"
 #include "ShortcutText.h"
+#include "Look.h"
 #include "TextFold.h"
 
 #include <QHBoxLayout>
@@ -237,9 +238,9 @@ void FindBar::highlightVisible()
         const auto last = std::upper_bound(first, m_starts.cend(), qsizetype(bottom));
         // Backgrounds only: the foreground keeps the condition colours.
         QTextCharFormat all;
-        all.setBackground(QColor(0xD8, 0xD8, 0xD8));
+        all.setBackground(findMatchShade(m_view->palette()));
         QTextCharFormat current;
-        current.setBackground(QColor(0xA8, 0xC8, 0xF0));
+        current.setBackground(findCurrentShade(m_view->palette()));
         selections.reserve(last - first);
         for (auto it = first; it != last; ++it) {
             QTextEdit::ExtraSelection s;

@@ -3,6 +3,7 @@
 #include "ConsoleSearch.h"
 #include "ConsoleTab.h"
 #include "DesignedGeometry.h"
+#include "Look.h"
 #include "OwnedRowDelegate.h"
 #include "TitleMatcher.h"
 
@@ -65,7 +66,7 @@ PickerSearch::PickerSearch(ConsoleSearch* search, QComboBox* picker, QWidget* se
     m_owned->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     {
         QPalette pal = m_owned->palette();
-        pal.setColor(QPalette::WindowText, QColor(0, 110, 0));
+        pal.setColor(QPalette::WindowText, readableOn(QColor(0, 110, 0), {pal.color(QPalette::Window)}));
         m_owned->setPalette(pal);
         QFont f = m_owned->font();
         f.setBold(true);

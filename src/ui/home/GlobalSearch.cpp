@@ -6,6 +6,7 @@
 #include "DesignedGeometry.h"
 #include "HomeLayout.h"
 #include "ShortcutText.h"
+#include "Look.h"
 #include "TextFold.h"
 
 #include <QApplication>
@@ -87,6 +88,15 @@ void GlobalSearch::search(const QString& text)
     m_results->clear();
     const Qt::ItemFlags heading = Qt::ItemIsEnabled;
     const Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    // The designed shades, made to read on this desktop's list: a grey band under each
+    // console's name, green for what the user owns, red for what is missing.
+    const QPalette& pal = m_results->palette();
+    const QColor base = pal.color(QPalette::Base);
+    const QColor headingShade = readableOn(QColor(0xE4, 0xE4, 0xE4), {pal.color(QPalette::Text)});
+    const QColor ownedInk = readableOn(QColor(0, 100, 0), {base});
+    const QColor missingInk = readableOn(QColor(150, 0, 0), {base});
+    const QColor moreInk = readableOn(QColor(Qt::darkGray), {base});
+    const QColor wantedInk = readableOn(QColor(150, 70, 0), {base});
     for (qsizetype c = 0; c < m_consoles.size() && !words.isEmpty(); ++c) {
         ConsoleTab* tab = m_consoles.at(c);
         const QStringList& entries = tab->collectionList().entries();
@@ -98,12 +108,12 @@ void GlobalSearch::search(const QString& text)
         QFont bold = m_results->font();
         bold.setBold(true);
         title->setFont(bold);
-        title->setBackground(QColor(0xE4, 0xE4, 0xE4));
+        title->setBackground(headingShade);
         for (qsizetype i : found.entries) {
             QListWidgetItem* item = addLine(m_results, console, QStringLiteral("owned  ") + entries.at(i), result);
             item->setData(consoleRole, c);
             item->setData(entryRole, i);
-            item->setForeground(QColor(0, 100, 0));
+            item->setForeground(ownedInk);
         }
         const CatalogueIndex& catalogue = tab->search()->catalogue();
         const ConsoleWants* wants = tab->search()->wants();
@@ -115,12 +125,12 @@ void GlobalSearch::search(const QString& text)
                                             result);
             item->setData(consoleRole, c);
             item->setData(rowRole, row);
-            item->setForeground(wanted ? QColor(150, 70, 0) : QColor(150, 0, 0));
+            item->setForeground(wanted ? wantedInk : missingInk);
         }
         const qsizetype more = found.entryCount - found.entries.size() + found.missingCount - found.missingRows.size();
         if (more > 0)
             addLine(m_results, console, QStringLiteral("   … %1 more: type more words to narrow").arg(more), heading)
-                ->setForeground(Qt::darkGray);
+                ->setForeground(moreInk);
     }
     m_results->setUpdatesEnabled(true);
     placeResults();

@@ -104,7 +104,7 @@ void HomeTab::buildToolRow()
         m_jukebox->addItem(QLatin1String(track.title));
     m_jukebox->setCurrentIndex(-1);
     m_jukebox->setEditText(QStringLiteral("Sega Jukebox"));
-    setBackground(m_jukebox, lightGrey());
+    setFieldLook(m_jukebox, lightGrey());
     Accessibility::nameComboBox(m_jukebox, QStringLiteral("Sega Jukebox"));
     // Only a pick from the list plays; typing in the box or the wheel over it does not.
     acceptPicksOnly(m_jukebox);
@@ -141,12 +141,7 @@ void HomeTab::buildToolRow()
     m_clock->setAlignment(Qt::AlignCenter);
     m_clock->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_clock->setAutoFillBackground(true);
-    setBackground(m_clock, lightGrey());
-    {
-        QPalette pal = m_clock->palette();
-        pal.setColor(QPalette::WindowText, Qt::black);
-        m_clock->setPalette(pal);
-    }
+    setFieldLook(m_clock, lightGrey(), QColor(Qt::black));
     m_clock->setFont(tahoma(9));
     // A clock to assistive tools, whose time is read when asked rather than sent every second.
     Accessibility::setRole(m_clock, QAccessible::Clock);
