@@ -33,7 +33,8 @@ class CatalogueIndex;
 
 // Relates typed and imported titles to a catalogue's game rows. The keys of every row are
 // worked out once, when the matcher is made; a keystroke only scans short strings.
-class TitleMatcher {
+class TitleMatcher
+{
 public:
     explicit TitleMatcher(const CatalogueIndex& catalogue);
     static const TitleMatcher& forConsole(const QString& code); // cached, like CatalogueIndex
