@@ -32,7 +32,8 @@ bool withinOneEdit(QStringView a, QStringView b);
 class CatalogueIndex;
 
 // Relates typed and imported titles to a catalogue's game rows. The keys of every row are
-// worked out once, when the matcher is made; a keystroke only scans short strings.
+// worked out once, when the matcher is made; a keystroke only scans short strings. One
+// thread at a time: find and rowMatches keep the last typed text parsed for the next call.
 class TitleMatcher
 {
 public:
