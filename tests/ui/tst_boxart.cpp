@@ -1,5 +1,6 @@
 #include "ConsoleProfile.h"
 #include "ConsoleTab.h"
+#include "UnsavedTyping.h"
 #include "Folders.h"
 #include "GameCatalogue.h"
 #include "TestEnvironment.h"
@@ -172,7 +173,9 @@ void TestBoxArt::previewUntilFirstPick()
 {
     QFETCH(QString, code);
     QFETCH(QColor, colour);
-    ConsoleTab tab(*profileByCode(code), nullptr);
+    CollectionModel model(*profileByCode(code));
+    UnsavedTyping unsaved;
+    ConsoleTab tab(&model, nullptr, &unsaved);
     const QImage image = shown(tab);
     QCOMPARE(image.pixelColor(0, 0), colour);
     QCOMPARE(image.size(), code == "DC" ? QSize(68, 68) : QSize(67, 97));
@@ -199,7 +202,9 @@ void TestBoxArt::placeholderRows()
     QFETCH(QString, placeholder);
     QVERIFY2(row >= 0, "the catalogue has such a row");
     QCOMPARE(BoxArtMap::forConsole(code).path(row), placeholder);
-    ConsoleTab tab(*profileByCode(code), nullptr);
+    CollectionModel model(*profileByCode(code));
+    UnsavedTyping unsaved;
+    ConsoleTab tab(&model, nullptr, &unsaved);
     QVERIFY(pickWithArrowKey(tab, row));
     QCOMPARE(shown(tab).pixelColor(0, 0), placeholderColour(placeholder));
 }
@@ -224,7 +229,9 @@ void TestBoxArt::mappedRows()
     QFETCH(int, row);
     QFETCH(QString, path);
     writeSolid(path, artColour);
-    ConsoleTab tab(*profileByCode(code), nullptr);
+    CollectionModel model(*profileByCode(code));
+    UnsavedTyping unsaved;
+    ConsoleTab tab(&model, nullptr, &unsaved);
     QVERIFY(pickWithArrowKey(tab, row));
     const QImage image = shown(tab);
     QCOMPARE(image.pixelColor(0, 0), artColour);
@@ -250,7 +257,9 @@ void TestBoxArt::typingOrNoSelectionKeepsThePicture()
     QFETCH(bool, noneSelected);
     const ConsoleProfile& sms = *profileByCode("SMS");
     writeSolid(BoxArtMap::forConsole("SMS").path(5), artColour);
-    ConsoleTab tab(sms, nullptr);
+    CollectionModel model(sms);
+    UnsavedTyping unsaved;
+    ConsoleTab tab(&model, nullptr, &unsaved);
     QVERIFY(pickWithArrowKey(tab, 5));
     const QImage before = shown(tab);
     QCOMPARE(before.pixelColor(0, 0), artColour);
@@ -293,7 +302,9 @@ void TestBoxArt::unusableFileFallsBack()
     QVERIFY2(row >= 0, "the catalogue has such a row");
     if (!content.isNull())
         writeBytes(BoxArtMap::forConsole(code).path(row), content);
-    ConsoleTab tab(*profileByCode(code), nullptr);
+    CollectionModel model(*profileByCode(code));
+    UnsavedTyping unsaved;
+    ConsoleTab tab(&model, nullptr, &unsaved);
     QVERIFY(pickWithArrowKey(tab, row));
     QCOMPARE(shown(tab).pixelColor(0, 0), placeholderColour(placeholder));
 }
@@ -326,7 +337,9 @@ void TestBoxArt::taggedVariant()
         writeSolid("Box-Art/sms/" + files.at(i), variantColour(i));
     for (const QString& stub : stubs)
         writeBytes("Box-Art/sms/" + stub, symlinkStub);
-    ConsoleTab tab(*profileByCode("SMS"), nullptr);
+    CollectionModel model(*profileByCode("SMS"));
+    UnsavedTyping unsaved;
+    ConsoleTab tab(&model, nullptr, &unsaved);
     QVERIFY(pickWithArrowKey(tab, 5));
     QCOMPARE(shown(tab).pixelColor(0, 0),
              expected < 0 ? placeholderColour("Box-Art/sms/no.png") : variantColour(expected));
@@ -355,7 +368,9 @@ void TestBoxArt::largePictureFitted()
                               Qt::blue);
     writePicture(BoxArtMap::forConsole("SMS").path(5), image);
 
-    ConsoleTab tab(*profileByCode("SMS"), nullptr);
+    CollectionModel model(*profileByCode("SMS"));
+    UnsavedTyping unsaved;
+    ConsoleTab tab(&model, nullptr, &unsaved);
     QVERIFY(pickWithArrowKey(tab, 5));
     const QImage fitted = shown(tab);
     QCOMPARE(fitted.size(), expected);
@@ -369,7 +384,9 @@ void TestBoxArt::countOnResourcesPage()
     writeSolid(BoxArtMap::forConsole("SMS").path(5), artColour);   // by its mapped name
     writeSolid("Box-Art/sms/Zillion (USA, Europe) (Rev 1).png", artColour); // a placeholder row, by title
     writeSolid("Box-Art/generated/sms/After Burner (World).png", artColour); // a card is no box art
-    ConsoleTab tab(*profileByCode("SMS"), nullptr);
+    CollectionModel model(*profileByCode("SMS"));
+    UnsavedTyping unsaved;
+    ConsoleTab tab(&model, nullptr, &unsaved);
     tab.show();
     auto* label = tab.findChild<QLabel*>("BoxArtCount");
     QVERIFY(label);

@@ -5,6 +5,7 @@
 #include "Sounds.h"
 #include "TestEnvironment.h"
 #include "UiHelpers.h"
+#include "WindowFixture.h"
 #include "Look.h"
 #include "TextEncoding.h"
 
@@ -23,22 +24,7 @@ using namespace tallyvault::test;
 namespace {
 const QString bullet = QString::fromUtf8("\u2022 ");
 
-// A window loaded on a fresh data folder, with the given games files.
-struct Fixture {
-    explicit Fixture(const QMap<QString, QByteArray>& files = {})
-    {
-        QDir().mkpath(env.dataFolder());
-        for (auto it = files.begin(); it != files.end(); ++it)
-            TestEnvironment::writeBytes(env.path(it.key()), it.value());
-        window.load();
-    }
-    template <typename T>
-    T* get(const QString& name) { return child<T>(&window, name); }
-    QByteArray file(const QString& name) const { return TestEnvironment::readBytes(env.path(name)); }
-
-    TestEnvironment env;
-    MainWindow window;
-};
+using Fixture = WindowFixture;
 } // namespace
 
 class TestCollection : public QObject

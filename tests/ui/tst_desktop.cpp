@@ -10,6 +10,7 @@
 #include "Sounds.h"
 #include "TestEnvironment.h"
 #include "UiHelpers.h"
+#include "WindowFixture.h"
 #include "Version.h"
 #include "WebPanes.h"
 
@@ -52,22 +53,9 @@ QWidget* focusTarget(QWidget* w)
     return w->focusProxy() ? w->focusProxy() : w;
 }
 
-struct Fixture {
-    Fixture()
-    {
-        window.load();
-        window.show();
-    }
-    ConsoleTab* showConsole(const QString& code)
-    {
-        ConsoleTab* tab = window.consoleTab(code);
-        window.tabs()->setCurrentWidget(tab);
-        return tab;
-    }
-    QByteArray file(const QString& name) const { return TestEnvironment::readBytes(env.path(name)); }
-
-    TestEnvironment env;
-    MainWindow window;
+// Shown, so that focus moves as it does on a screen.
+struct Fixture : WindowFixture {
+    Fixture() { window.show(); }
 };
 } // namespace
 

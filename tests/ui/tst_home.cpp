@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "Folders.h"
 #include "HomeTab.h"
+#include "UnsavedTyping.h"
 #include "LinkOpener.h"
 #include "MainWindow.h"
 #include "FakeMusicPlayer.h"
@@ -70,7 +71,8 @@ T* child(QObject* parent, const char* name)
 struct Jukebox {
     int made = 0;
     FakeMusicPlayer* player = nullptr;
-    HomeTab home{nullptr, [this] {
+    UnsavedTyping unsaved;
+    HomeTab home{&unsaved, nullptr, [this] {
                      ++made;
                      return player = new FakeMusicPlayer;
                  }};
@@ -208,7 +210,8 @@ void TestHome::pickPlaysTrackAndShowsItsPicture()
 void TestHome::realPlayerPlaysWithSettingsChosenBeforehand()
 {
     // The one test of the real media player: settings chosen before it exists reach it.
-    HomeTab home;
+    UnsavedTyping unsaved;
+    HomeTab home(&unsaved);
     press(home, "Command14");
     press(home, "Command14");
     press(home, "Command15");

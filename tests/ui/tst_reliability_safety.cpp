@@ -14,6 +14,7 @@
 #include "TestEnvironment.h"
 #include "TextEncoding.h"
 #include "UiHelpers.h"
+#include "WindowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,22 +37,9 @@ const ConsoleProfile& sms()
     return *profileByCode(QStringLiteral("SMS"));
 }
 
-// A window on a fresh data folder holding the given files (a "<dir>" value makes a folder).
-struct Fixture {
-    explicit Fixture(const QMap<QString, QByteArray>& files = {})
-    {
-        QDir().mkpath(env.dataFolder());
-        for (auto it = files.begin(); it != files.end(); ++it) {
-            if (it.value() == "<dir>")
-                QDir().mkpath(env.path(it.key()));
-            else
-                TestEnvironment::writeBytes(env.path(it.key()), it.value());
-        }
-        window.load();
-    }
-    template <typename T>
-    T* get(const QString& name) { return child<T>(&window, name); }
-    QByteArray file(const QString& name) const { return TestEnvironment::readBytes(env.path(name)); }
+// The shared window, with the Master System tab's controls at hand.
+struct Fixture : WindowFixture {
+    using WindowFixture::WindowFixture;
     QPlainTextEdit* view() { return get<QPlainTextEdit>(sms().elements.collectionView); }
     QPlainTextEdit* notes() { return get<QPlainTextEdit>(sms().elements.accessoriesBox); }
     void add(const QString& picked, const QString& note = {})
@@ -62,9 +50,6 @@ struct Fixture {
     }
     QString total() { return get<QLineEdit>(sms().elements.totalBox)->text(); }
     QString caption() { return window.tabs()->tabText(window.tabs()->indexOf(window.consoleTab(sms().code))); }
-
-    TestEnvironment env;
-    MainWindow window;
 };
 
 // Typing, as the keyboard does it: the document knows it holds unsaved changes.

@@ -12,6 +12,7 @@
 #include "TextFold.h"
 #include "TestEnvironment.h"
 #include "UiHelpers.h"
+#include "WindowFixture.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -54,25 +55,15 @@ void doubleClick(QListWidget* list, QListWidgetItem* item)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
-// A window on a fresh data folder, holding the given games files.
-struct Fixture {
-    explicit Fixture(const QMap<QString, QByteArray>& files = {})
-    {
-        QDir().mkpath(env.dataFolder());
-        for (auto it = files.begin(); it != files.end(); ++it)
-            TestEnvironment::writeBytes(env.path(it.key()), it.value());
-        window.load();
-    }
-    ConsoleTab* tab(const QString& code) { return window.consoleTab(code); }
+// The shared window, with the search controls of a console at hand.
+struct Fixture : WindowFixture {
+    using WindowFixture::WindowFixture;
     template <typename T>
     T* get(const QString& code, const QString& name) { return child<T>(tab(code), name); }
     QComboBox* picker(const QString& code) { return get<QComboBox>(code, tab(code)->profile().elements.picker); }
     QPlainTextEdit* view(const QString& code) { return get<QPlainTextEdit>(code, tab(code)->profile().elements.collectionView); }
     MissingPage* missing(const QString& code) { return tab(code)->findChild<MissingPage*>(); }
     QTabWidget* listStrip(const QString& code) { return get<QTabWidget>(code, "ListStrip"); }
-
-    TestEnvironment env;
-    MainWindow window;
 };
 
 int rowOf(const QString& code, const char* text)

@@ -73,7 +73,9 @@ QString plainText(QWebEnginePage* page)
         text = t;
         done = true;
     });
-    QTest::qWaitFor([&] { return done; }, 30000);
+    // A page that never answers is a failure of its own, not an empty text.
+    if (!QTest::qWaitFor([&] { return done; }, 30000))
+        return QStringLiteral("<no answer from the page in 30 s>");
     return text;
 }
 

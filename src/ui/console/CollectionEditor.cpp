@@ -1,7 +1,6 @@
 #include "CollectionEditor.h"
 
 #include "CollectionStore.h"
-#include "ConsoleTab.h"
 #include "Dialogs.h"
 #include "Folders.h"
 #include "Look.h"
@@ -35,12 +34,11 @@ QString nativePath(const QString& path)
 }
 } // namespace
 
-CollectionEditor::CollectionEditor(const ConsoleProfile& profile, SaveFeedback* feedback, CollectionListObject* list,
-                                   const CollectionControls& controls)
+CollectionEditor::CollectionEditor(CollectionModel* model, SaveFeedback* feedback, const CollectionControls& controls)
     : QObject(controls.owner)
-    , m_profile(profile)
+    , m_model(model)
+    , m_profile(model->profile())
     , m_feedback(feedback)
-    , m_list(list)
     , m_c(controls)
 {
     connect(m_c.view->document(), &QTextDocument::contentsChanged, this, [this] {
@@ -50,6 +48,7 @@ CollectionEditor::CollectionEditor(const ConsoleProfile& profile, SaveFeedback* 
     for (QPlainTextEdit* page : {m_c.view, m_c.accessories})
         connect(page->document(), &QTextDocument::modificationChanged, this,
                 [this] { emit unsavedChanged(hasUnsavedTyping()); });
+    connect(m_model, &CollectionModel::changed, this, &CollectionEditor::listChanged);
     connect(m_c.addButton, &QPushButton::clicked, this, &CollectionEditor::addToCollection);
     connect(m_c.saveGamesButton, &QPushButton::clicked, this, &CollectionEditor::saveCollection);
     connect(m_c.saveAccessoriesButton, &QPushButton::clicked, this, &CollectionEditor::saveAccessories);
@@ -98,7 +97,7 @@ void CollectionEditor::setNotesText(const QString& fileText)
 
 void CollectionEditor::loadView()
 {
-    const ReadResult r = m_gamesFile.read(collectionFilePath(m_profile));
+    const ReadResult r = m_model->readGames();
     if (!r.ok)
         reportUnreadable(r.error);
     m_loadedText = r.text;
@@ -108,7 +107,7 @@ void CollectionEditor::loadView()
 
 void CollectionEditor::loadAccessories()
 {
-    const ReadResult r = m_notesFile.read(accessoriesFilePath(m_profile));
+    const ReadResult r = m_model->readNotes();
     if (!r.ok)
         reportUnreadable(r.error);
     setNotesText(r.text);
@@ -116,17 +115,15 @@ void CollectionEditor::loadAccessories()
 
 void CollectionEditor::fillList()
 {
-    // From the text loadView read: the file is read once per load.
-    m_list->list.fill(splitEntries(m_loadedText));
-    // A file the program wrote is already sorted: then the view shows the list as it is.
-    m_viewIsList = isJoinedEntries(m_list->list.entries(), m_loadedText);
+    // From the text loadView read: the file is read once per load. A file the program wrote
+    // is already sorted: then the view shows the list as it is.
+    m_viewIsList = m_model->fillList(m_loadedText);
     m_loadedText.clear();
-    emit listChanged();
 }
 
 void CollectionEditor::updateTotal()
 {
-    m_c.total->setText(totalText(m_profile, m_list->list.count()));
+    m_c.total->setText(totalText(m_profile, m_model->list().count()));
 }
 
 void CollectionEditor::moveCaretToStart()
@@ -164,6 +161,14 @@ void CollectionEditor::showInsertedEntry(qsizetype at, const QString& entry)
     moveCaretToStart();
 }
 
+void CollectionEditor::showFileText(bool games, const QString& text)
+{
+    if (games)
+        showGames(text);
+    else
+        setNotesText(text);
+}
+
 // --- files changed or unreadable -----------------------------------------------------------
 
 namespace {
@@ -187,7 +192,7 @@ void CollectionEditor::watchFiles()
         m_watching = true;
     }
     // A file replaced by a rename is a new file: watch it again after every change.
-    QStringList paths{QDir::cleanPath(dataFolder()), collectionFilePath(m_profile), accessoriesFilePath(m_profile)};
+    QStringList paths{QDir::cleanPath(dataFolder()), m_model->gamesPath(), m_model->notesPath()};
     const QStringList watched = watcher->files() + watcher->directories();
     paths.removeIf([&watched](const QString& p) { return watched.contains(p) || !QFileInfo::exists(p); });
     if (!paths.isEmpty())
@@ -197,44 +202,35 @@ void CollectionEditor::watchFiles()
 void CollectionEditor::checkOutsideChanges()
 {
     // Our own writes leave the files as remembered, so they show up here as unchanged.
-    const auto recheck = [this](TrackedFile& file, const QString& path, QPlainTextEdit* page) {
+    for (const bool games : {true, false}) {
+        QPlainTextEdit* page = games ? m_c.view : m_c.accessories;
         if (page->document()->isModified())
-            return; // a save will ask about the change
-        const bool wasUnreadable = file.isUnreadable();
-        ReadResult current;
-        const TrackedFile::DiskState state = file.check(path, &current);
-        if (state == TrackedFile::DiskState::Changed) {
-            file.adoptChecked();
-            if (page == m_c.view)
-                showGames(current.text);
-            else
-                setNotesText(current.text);
-        } else if (state == TrackedFile::DiskState::Unreadable && !wasUnreadable) {
-            reportUnreadable(current.error);
+            continue; // a save will ask about the change
+        const CollectionModel::Check check = games ? m_model->checkGames() : m_model->checkNotes();
+        if (check.state == TrackedFile::DiskState::Changed) {
+            games ? m_model->adoptGames() : m_model->adoptNotes();
+            showFileText(games, check.text);
+        } else if (check.newlyUnreadable) {
+            reportUnreadable(check.error);
         }
-    };
-    recheck(m_gamesFile, collectionFilePath(m_profile), m_c.view);
-    recheck(m_notesFile, accessoriesFilePath(m_profile), m_c.accessories);
+    }
     watchFiles();
 }
 
-bool CollectionEditor::readableAgain(TrackedFile& file, const QString& path, QPlainTextEdit* page)
+bool CollectionEditor::readableAgain(bool games)
 {
-    if (!file.isUnreadable())
+    if (!(games ? m_model->gamesUnreadable() : m_model->notesUnreadable()))
         return true;
-    ReadResult current;
-    switch (file.check(path, &current)) {
+    const CollectionModel::Check check = games ? m_model->checkGames() : m_model->checkNotes();
+    switch (check.state) {
     case TrackedFile::DiskState::Unreadable:
-        refuseUnreadable(current.error);
+        refuseUnreadable(check.error);
         return false;
     case TrackedFile::DiskState::Changed:
         // Readable now: show it, unless that would throw away typing (then a save asks).
-        if (!page->document()->isModified()) {
-            file.adoptChecked();
-            if (page == m_c.view)
-                showGames(current.text);
-            else
-                setNotesText(current.text);
+        if (!(games ? m_c.view : m_c.accessories)->document()->isModified()) {
+            games ? m_model->adoptGames() : m_model->adoptNotes();
+            showFileText(games, check.text);
         }
         return true;
     case TrackedFile::DiskState::Unchanged:
@@ -244,40 +240,10 @@ bool CollectionEditor::readableAgain(TrackedFile& file, const QString& path, QPl
     return true;
 }
 
-bool CollectionEditor::mayOverwrite(TrackedFile& file, const QString& path, QPlainTextEdit* page)
-{
-    ReadResult current;
-    switch (file.check(path, &current)) {
-    case TrackedFile::DiskState::Unchanged:
-    case TrackedFile::DiskState::Missing:
-        return true;
-    case TrackedFile::DiskState::Unreadable:
-        refuseUnreadable(current.error);
-        return false;
-    case TrackedFile::DiskState::Changed:
-        break;
-    }
-    const auto answer = Dialogs::message(
-        window(),
-        QStringLiteral("\"%1\" was changed outside Tallyvault after Tallyvault last read or saved it.\r\n\r\n"
-                       "Overwrite it with your text, or load the file's text in place of yours?")
-            .arg(nativePath(path)),
-        Dialogs::Icon::Warning, Dialogs::Buttons::OverwriteLoadCancel);
-    if (answer == Dialogs::Answer::Load) {
-        file.adoptChecked();
-        if (page == m_c.view)
-            showGames(current.text);
-        else
-            setNotesText(current.text);
-    }
-    return answer == Dialogs::Answer::Overwrite;
-}
-
 // --- adding and saving --------------------------------------------------------------------
 
 void CollectionEditor::addToCollection()
 {
-    setButtonLook(m_c.addButton, QStringLiteral("Added and Saved!!"), busyGreen());
     const auto refuse = [this](const QString& text) {
         if (!text.isEmpty())
             reportError(text);
@@ -290,6 +256,7 @@ void CollectionEditor::addToCollection()
             ticked << box->property("conditionLabel").toString();
     const NewEntry made = makeNewEntry(m_c.picker->currentText(), m_c.note->text(), ticked);
     if (made.problem == NewEntry::Problem::TooManyConditions) {
+        setButtonLook(m_c.addButton, QStringLiteral("Added and Saved!!"), busyGreen());
         Dialogs::message(window(), QStringLiteral("Tallyvault Alert"),
                          QStringLiteral("Please Select Only One Check Box At A Time."), Dialogs::Icon::Warning);
         return refuse({});
@@ -302,110 +269,88 @@ void CollectionEditor::addToCollection()
                                              Dialogs::Icon::Warning, Dialogs::Buttons::SaveDiscardCancel);
         if (answer == Dialogs::Answer::Cancel || (answer == Dialogs::Answer::Save && !saveCollection()))
             return refuse({});
-        setButtonLook(m_c.addButton, QStringLiteral("Added and Saved!!"), busyGreen());
     }
 
-    // The entry goes into what the file holds now, which another program may have changed.
-    const QString path = collectionFilePath(m_profile);
-    CollectionList updated = m_list->list;
-    bool reload = !m_viewIsList || m_c.view->document()->isModified();
-    ReadResult current;
-    switch (m_gamesFile.check(path, &current)) {
-    case TrackedFile::DiskState::Unchanged:
-        break;
-    case TrackedFile::DiskState::Missing:
-        // Gone from disk (a sync tool between delete and create, say): the entries last read
-        // are written back with the new one rather than lost.
-        reload = true;
-        break;
-    case TrackedFile::DiskState::Changed:
-        updated.fill(splitEntries(current.text));
-        reload = true;
-        break;
-    case TrackedFile::DiskState::Unreadable:
-        refuseUnreadable(current.error);
-        return refuse({});
-    }
-
-    if (const qsizetype same = findSameGame(updated.entries(), made.entry); same >= 0) {
-        const auto answer = Dialogs::message(
-            window(), QStringLiteral("You already have %1. Add another copy?").arg(gameName(updated.entries().at(same))),
-            Dialogs::Icon::Question, Dialogs::Buttons::YesNo);
+    const bool viewWasList = m_viewIsList && !m_c.view->document()->isModified();
+    CollectionModel::Result added = m_model->add(made.entry, false);
+    if (added.outcome == CollectionModel::Outcome::Duplicate) {
+        const auto answer =
+            Dialogs::message(window(), QStringLiteral("You already have %1. Add another copy?").arg(added.duplicateName),
+                             Dialogs::Icon::Question, Dialogs::Buttons::YesNo);
         if (answer != Dialogs::Answer::Yes)
             return refuse({});
+        // Read again after the answer: what another program wrote meanwhile is kept.
+        added = m_model->add(made.entry, true);
     }
-    const qsizetype at = updated.insert(made.entry);
-    const QString text = joinEntries(updated.entries());
-    // One line an entry, so the line Windows-1252 stops at names the entry (the new one
-    // was checked when it was made).
-    const EncodeResult encoded = encodeCp1252(text);
-    if (!encoded.ok)
-        return refuse(QStringLiteral("The entry \"%1\" in Your Games holds \"%2\", a character Tallyvault cannot "
-                                     "store. Nothing was added: change or remove that entry and save first.")
-                          .arg(updated.entries().value(encoded.badLine - 1), encoded.badCharacter));
-    const WriteResult written = m_gamesFile.writeBytes(path, encoded.bytes);
-    if (!written.ok)
-        return refuse(written.error);
-    if (reload) {
-        showGames(text);
+    switch (added.outcome) {
+    case CollectionModel::Outcome::Written:
+        break;
+    case CollectionModel::Outcome::Unreadable:
+        refuseUnreadable(added.error);
+        return refuse({});
+    default:
+        return refuse(added.error);
+    }
+    // The green caption says what is true now: the entry is on disk.
+    setButtonLook(m_c.addButton, QStringLiteral("Added and Saved!!"), busyGreen());
+    if (added.listReread || !viewWasList) {
+        showGames(added.text);
     } else {
-        m_list->list = std::move(updated);
-        showInsertedEntry(at, made.entry);
+        showInsertedEntry(added.insertedAt, made.entry);
         updateTotal();
-        emit listChanged();
     }
     m_feedback->start();
     for (QCheckBox* box : std::as_const(m_c.conditions))
         box->setChecked(false);
 }
 
-bool CollectionEditor::saveCollection()
+bool CollectionEditor::finishSave(bool games, const std::function<CollectionModel::Result(bool)>& save)
 {
-    // The typed text, read as the file would read it, sorted and written in one go: a failed
-    // write leaves the old file whole instead of an unsorted half-step.
-    const QString typed = viewText();
-    const EncodeResult encoded = encodeCp1252(typed);
-    if (!encoded.ok) {
-        reportError(encoded.errorText());
+    CollectionModel::Result result = save(false);
+    if (result.outcome == CollectionModel::Outcome::ChangedOutside) {
+        const auto answer = Dialogs::message(
+            window(),
+            QStringLiteral("\"%1\" was changed outside Tallyvault after Tallyvault last read or saved it.\r\n\r\n"
+                           "Overwrite it with your text, or load the file's text in place of yours?")
+                .arg(nativePath(games ? m_model->gamesPath() : m_model->notesPath())),
+            Dialogs::Icon::Warning, Dialogs::Buttons::OverwriteLoadCancel);
+        if (answer == Dialogs::Answer::Load) {
+            games ? m_model->adoptGames() : m_model->adoptNotes();
+            showFileText(games, result.text);
+        }
+        if (answer != Dialogs::Answer::Overwrite)
+            return false;
+        result = save(true);
+    }
+    switch (result.outcome) {
+    case CollectionModel::Outcome::Written:
+        break;
+    case CollectionModel::Outcome::Unreadable:
+        refuseUnreadable(result.error);
+        return false;
+    default:
+        reportError(result.error);
         return false;
     }
-    const QString path = collectionFilePath(m_profile);
-    if (!mayOverwrite(m_gamesFile, path, m_c.view))
-        return false;
-    CollectionList updated = m_list->list;
-    updated.fill(splitEntries(typed));
-    const QString text = joinEntries(updated.entries());
-    const WriteResult written = m_gamesFile.write(path, text);
-    if (!written.ok) {
-        reportError(written.error);
-        return false;
-    }
-    showGames(text);
-    setButtonLook(m_c.saveGamesButton, QStringLiteral("Saved!!"), busyGreen());
+    if (games)
+        showGames(result.text);
+    else
+        m_c.accessories->document()->setModified(false);
+    setButtonLook(games ? m_c.saveGamesButton : m_c.saveAccessoriesButton, QStringLiteral("Saved!!"), busyGreen());
     m_feedback->start();
     return true;
 }
 
+bool CollectionEditor::saveCollection()
+{
+    const QString typed = viewText();
+    return finishSave(true, [this, typed](bool overwrite) { return m_model->saveGames(typed, overwrite); });
+}
+
 bool CollectionEditor::saveAccessories()
 {
-    const QString text = plainTextWithCrLf(m_c.accessories);
-    const EncodeResult encoded = encodeCp1252(text);
-    if (!encoded.ok) {
-        reportError(encoded.errorText());
-        return false;
-    }
-    const QString path = accessoriesFilePath(m_profile);
-    if (!mayOverwrite(m_notesFile, path, m_c.accessories))
-        return false;
-    const WriteResult written = m_notesFile.write(path, text);
-    if (!written.ok) {
-        reportError(written.error);
-        return false;
-    }
-    m_c.accessories->document()->setModified(false);
-    setButtonLook(m_c.saveAccessoriesButton, QStringLiteral("Saved!!"), busyGreen());
-    m_feedback->start();
-    return true;
+    const QString typed = plainTextWithCrLf(m_c.accessories);
+    return finishSave(false, [this, typed](bool overwrite) { return m_model->saveNotes(typed, overwrite); });
 }
 
 // --- unsaved typing ---------------------------------------------------------------------------
@@ -429,8 +374,7 @@ bool CollectionEditor::saveUnsavedPages()
 
 bool CollectionEditor::filesReadable()
 {
-    return readableAgain(m_gamesFile, collectionFilePath(m_profile), m_c.view)
-        && readableAgain(m_notesFile, accessoriesFilePath(m_profile), m_c.accessories);
+    return readableAgain(true) && readableAgain(false);
 }
 
 } // namespace tallyvault

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "CollectionList.h"
+#include "CollectionModel.h"
 #include "ConsoleProfile.h"
-#include "TrackedFile.h"
 
 #include <QList>
 #include <QObject>
+
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -16,7 +17,6 @@ class QWidget;
 
 namespace tallyvault {
 
-class CollectionListObject;
 class SaveFeedback;
 
 // The controls of one console tab that adding, saving, backing up and restoring work on.
@@ -33,15 +33,15 @@ struct CollectionControls {
     QPushButton* saveAccessoriesButton = nullptr;
 };
 
-// Everything one console does with its games list and notes files: loading them into the
-// views, adding, hand saves, backup and restore. It never writes over a file it could not
-// read, over a change made outside the program without asking, or over unsaved typing.
+// The views of one console's games list and notes over its model: loading them, adding,
+// hand saves and the questions around them. The model decides what may be written; this
+// shows what it holds and asks the user where the model reports a change made outside, a
+// file that cannot be read or a game already in the list.
 class CollectionEditor : public QObject
 {
     Q_OBJECT
 public:
-    CollectionEditor(const ConsoleProfile& profile, SaveFeedback* feedback, CollectionListObject* list,
-                     const CollectionControls& controls);
+    CollectionEditor(CollectionModel* model, SaveFeedback* feedback, const CollectionControls& controls);
 
     // Load-sequence steps.
     void loadView();
@@ -85,17 +85,17 @@ private:
     void showGames(const QString& fileText);
     void showInsertedEntry(qsizetype at, const QString& entry);
     // A file that could not be read is read again; true when it now can be.
-    bool readableAgain(TrackedFile& file, const QString& path, QPlainTextEdit* page);
-    // Before a hand save: true when the file is still ours, or the user chose to overwrite.
-    bool mayOverwrite(TrackedFile& file, const QString& path, QPlainTextEdit* page);
+    bool readableAgain(bool games);
+    // Shows a file's text in its page after the model took it over.
+    void showFileText(bool games, const QString& text);
+    // A hand save's answer from the model: asks about a change made outside and tries again.
+    bool finishSave(bool games, const std::function<CollectionModel::Result(bool)>& save);
     void watchFiles();
 
+    CollectionModel* m_model;
     const ConsoleProfile& m_profile;
     SaveFeedback* m_feedback;
-    CollectionListObject* m_list;
     CollectionControls m_c;
-    TrackedFile m_gamesFile;
-    TrackedFile m_notesFile;
     bool m_watching = false;
 
     // True while the view holds exactly the list's file text, untouched by the user: then an

@@ -66,17 +66,17 @@ QPlainTextEdit* helpBox(QWidget* parent, const QString& text, int x, int y, int 
 }
 } // namespace
 
-ConsoleTab::ConsoleTab(const ConsoleProfile& profile, SaveFeedback* feedback, UnsavedTyping* unsaved,
-                       QWidget* parent)
+ConsoleTab::ConsoleTab(CollectionModel* model, SaveFeedback* feedback, UnsavedTyping* unsaved, QWidget* parent)
     : QWidget(parent)
-    , m_profile(profile)
+    , m_profile(model->profile())
     , m_feedback(feedback)
     , m_unsaved(unsaved)
-    , m_list(new CollectionListObject(this))
+    , m_model(model)
 {
+    const ConsoleProfile& profile = m_profile;
     const ConsoleElements& e = profile.elements;
     setObjectName(QStringLiteral("ConsoleTab") + profile.code);
-    m_list->setObjectName(e.collectionList);
+    m_model->setObjectName(e.collectionList);
 
     const QSize art = profile.boxArtSize;
     auto* header = make<QLabel>(this, e.header, 8, 32 - mainCaptions, 372, art.height());
@@ -121,7 +121,7 @@ ConsoleTab::ConsoleTab(const ConsoleProfile& profile, SaveFeedback* feedback, Un
     m_feedbackBar->setValue(0);
     m_feedbackBar->setTextVisible(false);
 
-    m_editor = new CollectionEditor(profile, feedback, m_list,
+    m_editor = new CollectionEditor(m_model, feedback,
                                     {this, m_picker, m_note, m_conditions, m_addButton, m_view, m_total,
                                      m_saveGamesButton, m_accessories, m_saveAccessoriesButton});
     auto* backups = new BackupActions(profile, m_editor, m_createBackup, m_restoreBackup, m_unsaved, this);
@@ -308,7 +308,7 @@ void ConsoleTab::showBoxArt(int row)
 
 void ConsoleTab::print()
 {
-    printCollection(window(), m_profile, m_list->list.entries(), plainTextWithCrLf(m_accessories));
+    printCollection(window(), m_profile, m_model->list().entries(), plainTextWithCrLf(m_accessories));
 }
 
 void ConsoleTab::exportToFile()

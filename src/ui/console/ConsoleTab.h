@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CollectionList.h"
+#include "CollectionModel.h"
 #include "ConsoleProfile.h"
 
 #include <QDateTime>
@@ -23,22 +23,14 @@ class FunFactsPage;
 class SaveFeedback;
 class UnsavedTyping;
 
-// The hidden, always-sorted list of a console's games, named like the control it stands for.
-class CollectionListObject : public QObject
-{
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    CollectionList list;
-};
-
 // One console's tab: picker and box art, the add strip, the games view with its total, the
 // notes, backup, print and export. All six tabs are this class, built from their profile.
 class ConsoleTab : public QWidget
 {
     Q_OBJECT
 public:
-    ConsoleTab(const ConsoleProfile& profile, SaveFeedback* feedback, UnsavedTyping* unsaved, QWidget* parent = nullptr);
+    // The model is the main window's: it outlives a rebuild of the tab.
+    ConsoleTab(CollectionModel* model, SaveFeedback* feedback, UnsavedTyping* unsaved, QWidget* parent = nullptr);
 
     const ConsoleProfile& profile() const { return m_profile; }
 
@@ -59,7 +51,8 @@ public:
 
     // The view's whole text as the user sees it, lines joined with CR LF.
     QString viewText() const;
-    const CollectionList& collectionList() const { return m_list->list; }
+    const CollectionList& collectionList() const { return m_model->list(); }
+    CollectionModel* model() const { return m_model; }
 
     QProgressBar* feedbackBar() const { return m_feedbackBar; }
     QPushButton* addButton() const { return m_addButton; }
@@ -89,7 +82,7 @@ private:
     const ConsoleProfile& m_profile;
     SaveFeedback* m_feedback;
     UnsavedTyping* m_unsaved;
-    CollectionListObject* m_list;
+    CollectionModel* m_model;
 
     QLabel* m_boxArt = nullptr;
     QComboBox* m_picker = nullptr;

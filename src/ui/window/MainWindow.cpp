@@ -6,6 +6,7 @@
 #include "Clock.h"
 #include "CollectionStore.h"
 #include "ConsoleProfile.h"
+#include "CollectionModel.h"
 #include "ConsoleTab.h"
 #include "Dialogs.h"
 #include "Folders.h"
@@ -46,6 +47,8 @@ MainWindow::MainWindow(QWidget* parent)
     f.setPointSizeF(8.25);
     setFont(f);
     m_unsaved = new UnsavedTyping(this);
+    for (const ConsoleProfile& profile : consoleProfiles())
+        m_models.append(new CollectionModel(profile, this));
 }
 
 ConsoleTab* MainWindow::consoleTab(const QString& code) const
@@ -84,8 +87,9 @@ void MainWindow::build()
     connect(m_home, &HomeTab::reloadRequested, this, [this](const QString& message) { reload({}, message); },
             Qt::QueuedConnection);
     m_tabs->addTab(m_home, QStringLiteral("Tallyvault"));
-    for (const ConsoleProfile& profile : consoleProfiles()) {
-        auto* tab = new ConsoleTab(profile, m_feedback, m_unsaved, m_tabs);
+    for (CollectionModel* model : std::as_const(m_models)) {
+        const ConsoleProfile& profile = model->profile();
+        auto* tab = new ConsoleTab(model, m_feedback, m_unsaved, m_tabs);
         m_tabs->addTab(tab, profile.tabCaption);
         m_consoles.append(tab);
         m_feedback->addConsole({profile.code, tab->feedbackBar(), tab->addButton(), tab->saveGamesButton(),

@@ -11,6 +11,7 @@ class QTimer;
 namespace tallyvault {
 
 class AboutTab;
+class CollectionModel;
 class ConsoleTab;
 class HomeTab;
 class SaveFeedback;
@@ -33,6 +34,8 @@ public:
     QTabWidget* tabs() const { return m_tabs; }
     const QList<ConsoleTab*>& consoleTabs() const { return m_consoles; }
     ConsoleTab* consoleTab(const QString& code) const;
+    // The six consoles' lists and notes, in tab order; they live as long as the window.
+    const QList<CollectionModel*>& models() const { return m_models; }
     SaveFeedback* saveFeedback() const { return m_feedback; }
 
 public slots:
@@ -53,6 +56,7 @@ private:
     HomeTab* m_home = nullptr;
     AboutTab* m_about = nullptr;
     QList<ConsoleTab*> m_consoles;
+    QList<CollectionModel*> m_models;
     SaveFeedback* m_feedback = nullptr;
     UnsavedTyping* m_unsaved = nullptr;
     QTimer* m_clock = nullptr;

@@ -1,0 +1,201 @@
+#include "CollectionModel.h"
+
+#include "CollectionStore.h"
+#include "NewEntry.h"
+#include "TextEncoding.h"
+
+namespace tallyvault {
+
+CollectionModel::CollectionModel(const ConsoleProfile& profile, QObject* parent)
+    : QObject(parent)
+    , m_profile(profile)
+{
+}
+
+QString CollectionModel::gamesPath() const
+{
+    return collectionFilePath(m_profile);
+}
+
+QString CollectionModel::notesPath() const
+{
+    return accessoriesFilePath(m_profile);
+}
+
+ReadResult CollectionModel::readGames()
+{
+    return m_games.read(gamesPath());
+}
+
+ReadResult CollectionModel::readNotes()
+{
+    return m_notes.read(notesPath());
+}
+
+bool CollectionModel::fillList(const QString& fileText)
+{
+    m_list.fill(splitEntries(fileText));
+    const bool inOrder = isJoinedEntries(m_list.entries(), fileText);
+    emit changed();
+    return inOrder;
+}
+
+CollectionModel::Result CollectionModel::add(const QString& entry, bool allowCopy)
+{
+    Result result;
+    // The entry goes into what the file holds now, which another program may have changed.
+    CollectionList updated = m_list;
+    ReadResult current;
+    switch (m_games.check(gamesPath(), &current)) {
+    case TrackedFile::DiskState::Unchanged:
+        break;
+    case TrackedFile::DiskState::Missing:
+        // Gone from disk (a sync tool between delete and create, say): the entries last read
+        // are written back with the new one rather than lost.
+        result.listReread = true;
+        break;
+    case TrackedFile::DiskState::Changed:
+        updated.fill(splitEntries(current.text));
+        result.listReread = true;
+        break;
+    case TrackedFile::DiskState::Unreadable:
+        result.outcome = Outcome::Unreadable;
+        result.error = current.error;
+        return result;
+    }
+
+    if (!allowCopy) {
+        if (const qsizetype same = findSameGame(updated.entries(), entry); same >= 0) {
+            result.outcome = Outcome::Duplicate;
+            result.duplicateName = gameName(updated.entries().at(same));
+            return result;
+        }
+    }
+    const qsizetype at = updated.insert(entry);
+    const QString text = joinEntries(updated.entries());
+    // One line an entry, so the line Windows-1252 stops at names the entry.
+    const EncodeResult encoded = encodeCp1252(text);
+    if (!encoded.ok) {
+        result.outcome = Outcome::CannotStore;
+        result.error = QStringLiteral("The entry \"%1\" in Your Games holds \"%2\", a character Tallyvault cannot "
+                                      "store. Nothing was added: change or remove that entry and save first.")
+                           .arg(updated.entries().value(encoded.badLine - 1), encoded.badCharacter);
+        return result;
+    }
+    const WriteResult written = m_games.writeBytes(gamesPath(), encoded.bytes);
+    if (!written.ok) {
+        result.outcome = Outcome::WriteFailed;
+        result.error = written.error;
+        return result;
+    }
+    m_list = std::move(updated);
+    result.text = text;
+    result.insertedAt = at;
+    emit changed();
+    return result;
+}
+
+CollectionModel::Result CollectionModel::saveGames(const QString& typed, bool overwrite)
+{
+    Result result;
+    // The typed text, read as the file would read it, sorted and written in one go: a failed
+    // write leaves the old file whole instead of an unsorted half-step.
+    const EncodeResult encoded = encodeCp1252(typed);
+    if (!encoded.ok) {
+        result.outcome = Outcome::CannotStore;
+        result.error = encoded.errorText();
+        return result;
+    }
+    if (!overwrite) {
+        const Check check = checkGames();
+        if (check.state == TrackedFile::DiskState::Unreadable) {
+            result.outcome = Outcome::Unreadable;
+            result.error = check.error;
+            return result;
+        }
+        if (check.state == TrackedFile::DiskState::Changed) {
+            result.outcome = Outcome::ChangedOutside;
+            result.text = check.text;
+            return result;
+        }
+    }
+    CollectionList updated = m_list;
+    updated.fill(splitEntries(typed));
+    const QString text = joinEntries(updated.entries());
+    const WriteResult written = m_games.write(gamesPath(), text);
+    if (!written.ok) {
+        result.outcome = Outcome::WriteFailed;
+        result.error = written.error;
+        return result;
+    }
+    m_list = std::move(updated);
+    result.text = text;
+    emit changed();
+    return result;
+}
+
+CollectionModel::Result CollectionModel::saveNotes(const QString& typed, bool overwrite)
+{
+    Result result;
+    const EncodeResult encoded = encodeCp1252(typed);
+    if (!encoded.ok) {
+        result.outcome = Outcome::CannotStore;
+        result.error = encoded.errorText();
+        return result;
+    }
+    if (!overwrite) {
+        const Check check = checkNotes();
+        if (check.state == TrackedFile::DiskState::Unreadable) {
+            result.outcome = Outcome::Unreadable;
+            result.error = check.error;
+            return result;
+        }
+        if (check.state == TrackedFile::DiskState::Changed) {
+            result.outcome = Outcome::ChangedOutside;
+            result.text = check.text;
+            return result;
+        }
+    }
+    const WriteResult written = m_notes.write(notesPath(), typed);
+    if (!written.ok) {
+        result.outcome = Outcome::WriteFailed;
+        result.error = written.error;
+        return result;
+    }
+    result.text = typed;
+    return result;
+}
+
+CollectionModel::Check CollectionModel::checkFile(TrackedFile& file, const QString& path)
+{
+    Check check;
+    const bool wasUnreadable = file.isUnreadable();
+    ReadResult current;
+    check.state = file.check(path, &current);
+    check.text = current.text;
+    check.error = current.error;
+    check.newlyUnreadable = check.state == TrackedFile::DiskState::Unreadable && !wasUnreadable;
+    return check;
+}
+
+CollectionModel::Check CollectionModel::checkGames()
+{
+    return checkFile(m_games, gamesPath());
+}
+
+CollectionModel::Check CollectionModel::checkNotes()
+{
+    return checkFile(m_notes, notesPath());
+}
+
+void CollectionModel::adoptGames()
+{
+    m_games.adoptChecked();
+}
+
+void CollectionModel::adoptNotes()
+{
+    m_notes.adoptChecked();
+}
+
+} // namespace tallyvault

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "CollectionList.h"
+#include "ConsoleProfile.h"
+#include "TrackedFile.h"
+
+#include <QObject>
+
+namespace tallyvault {
+
+// One console's games list and notes as files: the sorted list, what was last read or
+// written of each file, and every change to them. It never writes over a file it could not
+// read or over a change made outside the program unless told to; it asks nobody anything:
+// each operation returns what happened, and the window asks the user and calls again.
+class CollectionModel : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CollectionModel(const ConsoleProfile& profile, QObject* parent = nullptr);
+
+    const ConsoleProfile& profile() const { return m_profile; }
+    const CollectionList& list() const { return m_list; }
+    QString gamesPath() const;
+    QString notesPath() const;
+
+    enum class Outcome {
+        Written,        // on disk now
+        Unreadable,     // the file cannot be read, so nothing may replace it
+        ChangedOutside, // another program changed the file since we last read or wrote it
+        CannotStore,    // a character Windows-1252 cannot hold
+        Duplicate,      // the game is in the list already
+        WriteFailed,
+    };
+    struct Result {
+        Outcome outcome = Outcome::Written;
+        QString error;          // Unreadable, CannotStore, WriteFailed: the reason in words
+        QString text;           // Written: the file's text now; ChangedOutside: the file's text
+        QString duplicateName;  // Duplicate: the game's name as the list holds it
+        qsizetype insertedAt = -1; // add: the new entry's index in the list
+        bool listReread = false;   // add: the list was taken from disk afresh first
+        bool ok() const { return outcome == Outcome::Written; }
+    };
+
+    // Reads a file afresh and remembers it. A failed read leaves the file marked unreadable.
+    ReadResult readGames();
+    ReadResult readNotes();
+    // The sorted list from a games file's text; true when the text was in order already
+    // (a file the program wrote), so a view of the text shows the list as it is.
+    bool fillList(const QString& fileText);
+
+    // Adds one entry to what the file holds now. A game the list has already is refused as
+    // Duplicate unless allowCopy; read again after such an answer, so a change made while
+    // the question was open is kept.
+    Result add(const QString& entry, bool allowCopy);
+    // Writes typed text as the sorted list (or the notes as typed). Refused as
+    // ChangedOutside when the file changed on disk, unless overwrite.
+    Result saveGames(const QString& typed, bool overwrite);
+    Result saveNotes(const QString& typed, bool overwrite);
+
+    // A file checked against what was last read or written; Changed carries its text. Take
+    // it over with adopt*() once it is shown.
+    struct Check {
+        TrackedFile::DiskState state = TrackedFile::DiskState::Unchanged;
+        bool newlyUnreadable = false;
+        QString text;
+        QString error;
+    };
+    Check checkGames();
+    Check checkNotes();
+    void adoptGames();
+    void adoptNotes();
+    bool gamesUnreadable() const { return m_games.isUnreadable(); }
+    bool notesUnreadable() const { return m_notes.isUnreadable(); }
+
+signals:
+    // The list now holds other entries: a load, an add, a hand save or a change from outside.
+    void changed();
+
+private:
+    static Check checkFile(TrackedFile& file, const QString& path);
+
+    const ConsoleProfile& m_profile;
+    CollectionList m_list;
+    TrackedFile m_games;
+    TrackedFile m_notes;
+};
+
+} // namespace tallyvault
