@@ -8,8 +8,9 @@
 // --launch starts the real program on generated data folders of six lists of 10, 10,000 and
 // 100,000 entries (or N) and polls the display with xdotool: the time from the launch until the
 // splash and until the main window are visible, and the program's peak memory (VmHWM) then.
-// Also the search over all six lists at 1,000 and 10,000 entries each:
-//   tallyvault_bench --search [--search-shots DIR]
+// Also the search over all six lists at 1,000, 10,000 and 100,000 entries each (or N), and the
+// same queries in the Genesis picker and Missing filter:
+//   tallyvault_bench --search [--entries N] [--search-shots DIR]
 // Box art: the pick figures alone (--box-art-only), or what public thumbnail sets laid out as
 // RetroArch keeps them give each console:
 //   tallyvault_bench --box-art-sets DIR [--box-art-report FILE]
@@ -30,6 +31,8 @@
 #include "TextEncoding.h"
 #include "TextFile.h"
 #include "MainWindow.h"
+#include "MissingPage.h"
+#include "PickerSearch.h"
 #include "SaveFeedback.h"
 #include "SplashWindow.h"
 #include "Sounds.h"
@@ -56,6 +59,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -574,49 +578,87 @@ static void benchFind(QTextStream& out, const QString& data, int runs)
 }
 
 // Search over everything: six lists of N entries each; each keystroke of a few typed
-// queries runs the whole search and fills the result list. Also the ownership rebuild
-// that follows every change of one list.
-static void benchSearch(QTextStream& out, const QString& data, int runs)
+// queries runs the whole search and fills the result list. The same queries typed into the
+// Genesis picker and its Missing filter. Also the ownership rebuild that follows every change
+// of one list.
+static void benchSearch(QTextStream& out, const QString& data, int runs, const QList<int>& sizes)
 {
     out << "\nSearch all consoles, six lists (ms per keystroke, median / worst; wall clock and CPU)\n";
-    for (int size : {1000, 10000}) {
+    const QStringList queries{QStringLiteral("sonic"),           QStringLiteral("street fighter"),
+                              QStringLiteral("mint cart"),       QStringLiteral("homebrew 123"),
+                              QStringLiteral("mortal kombat 2"), QStringLiteral("gunstr heroes")};
+    const auto typeEach = [&](const std::function<void(const QString&)>& type, std::vector<double>& wall,
+                              std::vector<double>& cpu, QString& worstKey) {
+        double worst = -1;
+        for (const QString& query : queries) {
+            for (int r = 0; r < runs; ++r) {
+                for (qsizetype n = 1; n <= query.size(); ++n) {
+                    QElapsedTimer t;
+                    const double c = threadCpuMs();
+                    t.start();
+                    type(query.left(n));
+                    wall.push_back(t.nsecsElapsed() / 1e6);
+                    cpu.push_back(threadCpuMs() - c);
+                    if (cpu.back() > worst) {
+                        worst = cpu.back();
+                        worstKey = query.left(n);
+                    }
+                }
+                type(QString());
+            }
+        }
+    };
+    for (int size : sizes) {
         quint32 seed = 7;
         for (const char* code : {"SMS", "GEN", "SAT", "DC", "GG", "PICO"})
             writeFile(data + code + ".txt", makeCollectorList(QLatin1String(code), size, seed++));
         MainWindow w;
         w.load();
         auto* search = w.findChild<GlobalSearch*>("GlobalSearch");
-        std::vector<double> keys, cpu, rebuilds, rebuildsCpu;
-        for (const QString& query : {QStringLiteral("sonic"), QStringLiteral("street fighter"),
-                                     QStringLiteral("mint cart"), QStringLiteral("homebrew 123")}) {
-            for (int r = 0; r < runs; ++r) {
-                for (qsizetype n = 1; n <= query.size(); ++n) {
-                    QElapsedTimer t;
-                    const double c = threadCpuMs();
-                    t.start();
-                    search->field()->setText(query.left(n));
-                    keys.push_back(t.nsecsElapsed() / 1e6);
-                    cpu.push_back(threadCpuMs() - c);
-                }
-                search->field()->clear();
-            }
-        }
+        std::vector<double> keys, cpu, pickerKeys, pickerCpu, filterKeys, filterCpu, rebuilds, rebuildsCpu;
+        QString worstKey, worstPicker, worstFilter;
+        // What the field does when it takes the focus: each list readied for search once.
+        double prepareCpu = threadCpuMs();
+        search->prepare();
+        prepareCpu = threadCpuMs() - prepareCpu;
+        typeEach([&](const QString& text) { search->field()->setText(text); }, keys, cpu, worstKey);
+        ConsoleTab* gen = w.consoleTab("GEN");
+        auto* picker = gen->search()->findChild<PickerSearch*>();
+        typeEach([&](const QString& text) { picker->updateFor(QStringLiteral("\u2022 ") + text); }, pickerKeys,
+                 pickerCpu, worstPicker);
+        auto* missing = gen->findChild<MissingPage*>();
+        // The page's lists are filled once when it is first shown (not per keystroke).
+        double fillCpu = threadCpuMs();
+        missing->notInCatalogueList();
+        fillCpu = threadCpuMs() - fillCpu;
+        typeEach([&](const QString& text) { missing->filterBox()->setText(text); }, filterKeys, filterCpu,
+                 worstFilter);
         for (int r = 0; r < runs; ++r) {
             QElapsedTimer t;
             const double c = threadCpuMs();
             t.start();
-            w.consoleTab("GEN")->search()->refresh();
+            gen->search()->refresh();
             rebuilds.push_back(t.nsecsElapsed() / 1e6);
             rebuildsCpu.push_back(threadCpuMs() - c);
         }
-        out << QString("  %1 entries each: keystroke %2 / %3 wall, %4 / %5 CPU; ownership of one list rebuilt %6 wall, %7 CPU\n")
+        const auto figures = [](const std::vector<double>& wall, const std::vector<double>& cpu) {
+            return QString("%1 / %2 wall, %3 / %4 CPU")
+                .arg(median(wall), 0, 'f', 1)
+                .arg(*std::max_element(wall.begin(), wall.end()), 0, 'f', 1)
+                .arg(median(cpu), 0, 'f', 1)
+                .arg(*std::max_element(cpu.begin(), cpu.end()), 0, 'f', 1);
+        };
+        out << QString("  %1 entries each: keystroke %2 (worst CPU at \"%3\"); ownership of one list rebuilt "
+                       "%4 wall, %5 CPU\n")
                    .arg(size, 6)
-                   .arg(median(keys), 0, 'f', 1)
-                   .arg(*std::max_element(keys.begin(), keys.end()), 0, 'f', 1)
-                   .arg(median(cpu), 0, 'f', 1)
-                   .arg(*std::max_element(cpu.begin(), cpu.end()), 0, 'f', 1)
+                   .arg(figures(keys, cpu), worstKey)
                    .arg(median(rebuilds), 0, 'f', 1)
                    .arg(median(rebuildsCpu), 0, 'f', 1);
+        out << QString("      lists readied for search on focus: %1 ms CPU\n").arg(prepareCpu, 0, 'f', 1);
+        out << QString("      Genesis picker: %1 (worst CPU at \"%2\"); Missing filter: %3 (worst CPU at \"%4\"; "
+                       "the page's lists filled once: %5 ms CPU)\n")
+                   .arg(figures(pickerKeys, pickerCpu), worstPicker, figures(filterKeys, filterCpu), worstFilter)
+                   .arg(fillCpu, 0, 'f', 1);
         out.flush();
     }
 }
@@ -792,7 +834,7 @@ int main(int argc, char* argv[])
     benchImport(out, data, runs);
 
     if (searchOnly) {
-        benchSearch(out, data, runs);
+        benchSearch(out, data, runs, entriesGiven ? QList<int>{startupEntries} : QList<int>{1000, 10000, 100000});
         return 0;
     }
     if (!searchShots.isEmpty()) {
@@ -1014,6 +1056,6 @@ int main(int argc, char* argv[])
         Q_UNUSED(tab);
     }
 
-    benchSearch(out, data, runs);
+    benchSearch(out, data, runs, {1000, 10000});
     return 0;
 }

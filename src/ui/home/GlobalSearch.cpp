@@ -168,8 +168,18 @@ bool GlobalSearch::activate(QListWidgetItem* item)
     return true;
 }
 
+void GlobalSearch::prepare()
+{
+    for (ConsoleTab* tab : m_consoles)
+        tab->search()->ownership().searchIndex();
+}
+
 bool GlobalSearch::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_field && event->type() == QEvent::FocusIn) {
+        prepare();
+        return false;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
