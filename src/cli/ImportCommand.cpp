@@ -29,7 +29,7 @@ public:
 
     QList<QCommandLineOption> modifiers() const override
     {
-        return {QCommandLineOption(dryRun, tr("Says what --import would add and skip, and writes nothing."))};
+        return {QCommandLineOption(dryRun, tr("Says what --import or --prices would do, and writes nothing."))};
     }
 
     ExitCode run(const QCommandLineParser& parser, QTextStream& out, QTextStream& err) override
