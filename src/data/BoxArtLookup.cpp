@@ -1032,7 +1032,7 @@ QList<BoxArtCandidate> rowCandidates(const QString& code, int row,
                 found.append({ place.path + QLatin1Char('/') + index->files.at(m.file).name, source });
             }
         }
-        const QString card = L::cardFile(relative);
+        const QString card = BoxArtLookup::cardFile(relative);
         if (!placeholderRow && !card.isEmpty())
             found.append({ card, BoxArtSource::Generated });
     }
@@ -1041,7 +1041,7 @@ QList<BoxArtCandidate> rowCandidates(const QString& code, int row,
     for (QString folder = boxArtFolder; folder.startsWith(boxArtPrefix); folder = QFileInfo(folder).path()) {
         const QString own = folder + QLatin1Char('/') + placeholderName;
         found.append({ installPath(own), BoxArtSource::Placeholder });
-        const QString card = L::cardFile(own);
+        const QString card = BoxArtLookup::cardFile(own);
         if (!card.isEmpty())
             found.append({ card, BoxArtSource::Placeholder });
     }
