@@ -74,6 +74,8 @@ QList<std::pair<QAbstractButton*, Dialogs::Answer>> addButtons(QMessageBox& box,
         return {{box.addButton(QStringLiteral("Overwrite with my text"), QMessageBox::AcceptRole), A::Overwrite},
                 {box.addButton(QStringLiteral("Load the file's text"), QMessageBox::DestructiveRole), A::Load},
                 standard(QMessageBox::Cancel, A::Cancel)};
+    case Dialogs::Buttons::SaveCancel:
+        return {standard(QMessageBox::Save, A::Save), standard(QMessageBox::Cancel, A::Cancel)};
     }
     return {};
 }

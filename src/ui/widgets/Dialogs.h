@@ -25,6 +25,7 @@ public:
         SaveDiscardCancel,    // "Save", "Discard", "Cancel"
         SaveAllDiscardCancel, // "Save All", "Discard", "Cancel"
         OverwriteLoadCancel,  // "Overwrite with my text", "Load the file's text", "Cancel"
+        SaveCancel,           // "Save", "Cancel"
     };
     // Save All answers Save.
     enum class Answer { Ok, Cancel, Yes, No, Save, Discard, Overwrite, Load };
