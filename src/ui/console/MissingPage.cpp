@@ -63,7 +63,7 @@ MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
     m_wantedOnly = new QCheckBox(tr("Wanted only"), this);
     m_wantedOnly->setObjectName(QStringLiteral("WantedOnly"));
     m_wantedOnly->setToolTip(tr("Show only the games on your want list"));
-    design::place(m_wantedOnly, QRect(missingRight - wantedOnlyWidth, filter.y(), wantedOnlyWidth, 22),
+    design::place(m_wantedOnly, QRect(consolelayout::missingRight - wantedOnlyWidth, filter.y(), wantedOnlyWidth, 22),
                   design::movesRight);
 
     m_missing = new QListWidget(this);
@@ -87,24 +87,24 @@ MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
     own.setHeight(own.height() - huntRows);
     design::place(m_notInCatalogue, own, {0, 2.0 / 3, 1, 1});
 
-    int y = missingBottom - huntRows + 2;
+    int y = consolelayout::missingBottom - huntRows + 2;
     m_value = new QLabel(this);
     m_value->setObjectName(QStringLiteral("CollectionValue"));
-    design::place(m_value, QRect(missingLeft, y, missingRight - missingLeft, missingLineHeight), design::spansBottom);
-    y += missingLineHeight + 1;
+    design::place(m_value, QRect(consolelayout::missingLeft, y, consolelayout::missingRight - consolelayout::missingLeft, consolelayout::missingLineHeight), design::spansBottom);
+    y += consolelayout::missingLineHeight + 1;
     m_toComplete = new QLabel(this);
     m_toComplete->setObjectName(QStringLiteral("ToComplete"));
-    design::place(m_toComplete, QRect(missingLeft, y, 210, 22), design::movesDown);
+    design::place(m_toComplete, QRect(consolelayout::missingLeft, y, 210, 22), design::movesDown);
     m_print = new QPushButton(tr("Print"), this);
     m_print->setObjectName(QStringLiteral("PrintHunt"));
     m_print->setAccessibleName(tr("Print the want list"));
     m_print->setToolTip(tr("Print your want list as a checklist (every missing game when nothing is wanted)"));
-    design::place(m_print, QRect(missingRight - 196, y, 96, 22), design::movesWithCorner);
+    design::place(m_print, QRect(consolelayout::missingRight - 196, y, 96, 22), design::movesWithCorner);
     m_export = new QPushButton(tr("Export\u2026"), this);
     m_export->setObjectName(QStringLiteral("ExportHunt"));
     m_export->setAccessibleName(tr("Export the want list"));
     m_export->setToolTip(tr("Save your want list as a spreadsheet (every missing game when nothing is wanted)"));
-    design::place(m_export, QRect(missingRight - 96, y, 96, 22), design::movesWithCorner);
+    design::place(m_export, QRect(consolelayout::missingRight - 96, y, 96, 22), design::movesWithCorner);
 
     connect(m_filter, &QLineEdit::textChanged, this, [this] {
         if (m_listsStale)
