@@ -114,7 +114,7 @@ void TestPhonePage::nothingLeavesThePage()
     QVERIFY(policy.hasMatch());
     const QString p = policy.captured(1);
     QVERIFY(p.startsWith("default-src 'none';"));
-    for (const QByteArray tag : {QByteArray("style"), QByteArray("script")}) {
+    for (const QByteArray& tag : {QByteArray("style"), QByteArray("script")}) {
         const QByteArray body = element(html, tag);
         QVERIFY(!body.isEmpty());
         const QString hash = QString::fromLatin1(QCryptographicHash::hash(body, QCryptographicHash::Sha256).toBase64());
