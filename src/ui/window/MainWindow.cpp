@@ -117,6 +117,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_content && event->type() == QEvent::Resize)
         layOutTabs();
+    // A page that ticks comes into view: the clock runs again.
+    if (event->type() == QEvent::Show && m_ticking.contains(watched))
+        resumeClock();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -329,13 +332,6 @@ void MainWindow::resumeClock()
 {
     if (m_clock && !m_clock->isActive() && !isMinimized())
         m_clock->start(100);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Show && m_ticking.contains(watched))
-        resumeClock();
-    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::changeEvent(QEvent* event)
