@@ -29,7 +29,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QWebEngineView>
 
 using namespace tallyvault;
 using namespace tallyvault::test;
@@ -84,7 +83,6 @@ class TestAccessibility : public QObject
 {
     Q_OBJECT
 public:
-    static void initMain() { webpanes::prepare(); }
 
 private slots:
     void initTestCase();
@@ -139,12 +137,6 @@ void TestAccessibility::everyFocusableWidgetHasAName()
     for (QWidget* w : f.window.findChildren<QWidget*>()) {
         if (w->focusPolicy() == Qt::NoFocus || qobject_cast<QTabBar*>(w))
             continue; // a tab bar is named by its current page's caption, which Qt gives it
-        // The web engine's drawing surface inside a pane: the pane speaks for it.
-        bool inPane = false;
-        for (QWidget* up = w->parentWidget(); up && !inPane; up = up->parentWidget())
-            inPane = qobject_cast<QWebEngineView*>(up) != nullptr;
-        if (inPane)
-            continue;
         ++checked;
         if (nameOf(w).trimmed().isEmpty())
             unnamed << QStringLiteral("%1 \"%2\" in %3")
