@@ -82,8 +82,6 @@ QString shownText(const QWidget* w)
 class TestAccessibility : public QObject
 {
     Q_OBJECT
-public:
-
 private slots:
     void initTestCase();
     void init();

@@ -60,9 +60,6 @@ void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 class TestKeyboard : public QObject
 {
     Q_OBJECT
-public:
-    static void initMain() { webpanes::prepare(); }
-
 private slots:
     void initTestCase();
     void init();

@@ -146,13 +146,6 @@ QStringList cutOff(QWidget* root)
 class TestWindowSize : public QObject
 {
     Q_OBJECT
-public:
-    // Showing every tab shows the About tab's web panes too.
-    static void initMain()
-    {
-        webpanes::prepare();
-    }
-
 private slots:
     void initTestCase();
     void designedPlaces_data();
