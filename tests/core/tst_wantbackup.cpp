@@ -152,7 +152,10 @@ void TestWantBackup::archiveRoundTrip()
     const DataArchive archive = readDataArchive(zip);
     QVERIFY2(archive.ok, qPrintable(archive.error));
     QVERIFY(restoreDataArchive(archive, out.filePath("safety.zip")).ok);
-    QCOMPARE(tallyvault::test::folderSnapshot(env.dataFolder()), original);
+    // The restore keeps what it replaced as a generation of its own; the rest is as archived.
+    auto restored = tallyvault::test::folderSnapshot(env.dataFolder());
+    restored.removeIf([](const auto& file) { return file.key().contains(QLatin1String(" before restore/")); });
+    QCOMPARE(restored, original);
 }
 
 QTEST_GUILESS_MAIN(TestWantBackup)
