@@ -230,6 +230,9 @@ void benchBoxArt(QTextStream& out, int runs)
                             .arg(i),
                   onePixel);
 
+    // A set copied in a moment ago is listed once more when it has settled; the figures are
+    // those of a set that was there before the program looked.
+    QThread::msleep(2100);
     const ConsoleProfile& sms = *profileByCode("SMS");
     QElapsedTimer t;
     // CPU time beside the wall clock: on a shared machine the wall clock mostly measures the

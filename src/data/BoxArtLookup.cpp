@@ -33,6 +33,7 @@ const QString pngSuffix = QStringLiteral(".png");
 const QString boxArtPrefix = QStringLiteral("Box-Art/");
 const QString placeholderName = QStringLiteral("no.png");
 const QString namedBoxarts = QStringLiteral("Named_Boxarts");
+constexpr qint64 settlingMs = 2000;
 
 // The names in a folder: its subfolders, or its other entries. A thumbnail folder holds
 // thousands of files, and where the system says an entry's kind while listing, asking it
@@ -236,6 +237,7 @@ using RowPictures = QHash<qsizetype, QList<std::pair<int, int>>>;
 // names are looked up by), and the catalogue rows they show.
 struct FolderIndex {
     QDateTime modified;
+    QDateTime listed; // when; a listing made while the folder was still changing is redone
     QList<ArtFile> files;
     QHash<QString, int> byLowerName;                  // lower-case name → file
     QHash<QString, QList<std::pair<int, int>>> byKey; // exact key → (file, Whole or OneOfSeveral)
@@ -300,6 +302,7 @@ FolderIndex buildIndex(const QString& folder, const QDateTime& modified)
 {
     FolderIndex index;
     index.modified = modified;
+    index.listed = QDateTime::currentDateTimeUtc();
     // No sorting and no per-file permission check: both cost a lot in a folder of thousands,
     // and ties in the ranking are broken by name anyway.
     const QStringList names = folderEntries(folder, false);
@@ -362,7 +365,14 @@ FolderIndex* folderIndex(const QString& folder)
     }
     const QDateTime modified = info.lastModified();
     auto it = indexes().find(folder);
-    if (it == indexes().end() || it->modified != modified)
+    // A folder's time moves in steps of a few milliseconds: a file added in the step the
+    // listing was made in leaves it unchanged. A listing made within that settling time is
+    // done once more when the next pick comes after it.
+    const auto unsettled = [&] {
+        return it->modified.msecsTo(it->listed) < settlingMs
+               && it->listed.msecsTo(QDateTime::currentDateTimeUtc()) >= settlingMs;
+    };
+    if (it == indexes().end() || it->modified != modified || unsettled())
         it = indexes().insert(folder, buildIndex(folder, modified));
     return &*it;
 }
@@ -729,6 +739,7 @@ QString setNameOf(const QString& folderName)
 // The folders named as a set somewhere in Box-Art/. The walk is kept with the modification
 // times of the folders it listed and done again once one of them changes.
 struct SetFolderScan {
+    QDateTime made;
     QList<std::pair<QString, QDateTime>> listed;
     QList<std::pair<QString, QString>> found; // set name (lower case) → folder
 };
@@ -766,9 +777,13 @@ const SetFolderScan& setFolders()
     static QHash<QString, SetFolderScan> scans;
     const QString root = installPath(QStringLiteral("Box-Art"));
     auto it = scans.find(root);
+    // Walked again when a folder changed, and while one changed within the settling time
+    // before the walk (see folderIndex): the walk lists a few folders only.
     const bool current = it != scans.end()
-                         && std::all_of(it->listed.cbegin(), it->listed.cend(),
-                                        [](const auto& f) { return folderTime(f.first) == f.second; });
+                         && std::all_of(it->listed.cbegin(), it->listed.cend(), [&](const auto& f) {
+                                return folderTime(f.first) == f.second
+                                       && (!f.second.isValid() || f.second.msecsTo(it->made) >= settlingMs);
+                            });
     if (!current) {
         QSet<QString> names;
         for (const QString& system : systemsByFolder()) {
@@ -776,6 +791,7 @@ const SetFolderScan& setFolders()
             names.insert(repositoryName(system).toLower());
         }
         SetFolderScan scan;
+        scan.made = QDateTime::currentDateTimeUtc();
         // Box-Art/<console>/<block>/<set>: three levels down is as deep as a set is dropped.
         walkForSets(root, 3, names, scan);
         std::sort(scan.found.begin(), scan.found.end());
