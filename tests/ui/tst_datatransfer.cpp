@@ -403,7 +403,12 @@ void TestDataTransfer::everythingRoundTrip()
     QVERIFY2(question.text.contains("Pico: 1 games, notes, 1 older backups"), qPrintable(question.text));
     const QString safety = QDir(env.dataFolder() + "..").absoluteFilePath("Tallyvault before restore 2026-12-13 11-46-00.zip");
     QVERIFY2(question.text.contains(QDir::toNativeSeparators(safety)), qPrintable(question.text));
-    QCOMPARE(folderSnapshot(env.dataFolder()), original);
+    QVERIFY2(question.text.endsWith("Your current lists are kept as a backup you can restore."), qPrintable(question.text));
+    // The folder as it was, and what the restore replaced kept in the history.
+    QMap<QString, QByteArray> expected = original;
+    expected["Backups/PICO/2026-12-13 11-46-00 before restore/PICObackup.txt"] = "changed\r\n";
+    expected["Backups/PICO/2026-12-13 11-46-00 before restore/PICOstuffbackup.txt"] = "Pico console";
+    QCOMPARE(folderSnapshot(env.dataFolder()), expected);
     QCOMPARE(w.loadCount(), 2);
     QCOMPARE(child<QLineEdit>(&w, "Text28")->text(), "Total PICO Games 1");
     QCOMPARE(Dialogs::asked().constLast().icon, Dialogs::Icon::Information);

@@ -304,9 +304,10 @@ void CollectionEditor::addToCollection()
         box->setChecked(false);
 }
 
-bool CollectionEditor::finishSave(bool games, const std::function<CollectionModel::Result(bool)>& save)
+bool CollectionEditor::finishSave(bool games, const std::function<CollectionModel::Result(bool, bool)>& save)
 {
-    CollectionModel::Result result = save(false);
+    bool overwrite = false;
+    CollectionModel::Result result = save(false, false);
     if (result.outcome == CollectionModel::Outcome::ChangedOutside) {
         const auto answer = Dialogs::message(
             window(),
@@ -320,7 +321,16 @@ bool CollectionEditor::finishSave(bool games, const std::function<CollectionMode
         }
         if (answer != Dialogs::Answer::Overwrite)
             return false;
-        result = save(true);
+        overwrite = true;
+        result = save(true, false);
+    }
+    if (result.outcome == CollectionModel::Outcome::RemovesMost) {
+        const auto answer = Dialogs::message(
+            window(), tr("Save and remove %1 of %2 games?").arg(result.removed).arg(result.before),
+            Dialogs::Icon::Warning, Dialogs::Buttons::SaveCancel);
+        if (answer != Dialogs::Answer::Save)
+            return false;
+        result = save(overwrite, true);
     }
     switch (result.outcome) {
     case CollectionModel::Outcome::Written:
@@ -344,13 +354,15 @@ bool CollectionEditor::finishSave(bool games, const std::function<CollectionMode
 bool CollectionEditor::saveCollection()
 {
     const QString typed = viewText();
-    return finishSave(true, [this, typed](bool overwrite) { return m_model->saveGames(typed, overwrite); });
+    return finishSave(true, [this, typed](bool overwrite, bool removalConfirmed) {
+        return m_model->saveGames(typed, overwrite, removalConfirmed);
+    });
 }
 
 bool CollectionEditor::saveAccessories()
 {
     const QString typed = plainTextWithCrLf(m_c.accessories);
-    return finishSave(false, [this, typed](bool overwrite) { return m_model->saveNotes(typed, overwrite); });
+    return finishSave(false, [this, typed](bool overwrite, bool) { return m_model->saveNotes(typed, overwrite); });
 }
 
 // --- unsaved typing ---------------------------------------------------------------------------
