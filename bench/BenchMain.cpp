@@ -38,6 +38,7 @@
 #include "Sounds.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -151,6 +152,10 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
+    // Dated an hour back, as a user's lists are when the program starts: a file changed a moment
+    // ago is waited for until its writer is surely done, which no start of a real user's lists
+    // meets.
+    f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
 }
 
 // Milliseconds since the kernel started this process (Linux), so start-up figures include

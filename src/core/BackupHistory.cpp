@@ -139,6 +139,7 @@ WriteResult recordBackupGeneration(const ConsoleProfile& profile, const QDateTim
     // Both files are read before anything is made; a file missing from the data folder is left
     // out, as the backup itself leaves it out.
     QList<std::pair<QString, QByteArray>> copies;
+    QStringList copiedFrom;
     QList<std::pair<QString, QString>> wanted;
     if (games)
         wanted.append({collectionFilePath(profile), profile.collectionBackupFileName()});
@@ -152,6 +153,7 @@ WriteResult recordBackupGeneration(const ConsoleProfile& profile, const QDateTim
         if (!bytes)
             return {false, error};
         copies.append({name, *bytes});
+        copiedFrom.append(from);
     }
     if (copies.isEmpty()) {
         if (kind != GenerationKind::Backup)
@@ -183,8 +185,21 @@ WriteResult recordBackupGeneration(const ConsoleProfile& profile, const QDateTim
     }
     const WriteResult copied = writeFilesAtomic(files);
     if (!copied.ok) {
-        // No empty or half generation is left to be listed.
+        // No empty or half generation is left to be listed, nor folders made only for it.
         QDir(folder).removeRecursively();
+        QDir().rmdir(history);
+        QDir().rmdir(dataFolder() + QStringLiteral("Backups"));
+        if (kind == GenerationKind::Backup)
+            return copied;
+        // Before a restore or a save the user knows the file by its own name: the one whose
+        // copy could not be kept.
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const QString quoted = QLatin1Char('"') + QDir::toNativeSeparators(files.at(i).path) + QStringLiteral("\": ");
+            const qsizetype at = copied.error.indexOf(quoted);
+            if (at >= 0)
+                return {false, tr("Could not keep a copy of \"%1\" in the backup history: %2")
+                                   .arg(QDir::toNativeSeparators(copiedFrom.at(i)), copied.error.mid(at + quoted.size()))};
+        }
         return copied;
     }
 

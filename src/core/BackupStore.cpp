@@ -88,8 +88,23 @@ RestoreResult restoreBackupFiles(const ConsoleProfile& profile, const QString& g
         if (have && !openUserFile(backup, maxListFileSize, error))
             return {RestoreOutcome::Failed, error};
     }
-    // What is about to be replaced is kept first, so that the restore can be undone.
-    const WriteResult kept = recordBackupGeneration(profile, Clock::now(), GenerationKind::BeforeRestore, haveGames, haveNotes);
+    // What is about to be replaced is kept first, so that the restore can be undone: each live
+    // file the backup replaces by other bytes (an empty one, or one the same as the backup, loses
+    // nothing).
+    const auto replacedByOther = [](bool have, const QString& live, const QString& backup) {
+        if (!have)
+            return false;
+        QString error;
+        const std::optional<QByteArray> now = readUserFile(live, maxListFileSize, error);
+        if (!now)
+            return QFileInfo::exists(live); // unreadable: keeping it says why
+        return !now->isEmpty() && *now != readUserFile(backup, maxListFileSize, error).value_or(QByteArray());
+    };
+    const bool keepGames = replacedByOther(haveGames, collectionFilePath(profile), gamesBackup);
+    const bool keepNotes = replacedByOther(haveNotes, accessoriesFilePath(profile), notesBackup);
+    const WriteResult kept = keepGames || keepNotes
+        ? recordBackupGeneration(profile, Clock::now(), GenerationKind::BeforeRestore, keepGames, keepNotes)
+        : WriteResult::success();
     if (!kept.ok)
         return {RestoreOutcome::Failed,
                 QCoreApplication::translate("BackupStore",

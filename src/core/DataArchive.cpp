@@ -9,6 +9,7 @@
 #include "UserFile.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -199,6 +200,7 @@ std::optional<Checked> checkEntries(zip_t* zip, const QString& path, QString& er
             return std::nullopt;
         }
         EntryCounter lines;
+        QCryptographicHash hash(QCryptographicHash::Blake2b_256);
         qint64 got = 0;
         zip_int64_t n = 0;
         while ((n = zip_fread(entry.get(), chunk.data(), zip_uint64_t(chunk.size()))) > 0) {
@@ -206,13 +208,14 @@ std::optional<Checked> checkEntries(zip_t* zip, const QString& path, QString& er
             if (got > size)
                 break;
             lines.add(chunk.constData(), n);
+            hash.addData(QByteArrayView(chunk.constData(), n));
         }
         if (n < 0 || got != size) {
             error = refuse(path, tr("\"%1\" is damaged or larger than it claims.").arg(name));
             return std::nullopt;
         }
         total += size;
-        ArchiveEntry f{name, size, {}, lines.count()};
+        ArchiveEntry f{name, size, {}, lines.count(), hash.result()};
         if (st.valid & ZIP_STAT_MTIME)
             f.modified = QDateTime::fromSecsSinceEpoch(qint64(st.mtime));
         out.files.append(f);
@@ -476,9 +479,20 @@ WriteResult restoreDataArchive(const DataArchive& archive, const QString& safety
     // What each console is about to lose is kept in its history, so the restore can be undone
     // from "Older backups…" as well.
     const QDateTime now = Clock::now();
+    // Only what would be lost is kept: a file the archive replaces by other bytes.
+    const auto replacedByOther = [&](const QString& name) {
+        const qsizetype k = targets.indexOf(name);
+        if (k < 0)
+            return false;
+        QString unreadable;
+        const std::optional<QByteArray> live = readUserFile(root + name, maxListFileSize, unreadable);
+        return !live || (!live->isEmpty()
+                         && QCryptographicHash::hash(*live, QCryptographicHash::Blake2b_256)
+                                != checked->files.at(chosen.at(k)).hash);
+    };
     for (const ConsoleProfile& p : consoleProfiles()) {
-        const bool games = targets.contains(p.collectionFileName());
-        const bool notes = targets.contains(p.accessoriesFileName());
+        const bool games = replacedByOther(p.collectionFileName());
+        const bool notes = replacedByOther(p.accessoriesFileName());
         if (!games && !notes)
             continue;
         const WriteResult kept = recordBackupGeneration(p, now, GenerationKind::BeforeRestore, games, notes);

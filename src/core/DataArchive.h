@@ -51,6 +51,7 @@ struct ArchiveEntry {
     qint64 size = 0;
     QDateTime modified;
     qsizetype entries = 0; // lines of the file, as a list counts its entries
+    QByteArray hash;       // of its bytes, to tell whether it would change a file
 };
 
 // An archive read and checked, entry by entry without keeping them: only the data folder's
@@ -75,8 +76,8 @@ std::optional<QByteArray> readArchiveFile(const QString& archivePath, const QStr
 QString safetyArchivePath(const QDateTime& now);
 
 // Reads the archive again and, when it still passes, saves the current data folder at
-// safetyPath, keeps every console's list and notes about to be replaced as a generation of the
-// history marked as made before a restore, then replaces every file the archive holds, all of
+// safetyPath, keeps every console's list and notes about to be replaced by other bytes as a
+// generation of the history marked as made before a restore, then replaces every file the archive holds, all of
 // them or none, through one journal (a stop half-way is finished or undone at the next start).
 // A name that is held by something other than a regular file (a FIFO, a folder) is left alone
 // and added to `leftAlone`. Files the archive does not hold stay as they are.

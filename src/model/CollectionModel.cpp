@@ -6,6 +6,9 @@
 #include "NewEntry.h"
 #include "TextEncoding.h"
 
+#include <QCoreApplication>
+#include <QHash>
+
 namespace tallyvault {
 
 CollectionModel::CollectionModel(const ConsoleProfile& profile, QObject* parent)
@@ -97,7 +100,26 @@ CollectionModel::Result CollectionModel::add(const QString& entry, bool allowCop
     return result;
 }
 
-CollectionModel::Result CollectionModel::saveGames(const QString& typed, bool overwrite, bool removing)
+namespace {
+// Entries of `before` that `after` no longer holds, each copy counted.
+qsizetype removedEntries(const QStringList& before, const QStringList& after)
+{
+    QHash<QString, qsizetype> left;
+    for (const QString& e : after)
+        ++left[e];
+    qsizetype removed = 0;
+    for (const QString& e : before) {
+        auto it = left.find(e);
+        if (it == left.end() || *it == 0)
+            ++removed;
+        else
+            --*it;
+    }
+    return removed;
+}
+} // namespace
+
+CollectionModel::Result CollectionModel::saveGames(const QString& typed, bool overwrite, bool removalConfirmed)
 {
     Result result;
     // The typed text, read as the file would read it, sorted and written in one go: a failed
@@ -108,42 +130,47 @@ CollectionModel::Result CollectionModel::saveGames(const QString& typed, bool ov
         result.error = encoded.errorText();
         return result;
     }
-    if (!overwrite) {
-        const Check check = checkGames();
-        if (check.state == TrackedFile::DiskState::Unreadable) {
-            result.outcome = Outcome::Unreadable;
-            result.error = check.error;
-            return result;
-        }
-        if (check.state == TrackedFile::DiskState::Changed) {
+    // What the file holds now: the list last read or written, or what another program put there.
+    QStringList onDisk = m_list.entries();
+    const Check check = checkGames();
+    if (check.state == TrackedFile::DiskState::Unreadable) {
+        result.outcome = Outcome::Unreadable;
+        result.error = check.error;
+        return result;
+    }
+    if (check.state == TrackedFile::DiskState::Changed) {
+        if (!overwrite) {
             result.outcome = Outcome::ChangedOutside;
             result.text = check.text;
             return result;
         }
+        onDisk = splitEntries(check.text);
     }
+    onDisk.removeAll(QString());
     CollectionList updated = m_list;
     updated.fill(splitEntries(typed));
-    // Ctrl+A and Delete are two keys away from an empty list: a save that drops most of it is
-    // asked about, and what it drops stays restorable.
-    const qsizetype before = m_list.count();
-    const qsizetype dropped = before - updated.count();
-    if (dropped >= 10 && updated.count() * 2 < before) {
-        if (!removing) {
-            result.outcome = Outcome::RemovesMany;
-            result.removed = dropped;
-            result.total = before;
+    const QString text = joinEntries(updated.entries());
+    // Select all and Delete is one key away from an empty list: a save that removes most of
+    // the list is asked about, and the list it replaces is kept where it can be restored.
+    const qsizetype removed = removedEntries(onDisk, updated.entries());
+    if (removed >= 10 && 2 * removed > onDisk.size()) {
+        if (!removalConfirmed) {
+            result.outcome = Outcome::RemovesMost;
+            result.removed = removed;
+            result.before = onDisk.size();
             return result;
         }
         const WriteResult kept =
             recordBackupGeneration(m_profile, Clock::now(), GenerationKind::BeforeSave, true, false);
         if (!kept.ok) {
             result.outcome = Outcome::WriteFailed;
-            result.error = kept.error + QStringLiteral("\r\n\r\nNothing was saved: the list as it was could not "
-                                                       "be kept first.");
+            result.error = QCoreApplication::translate("CollectionModel",
+                                                       "Nothing was saved: your list as it is could not be kept "
+                                                       "first, so the save could not be undone. %1")
+                               .arg(kept.error);
             return result;
         }
     }
-    const QString text = joinEntries(updated.entries());
     const WriteResult written = m_games.write(gamesPath(), text);
     if (!written.ok) {
         result.outcome = Outcome::WriteFailed;

@@ -123,11 +123,10 @@ void TestDataArchive::roundTrip()
     QVERIFY2(restored.ok, qPrintable(restored.error));
     QMap<QString, QByteArray> expected = original;
     expected["stray.txt"] = "stray";
-    // The lists and notes each console lost are kept in its history, marked as before a restore.
+    // What each console lost (a list or notes the archive replaced by other bytes) is kept in its
+    // history, marked as before a restore; a file the archive holds as it was is not copied.
     const QString kept = QStringLiteral("Backups/%1/2026-12-13 12-00-00 before restore/");
     expected[kept.arg("SMS") + "SMSbackup.txt"] = "changed\r\n";
-    expected[kept.arg("SMS") + "SMSstuffbackup.txt"] = "Light Phaser & <cable>";
-    expected[kept.arg("GEN") + "GENbackup.txt"] = "caf\xc3\xa9 UTF-8\r\n";
     expected[kept.arg("GEN") + "GENstuffbackup.txt"] = "changed notes";
     QCOMPARE(folderSnapshot(env.dataFolder()), expected);
 

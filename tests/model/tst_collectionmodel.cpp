@@ -176,9 +176,9 @@ void TestCollectionModel::saveThatRemovesMostIsAskedAndKept()
 
     // Dropping 11 of 12 is asked about, and nothing is written until the answer.
     const auto asked = model.saveGames(QStringLiteral("Game 10\r\n"), false);
-    QCOMPARE(asked.outcome, Outcome::RemovesMany);
+    QCOMPARE(asked.outcome, Outcome::RemovesMost);
     QCOMPARE(asked.removed, qsizetype(11));
-    QCOMPARE(asked.total, qsizetype(12));
+    QCOMPARE(asked.before, qsizetype(12));
     QCOMPARE(TestEnvironment::readBytes(path), twelve);
 
     // Told to go on, the list as it was is kept as a generation that can be restored.

@@ -169,7 +169,8 @@ void TestDataTransfer::exportSpreadsheet_data()
     QTest::newRow("name ending in .csv") << "list.CSV" << "Text Files(*.txt)";
 }
 
-// The view as it stands, one row per entry, the notes left out.
+// The view as it stands, one row per entry, the notes left out; the line typed without a bullet
+// is carried whole in the Entry column, so an import gives it back exactly.
 void TestDataTransfer::exportSpreadsheet()
 {
     QFETCH(QString, fileName);
@@ -191,9 +192,9 @@ void TestDataTransfer::exportSpreadsheet()
              QStringList({"Text Files(*.txt)", "Spreadsheet (*.csv)", "All Files(*.*)"}));
     QCOMPARE(TestEnvironment::readBytes(out.filePath(fileName)),
              QByteArray("\xEF\xBB\xBF"
-                        "Console,Title,Publisher,Note,Condition\r\n"
-                        "Master System,Wonder Boy,Sega,\"\"\"boxed\"\", mint\",Cart & Case\r\n"
-                        "Master System,Caf\xC3\xA9,typed,,\r\n"));
+                        "Console,Title,Publisher,Note,Condition,Entry\r\n"
+                        "Master System,Wonder Boy,Sega,\"\"\"boxed\"\", mint\",Cart & Case,\r\n"
+                        "Master System,Caf\xC3\xA9,typed,,,Caf\xC3\xA9 | typed\r\n"));
 }
 
 void TestDataTransfer::exportAllConsoles()
@@ -566,7 +567,11 @@ void TestDataTransfer::everythingRoundTrip()
     QVERIFY2(question.text.contains("Pico: 1 games, notes, 1 older backups"), qPrintable(question.text));
     const QString safety = QDir(env.dataFolder() + "..").absoluteFilePath("Tallyvault before restore 2026-12-13 11-46-00.zip");
     QVERIFY2(question.text.contains(QDir::toNativeSeparators(safety)), qPrintable(question.text));
-    QCOMPARE(folderSnapshot(env.dataFolder()), original);
+    QVERIFY2(question.text.endsWith("Your current lists are kept as a backup you can restore."), qPrintable(question.text));
+    // The folder as it was, and what the restore replaced kept in the history.
+    QMap<QString, QByteArray> expected = original;
+    expected["Backups/PICO/2026-12-13 11-46-00 before restore/PICObackup.txt"] = "changed\r\n";
+    QCOMPARE(folderSnapshot(env.dataFolder()), expected);
     QCOMPARE(w.loadCount(), 2);
     QCOMPARE(child<QLineEdit>(&w, "Text28")->text(), "Total PICO Games 1");
     QCOMPARE(Dialogs::asked().constLast().icon, Dialogs::Icon::Information);
@@ -580,7 +585,9 @@ void TestDataTransfer::hostileArchiveChangesNothing_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("zip slip") << "../../GG.txt" << QByteArray("evil\r\n");
     QTest::newRow("unknown name") << "GG.txt.exe" << QByteArray("evil\r\n");
-    QTest::newRow("binary") << "GG.txt" << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10);
+    // Any bytes a list file may hold are restored, as the list reading takes them; what is
+    // refused is what no data folder holds, such as a file compressed like a zip bomb.
+    QTest::newRow("a zip bomb's entry") << "GG.txt" << QByteArray(20 * 1024 * 1024, '\0');
     QTest::newRow("not a zip") << "" << QByteArray("PK\x03\x04 but nothing after");
 }
 

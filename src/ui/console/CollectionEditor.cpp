@@ -1,6 +1,5 @@
 #include "CollectionEditor.h"
 
-#include "Announcer.h"
 #include "CollectionStore.h"
 #include "Dialogs.h"
 #include "Folders.h"
@@ -301,7 +300,6 @@ void CollectionEditor::addToCollection()
         updateTotal();
     }
     m_feedback->start();
-    Announcer::announce(m_c.addButton, m_c.addButton->text());
     for (QCheckBox* box : std::as_const(m_c.conditions))
         box->setChecked(false);
 }
@@ -326,9 +324,9 @@ bool CollectionEditor::finishSave(bool games, const std::function<CollectionMode
         overwrite = true;
         result = save(true, false);
     }
-    if (result.outcome == CollectionModel::Outcome::RemovesMany) {
+    if (result.outcome == CollectionModel::Outcome::RemovesMost) {
         const auto answer = Dialogs::message(
-            window(), tr("Save and remove %1 of %2 games?").arg(result.removed).arg(result.total),
+            window(), tr("Save and remove %1 of %2 games?").arg(result.removed).arg(result.before),
             Dialogs::Icon::Warning, Dialogs::Buttons::SaveCancel);
         if (answer != Dialogs::Answer::Save)
             return false;
@@ -348,19 +346,16 @@ bool CollectionEditor::finishSave(bool games, const std::function<CollectionMode
         showGames(result.text);
     else
         m_c.accessories->document()->setModified(false);
-    QPushButton* button = games ? m_c.saveGamesButton : m_c.saveAccessoriesButton;
-    setButtonLook(button, QStringLiteral("Saved!!"), busyGreen());
+    setButtonLook(games ? m_c.saveGamesButton : m_c.saveAccessoriesButton, QStringLiteral("Saved!!"), busyGreen());
     m_feedback->start();
-    Announcer::announce(button, button->text());
-    Announcer::announce(m_c.saveGamesButton, m_c.saveGamesButton->text());
     return true;
 }
 
 bool CollectionEditor::saveCollection()
 {
     const QString typed = viewText();
-    return finishSave(true, [this, typed](bool overwrite, bool removing) {
-        return m_model->saveGames(typed, overwrite, removing);
+    return finishSave(true, [this, typed](bool overwrite, bool removalConfirmed) {
+        return m_model->saveGames(typed, overwrite, removalConfirmed);
     });
 }
 

@@ -88,7 +88,8 @@ private:
     bool readableAgain(bool games);
     // Shows a file's text in its page after the model took it over.
     void showFileText(bool games, const QString& text);
-    // A hand save's answer from the model: asks about a change made outside and tries again.
+    // A hand save's answer from the model: asks about a change made outside, or about removing
+    // most of the list, and tries again (save(overwrite, removalConfirmed)).
     bool finishSave(bool games, const std::function<CollectionModel::Result(bool, bool)>& save);
     void watchFiles();
 

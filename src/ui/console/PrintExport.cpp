@@ -61,13 +61,19 @@ QString printFailure(const QPrinter& printer)
         .arg(printer.printerName());
 }
 
+// The document's name outside of painting: the print dialog offers it, with ".pdf", as the
+// name of a file to print to, so it holds no "/" of the caption ("Genesis - 32x - CD collection").
+QString printFileStem(const ConsoleProfile& profile)
+{
+    return consoleFileName(profile, QStringLiteral("collection"), QStringLiteral("pdf")).chopped(4);
+}
 } // namespace
 
 void printCollection(QWidget* parent, const ConsoleProfile& profile, const QStringList& entries,
                      const QString& accessoriesText)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(printTitle(profile));
+    printer.setDocName(printFileStem(profile));
     printer.setPageMargins(QMarginsF(minMarginMm, minMarginMm, minMarginMm, minMarginMm), QPageLayout::Millimeter);
     bool printed = true;
     const bool went = Dialogs::printWithPreview(parent, &printer, [&](QPrinter* target) {
@@ -79,9 +85,9 @@ void printCollection(QWidget* parent, const ConsoleProfile& profile, const QStri
 
 QString printTitle(const ConsoleProfile& profile)
 {
-    // Also the name the print dialog offers for printing to a file: no "/" of the caption in it.
-    return consoleFileName(profile, QStringLiteral("collection"), QStringLiteral("pdf")).chopped(4);
+    return profile.tabCaption + QStringLiteral(" collection");
 }
+
 
 bool printDocument(QPrinter* printer, const ConsoleProfile& profile, const QStringList& entries,
                    const QString& accessoriesText)
@@ -94,8 +100,10 @@ bool printDocument(QPrinter* printer, const ConsoleProfile& profile, const QStri
                             QPageLayout::Millimeter);
 
     QPainter painter;
-    if (!painter.begin(printer))
+    if (!painter.begin(printer)) {
+        printer->setDocName(printFileStem(profile));
         return false;
+    }
 
     // The printer's own default font and page size. A line too wide for the page wraps rather
     // than running off it; a line never straddles two pages.
@@ -192,7 +200,11 @@ bool printDocument(QPrinter* printer, const ConsoleProfile& profile, const QStri
         painter.drawText(footer, Qt::AlignHCenter | Qt::AlignVCenter, profile.tabCaption);
         painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Page %1 of %2").arg(p).arg(pageCount));
     }
-    return painter.end() && printer->printerState() != QPrinter::Error;
+    const bool printed = painter.end() && printer->printerState() != QPrinter::Error;
+    // The printout is titled by the caption; a print dialog opened after a preview offers a
+    // file name again.
+    printer->setDocName(printFileStem(profile));
+    return printed;
 }
 
 void exportCollection(QWidget* parent, const ConsoleProfile& profile, const QString& gamesText,

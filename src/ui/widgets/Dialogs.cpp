@@ -16,6 +16,7 @@ struct State {
     std::deque<std::pair<bool, QString>> printers;
     QList<Dialogs::Asked> asked;
     bool nonInteractive = false;
+    std::function<void(const Dialogs::Asked&)> whileAsked;
 };
 
 State& state()
@@ -90,6 +91,8 @@ Dialogs::Answer Dialogs::message(QWidget* parent, const QString& title, const QS
     asked.icon = icon;
     asked.buttons = buttons;
     state().asked.append(asked);
+    if (state().whileAsked)
+        state().whileAsked(asked);
     if (!state().answers.empty()) {
         const Answer a = state().answers.front();
         state().answers.pop_front();
@@ -206,6 +209,8 @@ bool Dialogs::choosePrinter(QWidget* parent, QPrinter* printer)
 {
     Asked asked;
     asked.kind = QStringLiteral("print");
+    // What the dialog offers when printing to a file: the document's name as a PDF.
+    asked.fileName = printer->docName() + QStringLiteral(".pdf");
     state().asked.append(asked);
     if (!state().printers.empty()) {
         const auto [accept, pdf] = state().printers.front();
@@ -240,6 +245,11 @@ void Dialogs::queuePrinter(bool accept, const QString& pdfPath)
 QList<Dialogs::Asked>& Dialogs::asked()
 {
     return state().asked;
+}
+
+void Dialogs::setWhileAsked(std::function<void(const Asked&)> hook)
+{
+    state().whileAsked = std::move(hook);
 }
 
 void Dialogs::reset()

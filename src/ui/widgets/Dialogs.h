@@ -37,7 +37,7 @@ public:
         Icon icon = Icon::Information;
         Buttons buttons = Buttons::Ok;
         QString directory; // save dialog: where it starts
-        QString fileName;  // save dialog: the suggested name
+        QString fileName;  // save dialog: the suggested name; print dialog: the name it offers a file
         QStringList filters;
     };
 
@@ -72,6 +72,9 @@ public:
     static void queueFileName(const QString& path, const QString& filter = {}); // empty path: cancel
     static void queuePrinter(bool accept, const QString& pdfPath = {});
     static QList<Asked>& asked();
+    // Called as each question is asked, before it is answered: a test does there what another
+    // program would do while the user reads the question.
+    static void setWhileAsked(std::function<void(const Asked&)> hook);
     static void reset();
     // With no answer queued, a test run must not block on a real box: answer Ok/cancel (the
     // questions with more buttons get the answer that changes nothing: No or Cancel).
