@@ -48,15 +48,16 @@ QByteArray longGenesisList()
     return out;
 }
 
-// What the rules give a line, in the form blockRuns() reports.
-QStringList expectedRuns(const ConsoleProfile& profile, const QString& text)
+// What the rules give a line in this view (its colours made to read on the view's background),
+// in the form blockRuns() reports.
+QStringList expectedRuns(const QPlainTextEdit* view, const ConsoleProfile& profile, const QString& text)
 {
     QStringList out;
     for (const StyledRun& r : resolveStyles(text.size(), highlightSpans(text, profile.highlightRules)))
         out << QStringLiteral("%1:%2:%3:%4")
                    .arg(r.start)
                    .arg(r.length)
-                   .arg(r.colour ? toColor(*r.colour).name() : QStringLiteral("-"))
+                   .arg(r.colour ? drawnOn(view, *r.colour) : QStringLiteral("-"))
                    .arg(r.bold ? 1 : 0);
     return out;
 }
@@ -69,7 +70,7 @@ QStringList miscolouredShownLines(const QPlainTextEdit* view, const ConsoleProfi
     for (QTextBlock b = view->cursorForPosition(QPoint(0, 0)).block();
          b.isValid() && view->cursorRect(QTextCursor(b)).top() < view->viewport()->height(); b = b.next()) {
         ++*shown;
-        if (blockRuns(b) != expectedRuns(profile, b.text()))
+        if (blockRuns(b) != expectedRuns(view, profile, b.text()))
             wrong << QStringLiteral("%1 %2").arg(b.blockNumber()).arg(blockRuns(b).join(' '));
     }
     return wrong;

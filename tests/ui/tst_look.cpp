@@ -12,6 +12,8 @@
 #include "UiHelpers.h"
 
 #include <QApplication>
+#include <QCommonStyle>
+#include <QProgressBar>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -71,6 +73,7 @@ private slots:
     void everyDrawnColourReads_data();
     void everyDrawnColourReads();
     void lightDesktopKeepsWhatReadsAlready();
+    void designedColoursShowInAnyStyle();
 };
 
 void TestLook::initTestCase()
@@ -220,6 +223,28 @@ void TestLook::lightDesktopKeepsWhatReadsAlready()
     const QColor yellow = highlighter->drawnColour(0xFFFF00);
     QCOMPARE(yellow.hslHue(), 60);
     QVERIFY(ratio(yellow, Qt::white) >= readableContrast);
+}
+
+// A style that paints buttons its own way (the native ones of the desktops do) still shows the
+// designed faces, through a style sheet; a button back in the face colour looks native again.
+void TestLook::designedColoursShowInAnyStyle()
+{
+    QCommonStyle native;
+    QPushButton button;
+    button.setStyle(&native);
+    setButtonLook(&button, QStringLiteral("Saved!!"), busyGreen());
+    QVERIFY2(button.styleSheet().contains(busyGreen().name()), qPrintable(button.styleSheet()));
+    QCOMPARE(buttonColour(&button), busyGreen());
+    setButtonLook(&button, QStringLiteral("Save Changes"), buttonFace());
+    QVERIFY(button.styleSheet().isEmpty());
+    QProgressBar bar;
+    bar.setStyle(&native);
+    setBarColour(&bar, frameBlue());
+    QVERIFY(bar.styleSheet().contains(frameBlue().name()));
+    // Fusion paints the palette's colours: no sheet needed.
+    QPushButton fusion;
+    setButtonLook(&fusion, QStringLiteral("Saved!!"), busyGreen());
+    QVERIFY(fusion.styleSheet().isEmpty());
 }
 
 QTEST_MAIN(TestLook)

@@ -56,9 +56,11 @@ void TestStartup::windowLayout()
     QCOMPARE(w.objectName(), QStringLiteral("Tallyvault"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Tallyvault v") + QLatin1String(version::shortText));
     QCOMPARE(w.size(), QSize(896, 485));
-    QCOMPARE(w.minimumSize(), w.maximumSize());
+    // Designed size at the least; it may grow and be maximised.
+    QCOMPARE(w.minimumSize(), QSize(896, 485));
+    QVERIFY(w.maximumSize().width() > 896 && w.maximumSize().height() > 485);
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
-    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
     auto* tabs = child<QTabWidget>(&w, "SSTab1");
     QStringList captions;
     for (int i = 0; i < tabs->count(); ++i)
