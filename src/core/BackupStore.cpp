@@ -5,12 +5,37 @@
 #include "CollectionStore.h"
 #include "Folders.h"
 #include "Journal.h"
+#include "PriceTable.h"
+#include "UserFile.h"
+#include "WantList.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 namespace tallyvault {
 
-WriteResult createBackup(const ConsoleProfile& profile, QStringList* missing)
+QString wantBackupFileName(const ConsoleProfile& profile)
+{
+    return profile.code + QStringLiteral("wantbackup.txt");
+}
+
+QString pricesBackupFileName()
+{
+    return QStringLiteral("pricesbackup.csv");
+}
+
+QList<std::pair<QString, QString>> wantAndPriceCopies(const ConsoleProfile& profile, const QString& folder)
+{
+    QList<std::pair<QString, QString>> copies;
+    if (QFileInfo::exists(wantFilePath(profile)))
+        copies.append({wantFilePath(profile), folder + wantBackupFileName(profile)});
+    if (QFileInfo::exists(pricesFilePath()))
+        copies.append({pricesFilePath(), folder + pricesBackupFileName()});
+    return copies;
+}
+
+WriteResult createBackup(const ConsoleProfile& profile, QStringList* missing, QString* historyProblem)
 {
     // Through a journal: a backup is never half old, half new, even when the program is
     // killed between the two files. Games list first, so a notes backup never stands without
@@ -28,10 +53,22 @@ WriteResult createBackup(const ConsoleProfile& profile, QStringList* missing)
     });
     if (copies.isEmpty())
         return {false, QStringLiteral("There is nothing to back up: the games list and the notes file are both missing.")};
+    copies.append(wantAndPriceCopies(profile, dataFolder()));
     const WriteResult r = Journal(dataFolder())
         .copyFiles(profile.code + QStringLiteral("-backup"), QStringLiteral("The backup of your %1 files").arg(profile.code),
                    copies);
-    return r.ok ? recordBackupGeneration(profile, Clock::now()) : r;
+    if (!r.ok)
+        return r;
+    if (!QFileInfo::exists(wantFilePath(profile)))
+        QFile::remove(dataFolder() + wantBackupFileName(profile)); // no wants then: an older copy would bring back stale ones
+    const WriteResult kept = recordBackupGeneration(profile, Clock::now());
+    if (kept.ok || !historyProblem)
+        return kept;
+    *historyProblem = QCoreApplication::translate("BackupStore",
+                                                  "The backup was made, but its dated copy for \"Older backups\" "
+                                                  "could not be kept: %1")
+                          .arg(kept.error);
+    return WriteResult::success();
 }
 
 RestoreResult restoreBackupFiles(const ConsoleProfile& profile, const QString& gamesBackup, const QString& notesBackup)
@@ -40,6 +77,25 @@ RestoreResult restoreBackupFiles(const ConsoleProfile& profile, const QString& g
     const bool haveNotes = QFileInfo::exists(notesBackup);
     if (!haveGames && !haveNotes)
         return {RestoreOutcome::NoBackup, {}};
+    for (const auto& [wanted, live] : {std::pair{haveGames, collectionFilePath(profile)},
+                                       std::pair{haveNotes, accessoriesFilePath(profile)}}) {
+        if (const QString problem = Journal::targetProblem(live); wanted && !problem.isEmpty())
+            return {RestoreOutcome::Failed, problem};
+    }
+    // A backup that cannot be read stops the restore before anything is kept or replaced.
+    for (const auto& [have, backup] : {std::pair{haveGames, gamesBackup}, std::pair{haveNotes, notesBackup}}) {
+        QString error;
+        if (have && !openUserFile(backup, maxListFileSize, error))
+            return {RestoreOutcome::Failed, error};
+    }
+    // What is about to be replaced is kept first, so that the restore can be undone.
+    const WriteResult kept = recordBackupGeneration(profile, Clock::now(), GenerationKind::BeforeRestore, haveGames, haveNotes);
+    if (!kept.ok)
+        return {RestoreOutcome::Failed,
+                QCoreApplication::translate("BackupStore",
+                                            "Nothing was restored: your lists as they are could not be kept first, "
+                                            "so the restore could not be undone. %1")
+                    .arg(kept.error)};
     // Every copy is complete before any live file is replaced, and the journal finishes a
     // restore the program was killed in the middle of: the lists are never half restored.
     QList<std::pair<QString, QString>> copies;
@@ -47,6 +103,14 @@ RestoreResult restoreBackupFiles(const ConsoleProfile& profile, const QString& g
         copies.append({gamesBackup, collectionFilePath(profile)});
     if (haveNotes)
         copies.append({notesBackup, accessoriesFilePath(profile)});
+    // The want list and the price guide kept beside the backup, when it holds them. The guide
+    // is put back only when none is loaded: a guide loaded since is newer, and other consoles
+    // are valued by it too.
+    const QString folder = QFileInfo(haveGames ? gamesBackup : notesBackup).path() + QLatin1Char('/');
+    if (QFileInfo::exists(folder + wantBackupFileName(profile)))
+        copies.append({folder + wantBackupFileName(profile), wantFilePath(profile)});
+    if (QFileInfo::exists(folder + pricesBackupFileName()) && !QFileInfo::exists(pricesFilePath()))
+        copies.append({folder + pricesBackupFileName(), pricesFilePath()});
     const WriteResult r = Journal(dataFolder())
                               .copyFiles(profile.code + QStringLiteral("-restore"),
                                          QStringLiteral("The restore of your %1 backup").arg(profile.code), copies);

@@ -3,8 +3,11 @@
 #include "Csv.h"
 #include "EntryFields.h"
 #include "TextEncoding.h"
+#include "UserFile.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 namespace tallyvault {
 
@@ -31,6 +34,33 @@ QString plural(qsizetype n, const QString& one, const QString& many)
 }
 
 constexpr int reasonsShown = 10;
+
+// A cell a spreadsheet would take for a formula. Apostrophes already in front count too, so
+// that the apostrophe added on export is the only one taken off on import.
+bool looksLikeFormula(const QString& cell)
+{
+    qsizetype i = 0;
+    while (i < cell.size() && cell.at(i) == u'\'')
+        ++i;
+    return i < cell.size() && QStringView(u"=+-@\t\r").contains(cell.at(i));
+}
+
+QString neutralised(const QString& cell)
+{
+    return looksLikeFormula(cell) ? QLatin1Char('\'') + cell : cell;
+}
+
+QString restored(const QString& cell)
+{
+    return cell.startsWith(u'\'') && looksLikeFormula(cell) ? cell.mid(1) : cell;
+}
+
+// Whether the five fields give the entry back exactly; an entry without a title could not be
+// told from an empty row.
+bool fieldsKeepEntry(const QString& entry, const EntryFields& f)
+{
+    return !f.title.trimmed().isEmpty() && composeFields(f) == entry;
+}
 } // namespace
 
 QStringList collectionCsvHeader()
@@ -46,14 +76,34 @@ QList<QStringList> collectionCsvRows(const ConsoleProfile& profile, const QStrin
         if (entry.trimmed().isEmpty())
             continue;
         const EntryFields f = parseEntry(entry, profile);
-        rows.append({profile.tabCaption, f.title, f.publisher, f.note, f.condition});
+        rows.append({profile.tabCaption, f.title, f.publisher, f.note, f.condition,
+                     fieldsKeepEntry(entry, f) ? QString() : entry});
     }
     return rows;
 }
 
 QByteArray collectionCsvBytes(const QList<QStringList>& rows)
 {
-    return csvFileBytes(QList<QStringList>{collectionCsvHeader()} + rows);
+    const qsizetype columns = collectionCsvHeader().size();
+    const bool withEntry = std::any_of(rows.cbegin(), rows.cend(), [columns](const QStringList& row) {
+        return row.size() > columns && !row.at(columns).isEmpty();
+    });
+    QStringList header = collectionCsvHeader();
+    if (withEntry)
+        header << QStringLiteral("Entry");
+    QList<QStringList> records{header};
+    for (const QStringList& row : rows) {
+        QStringList cells;
+        for (qsizetype i = 0; i < header.size(); ++i)
+            cells << neutralised(row.value(i));
+        records << cells;
+    }
+    return csvFileBytes(records);
+}
+
+std::optional<QByteArray> readCsvFile(const QString& path, QString& error)
+{
+    return readUserFile(path, maxCsvFileSize, error);
 }
 
 QString ImportPlan::summary() const
@@ -70,7 +120,10 @@ QString ImportPlan::summary() const
             reasons << QStringLiteral("%1 more").arg(skipped.size() - reasonsShown);
         text += QStringLiteral(": ") + reasons.join(QStringLiteral("; "));
     }
-    return text + QLatin1Char(')');
+    text += QLatin1Char(')');
+    if (!warning.isEmpty())
+        text += QStringLiteral("\r\n\r\n") + warning;
+    return text;
 }
 
 ImportPlan planCsvImport(const ConsoleProfile& profile, const QStringList& existingEntries, const QByteArray& csv)
@@ -104,11 +157,15 @@ ImportPlan planCsvImport(const ConsoleProfile& profile, const QStringList& exist
     const int noteColumn = column(QStringLiteral("Note"));
     const int conditionColumn = column(QStringLiteral("Condition"));
     const int consoleColumn = column(QStringLiteral("Console"));
+    const int entryColumn = column(QStringLiteral("Entry"));
+    plan.warning = table.warning;
 
     const QSet<QString> existing(existingEntries.cbegin(), existingEntries.cend());
     for (qsizetype r = 1; r < table.records.size(); ++r) {
         const CsvRecord& record = table.records.at(r);
-        auto cell = [&](int c) { return c >= 0 && c < record.fields.size() ? oneLine(record.fields.at(c)) : QString(); };
+        auto cell = [&](int c) {
+            return c >= 0 && c < record.fields.size() ? oneLine(restored(record.fields.at(c))) : QString();
+        };
         auto skip = [&](const QString& reason) { plan.skipped.append({record.line, reason}); };
 
         bool extra = false;
@@ -126,6 +183,25 @@ ImportPlan planCsvImport(const ConsoleProfile& profile, const QStringList& exist
         f.title = cell(titleColumn);
         f.publisher = cell(publisherColumn);
         f.note = cell(noteColumn);
+        // The list's own line, when the fields beside it are still the ones it was exported with.
+        const QString exported = cell(entryColumn);
+        if (!exported.isEmpty()) {
+            const EntryFields was = parseEntry(exported, profile);
+            if (was.title == f.title && was.publisher == f.publisher && was.note == f.note
+                && matchConditionLabel(cell(conditionColumn), profile) == was.condition
+                && (was.condition.isEmpty() == cell(conditionColumn).trimmed().isEmpty())) {
+                const EncodeResult encoded = encodeCp1252(exported);
+                if (!encoded.ok) {
+                    skip(QStringLiteral("holds \"%1\", which the list cannot store").arg(encoded.badCharacter));
+                    continue;
+                }
+                if (existing.contains(exported))
+                    ++plan.alreadyInList;
+                else
+                    plan.entries.append(exported);
+                continue;
+            }
+        }
         if (f.title.trimmed().isEmpty()) {
             skip(QStringLiteral("has no title"));
             continue;

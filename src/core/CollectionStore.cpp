@@ -1,7 +1,9 @@
 #include "CollectionStore.h"
 
+#include "DataFileNames.h"
 #include "Folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,6 +81,41 @@ bool isLiveDataFile(const QString& path)
             if (target.compare(resolvedPath(live), cs) == 0)
                 return true;
     return false;
+}
+
+bool isDataFolderFile(const QString& path)
+{
+    if (isLiveDataFile(path))
+        return true;
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity cs = Qt::CaseSensitive;
+#endif
+    const QString folder = resolvedPath(dataFolder()) + QLatin1Char('/');
+    const QString target = resolvedPath(path);
+    if (!target.startsWith(folder, cs))
+        return false;
+    const QString name = target.mid(folder.size());
+    return isDataFileName(name) || name.endsWith(QStringLiteral(".journal")) || name.endsWith(QStringLiteral(".pending"))
+        || name.compare(QStringLiteral("Tallyvault.lock"), cs) == 0;
+}
+
+QString exportTargetProblem(const QString& path)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    if (isLiveDataFile(path))
+        return QCoreApplication::translate("CollectionStore",
+                                           "\"%1\" is one of Tallyvault's own games lists or notes files, which an "
+                                           "export must not replace. Nothing was saved: choose another name or folder.")
+            .arg(native);
+    if (isDataFolderFile(path))
+        return QCoreApplication::translate("CollectionStore",
+                                           "\"%1\" is one of Tallyvault's own data files (a backup, the backup "
+                                           "history, a journal or the lock), which an export must not replace. Nothing "
+                                           "was saved: choose another name or folder.")
+            .arg(native);
+    return {};
 }
 
 QString totalText(const ConsoleProfile& profile, qsizetype count)

@@ -22,6 +22,12 @@ WriteResult rewriteCollectionFile(const ConsoleProfile& profile, const Collectio
 // Whether a path names one of the live games lists or notes files of the data folder (through
 // a symbolic link too), which nothing but their own saves may replace.
 bool isLiveDataFile(const QString& path);
+// The same for every file the data folder keeps: the lists and notes, their backups, the backup
+// history, and the program's own journals and lock. No export or archive may be written there.
+bool isDataFolderFile(const QString& path);
+// Why an export, archive or spreadsheet may not be written at path (one of the data folder's
+// own files); empty when it may.
+QString exportTargetProblem(const QString& path);
 
 // "Total SMS Games 12".
 QString totalText(const ConsoleProfile& profile, qsizetype count);

@@ -2,6 +2,9 @@
 
 #include "TextEncoding.h"
 
+#include <QCoreApplication>
+#include <QStringDecoder>
+
 namespace tallyvault {
 
 namespace {
@@ -167,6 +170,7 @@ QChar detectCsvDelimiter(const QString& text)
 {
     int commas = 0;
     int semicolons = 0;
+    int tabs = 0;
     bool quoted = false;
     for (const QChar c : text) {
         if (c == u'"')
@@ -177,16 +181,73 @@ QChar detectCsvDelimiter(const QString& text)
             ++commas;
         else if (!quoted && c == u';')
             ++semicolons;
+        else if (!quoted && c == u'\t')
+            ++tabs;
     }
+    if (tabs > commas && tabs > semicolons)
+        return QLatin1Char('\t');
     return semicolons > commas ? QLatin1Char(';') : QLatin1Char(',');
 }
+
+namespace {
+bool isUtf8WithHighBytes(QByteArrayView line)
+{
+    bool high = false;
+    for (const char c : line)
+        high = high || static_cast<unsigned char>(c) >= 0x80;
+    if (!high)
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(line);
+    Q_UNUSED(decoded);
+    return !utf8.hasError();
+}
+
+// Each line as what it is: "PokÃ©mon" from a UTF-8 row in a Windows-1252 file helps nobody.
+QString decodeMixed(const QByteArray& bytes, QList<int>& utf8Lines)
+{
+    QString text;
+    text.reserve(bytes.size());
+    int line = 1;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        end = end < 0 ? bytes.size() : end + 1;
+        const QByteArrayView piece(bytes.constData() + start, end - start);
+        if (isUtf8WithHighBytes(piece)) {
+            utf8Lines.append(line);
+            text += QString::fromUtf8(piece);
+        } else {
+            text += decodeCp1252(piece.toByteArray());
+        }
+        start = end;
+        ++line;
+    }
+    return text;
+}
+} // namespace
 
 CsvTable readCsvBytes(const QByteArray& bytes)
 {
     // The list files' rule: well-formed UTF-8 (byte-order mark or not) is UTF-8; anything
     // else is Windows-1252, which can decode every byte.
-    const QString text = decodeListFile(bytes);
-    return parseCsv(text, detectCsvDelimiter(text));
+    QString text = decodeListFile(bytes);
+    QList<int> utf8Lines;
+    if (text == decodeCp1252(bytes))
+        text = decodeMixed(bytes, utf8Lines);
+    CsvTable table = parseCsv(text, detectCsvDelimiter(text));
+    if (table.ok && !utf8Lines.isEmpty()) {
+        QStringList lines;
+        for (qsizetype i = 0; i < utf8Lines.size() && i < 10; ++i)
+            lines << QString::number(utf8Lines.at(i));
+        if (utf8Lines.size() > 10)
+            lines << QStringLiteral("\u2026");
+        table.warning = QCoreApplication::translate("Csv", "The file mixes two character sets; these lines were "
+                                                           "read as UTF-8 and the rest as Windows-1252: %1. Check "
+                                                           "the accented letters of what is added.")
+                            .arg(lines.join(QStringLiteral(", ")));
+    }
+    return table;
 }
 
 } // namespace tallyvault

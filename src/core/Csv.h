@@ -23,6 +23,8 @@ struct CsvTable {
     QList<CsvRecord> records; // empty lines make none
     int errorLine = 0;
     QString error; // for the user, names the line
+    QString warning; // read, but something the user should check (the lines read as UTF-8 in a
+                     // file that is otherwise Windows-1252)
 };
 
 // Reads CSV text. Records end at CR LF, LF or a lone CR; quoted fields may hold any of them.
@@ -30,12 +32,15 @@ struct CsvTable {
 // the whole text unreadable: what follows it cannot be told apart reliably.
 CsvTable parseCsv(const QString& text, QChar delimiter);
 
-// Semicolon when the first record has more semicolons than commas outside quotes (as
-// spreadsheets write CSV where the comma is the decimal sign), comma otherwise.
+// Tab when the first record has more tabs than commas and semicolons outside quotes (a
+// tab-separated export); semicolon when it has more semicolons than commas (as spreadsheets
+// write CSV where the comma is the decimal sign); comma otherwise.
 QChar detectCsvDelimiter(const QString& text);
 
 // A CSV file's text: UTF-8 (with or without a byte-order mark) when the bytes are UTF-8,
-// Windows-1252 otherwise; then read with the detected delimiter.
+// Windows-1252 otherwise; then read with the detected delimiter. A file that mixes the two
+// (rows pasted together from two sources) is read line by line, each line as what it is,
+// and the table's warning names the lines read as UTF-8.
 CsvTable readCsvBytes(const QByteArray& bytes);
 
 } // namespace tallyvault

@@ -52,7 +52,8 @@ QString dataFolderProblem()
         return unusable(QStringLiteral("HOME is the relative path \"%1\"").arg(home));
 #endif
     const QString folder = dataFolder();
-    if (QDir::isRelativePath(folder) || folder.startsWith(QLatin1String("/Tallyvault")))
+    // "/", "//", "/./" or "/tmp/.." all put the folder at the top of the file system.
+    if (QDir::isRelativePath(folder) || QDir::cleanPath(folder) == QLatin1String("/Tallyvault"))
         return unusable(QStringLiteral("the data folder would be \"%1\"").arg(QDir::toNativeSeparators(folder)));
     return {};
 }

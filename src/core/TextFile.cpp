@@ -1,6 +1,7 @@
 #include "TextFile.h"
 
 #include "TextEncoding.h"
+#include "UserFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,37 +44,10 @@ QString writeFailure(const QString& path, const QSaveFile& file)
 }
 } // namespace
 
-// Only a regular file is read: opening a FIFO would wait for a writer for ever, and a device
-// such as /dev/zero never ends. The check follows symbolic links, so a link to a list is read.
+// Every read of a list, notes or backup file goes through the one guard for user files.
 std::optional<QByteArray> readFileBytes(const QString& path, QString& error)
 {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        error = failure(QStringLiteral("read"), path, QStringLiteral("it is not a regular file"));
-        return std::nullopt;
-    }
-    const auto tooBig = [&] {
-        error = failure(QStringLiteral("read"), path,
-                        QStringLiteral("it is larger than %1 MB, too big for a list or notes file").arg(maxListFileSize / (1024 * 1024)));
-        return std::nullopt;
-    };
-    if (info.size() > maxListFileSize)
-        return tooBig();
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        // The path may have been swapped since the check: what was opened is checked again.
-        if (file.isSequential()) {
-            error = failure(QStringLiteral("read"), path, QStringLiteral("it is not a regular file"));
-            return std::nullopt;
-        }
-        if (file.size() > maxListFileSize)
-            return tooBig();
-        QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            return bytes;
-    }
-    error = failure(QStringLiteral("read"), path, file.errorString());
-    return std::nullopt;
+    return readUserFile(path, maxListFileSize, error);
 }
 
 ReadResult readTextFile(const QString& path)
@@ -106,6 +80,7 @@ WriteResult writeFilesAtomic(const QList<FileBytes>& files)
     for (size_t i = 0; i < written.size(); ++i) {
         if (!written[i]->commit())
             return {false, failure(QStringLiteral("save"), files.at(qsizetype(i)).path, written[i]->errorString())};
+        rememberOwnWrite(files.at(qsizetype(i)).path);
     }
     return WriteResult::success();
 }

@@ -4,8 +4,13 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
+
+#ifdef Q_OS_LINUX
+#include <time.h>
+#endif
 
 namespace tallyvault {
 
@@ -18,8 +23,46 @@ QByteArray hashOf(const QByteArray& bytes)
 
 TrackedFile::Stamp stampOf(const QString& path)
 {
-    const QFileInfo info(path);
-    return {info.exists(), info.size(), info.lastModified(), info.metadataChangeTime()};
+    return fileStamp(path);
+}
+
+#ifdef Q_OS_LINUX
+qint64 coarseNowNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+#endif
+
+// Whether every later write will move the stamp, so that an equal stamp means unchanged. The
+// system dates a write by its clock's tick: a write within the tick of the one stamped may keep
+// every time, so the tick is waited out (a few milliseconds) and the stamp looked at again.
+bool laterWritesShow(const QString& path, const TrackedFile::Stamp& stamp)
+{
+    if (!stamp.exists || stamp.size < 0)
+        return false;
+    const qint64 newest = std::max(stamp.modifiedNs, stamp.changedNs);
+    constexpr qint64 second = 1000000000;
+#ifdef Q_OS_LINUX
+    // Whole seconds (two on FAT): writes cannot be told apart until well after.
+    if (stamp.modifiedNs % second == 0 && stamp.changedNs % second == 0)
+        return coarseNowNs() - newest > 5 * second / 2;
+    timespec resolution{};
+    clock_getres(CLOCK_REALTIME_COARSE, &resolution);
+    const qint64 tick = qint64(resolution.tv_sec) * second + resolution.tv_nsec;
+    if (tick > 20000000)
+        return false;
+    if (coarseNowNs() > newest)
+        return true;
+    const qint64 waitUntil = newest + tick + 1000000;
+    while (coarseNowNs() <= newest && coarseNowNs() < waitUntil)
+        QThread::usleep(500);
+    return coarseNowNs() > newest && stampOf(path) == stamp;
+#else
+    Q_UNUSED(path);
+    return QDateTime::currentMSecsSinceEpoch() * 1000000 - newest > 2 * second;
+#endif
 }
 
 // A dangling symbolic link is not a missing file: writing would replace the link.
@@ -36,20 +79,17 @@ std::optional<QByteArray> TrackedFile::readStamped(const QString& path, Stamp& s
     // its content instead of trusting a stamp that belongs to other bytes.
     const Stamp before = stampOf(path);
     std::optional<QByteArray> bytes = readFileBytes(path, error);
-    stamp = stampOf(path) == before ? before : Stamp{true, -1, {}, {}};
+    stamp = before;
+    if (stampOf(path) != before)
+        stamp.size = -1; // never equal to a stamp taken later
     return bytes;
 }
 
-void TrackedFile::remember(const Stamp& stamp, const QByteArray& hash)
+void TrackedFile::remember(const Stamp& stamp, const QByteArray& hash, const QString& path)
 {
     m_known = true;
     m_stamp = stamp;
-    // Times are kept to the millisecond (to seconds on some file systems): a change made
-    // within that tick of our read or write keeps both the size and the times. Until the
-    // tick is surely over, the content decides.
-    const QDateTime newest = std::max(stamp.modified, stamp.statusChanged);
-    if (!newest.isValid() || newest.msecsTo(QDateTime::currentDateTimeUtc()) < 2000)
-        m_stamp.size = -1;
+    m_stampTells = laterWritesShow(path, stamp);
     m_hash = hash;
     m_readError.clear();
 }
@@ -63,7 +103,7 @@ void TrackedFile::forgetOnFailedRead(const QString& error)
 ReadResult TrackedFile::read(const QString& path)
 {
     if (isAbsent(path)) {
-        remember(Stamp{}, hashOf({}));
+        remember(Stamp{}, hashOf({}), path);
         return {true, {}, {}};
     }
     Stamp stamp;
@@ -73,7 +113,7 @@ ReadResult TrackedFile::read(const QString& path)
         forgetOnFailedRead(error);
         return {false, {}, error};
     }
-    remember(stamp, hashOf(*bytes));
+    remember(stamp, hashOf(*bytes), path);
     return {true, decodeListFile(*bytes), {}};
 }
 
@@ -89,7 +129,7 @@ WriteResult TrackedFile::writeBytes(const QString& path, const QByteArray& bytes
 {
     const WriteResult w = writeBytesAtomic(path, bytes);
     if (w.ok)
-        remember(stampOf(path), hashOf(bytes));
+        remember(stampOf(path), hashOf(bytes), path);
     return w;
 }
 
@@ -97,7 +137,7 @@ TrackedFile::DiskState TrackedFile::check(const QString& path, ReadResult* curre
 {
     if (isAbsent(path))
         return m_known && !m_stamp.exists ? DiskState::Unchanged : DiskState::Missing;
-    if (m_known && m_stamp.exists && stampOf(path) == m_stamp)
+    if (m_known && m_stamp.exists && m_stampTells && stampOf(path) == m_stamp)
         return DiskState::Unchanged;
     Stamp stamp;
     QString error;
@@ -111,19 +151,20 @@ TrackedFile::DiskState TrackedFile::check(const QString& path, ReadResult* curre
     m_readError.clear();
     const QByteArray hash = hashOf(*bytes);
     if (m_known && hash == m_hash) {
-        remember(stamp, hash); // touched, not changed: the next check is cheap again
+        remember(stamp, hash, path); // touched, not changed: the next check is cheap again
         return DiskState::Unchanged;
     }
     if (current)
         *current = {true, decodeListFile(*bytes), {}};
     m_checkedStamp = stamp;
+    m_checkedPath = path;
     m_checkedBytes = std::move(*bytes);
     return DiskState::Changed;
 }
 
 void TrackedFile::adoptChecked()
 {
-    remember(m_checkedStamp, hashOf(m_checkedBytes));
+    remember(m_checkedStamp, hashOf(m_checkedBytes), m_checkedPath);
     m_checkedBytes.clear();
 }
 

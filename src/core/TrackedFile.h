@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TextFile.h"
+#include "UserFile.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -28,9 +29,10 @@ public:
     // The same for text the caller has encoded already.
     WriteResult writeBytes(const QString& path, const QByteArray& bytes);
 
-    // Size and times first; only when those differ are the bytes read and compared. When it
-    // is Changed (or Unreadable), `current` receives the text (or the reason), so callers need
-    // no second read.
+    // The file's identity (device, inode), size and times first; only when those cannot tell
+    // (they moved, or a change could hide within the file system's time stamp resolution) are
+    // the bytes read and compared. When it is Changed (or Unreadable), `current` receives the
+    // text (or the reason), so callers need no second read.
     DiskState check(const QString& path, ReadResult* current = nullptr);
     // The content the last check() read is what the program now holds (it took it over).
     void adoptChecked();
@@ -39,25 +41,22 @@ public:
     bool isUnreadable() const { return !m_readError.isEmpty(); }
     QString readError() const { return m_readError; }
 
-    struct Stamp {
-        bool exists = false;
-        qint64 size = -1;
-        QDateTime modified;
-        QDateTime statusChanged; // set by the system on every write or rename, never by a tool
-        bool operator==(const Stamp&) const = default;
-    };
+    using Stamp = FileStamp;
 
 private:
     std::optional<QByteArray> readStamped(const QString& path, Stamp& stamp, QString& error) const;
-    void remember(const Stamp& stamp, const QByteArray& hash);
+    void remember(const Stamp& stamp, const QByteArray& hash, const QString& path);
     void forgetOnFailedRead(const QString& error);
 
     bool m_known = false;
     Stamp m_stamp;
+    // Whether any later write would show in the stamp; when not, the next check compares bytes.
+    bool m_stampTells = false;
     QByteArray m_hash; // of the bytes: the same bytes always read as the same text
     QString m_readError;
     // What the last check() read, for adoptChecked().
     Stamp m_checkedStamp;
+    QString m_checkedPath;
     QByteArray m_checkedBytes;
 };
 

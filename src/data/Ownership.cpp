@@ -10,6 +10,7 @@ namespace tallyvault {
 
 Ownership::Ownership(const CatalogueIndex& catalogue, const QStringList& entries)
     : m_catalogue(&catalogue)
+    , m_entries(entries)
 {
     m_copies.resize(catalogue.rowCount());
     m_rowOfEntry.resize(entries.size());
@@ -35,7 +36,19 @@ Ownership::Ownership(const CatalogueIndex& catalogue, const QStringList& entries
     }
 }
 
-qsizetype Ownership::missingCount() const { return m_catalogue ? m_catalogue->gameCount() - m_owned : 0; }
+const EntrySearchIndex* Ownership::searchIndex() const
+{
+    if (!m_catalogue)
+        return nullptr;
+    if (!m_searchIndex)
+        m_searchIndex = std::make_shared<const EntrySearchIndex>(*m_catalogue, m_entries, m_rowOfEntry);
+    return m_searchIndex.get();
+}
+
+qsizetype Ownership::missingCount() const
+{
+    return m_catalogue ? m_catalogue->gameCount() - m_owned : 0;
+}
 
 QList<qsizetype> Ownership::missingRows() const
 {
@@ -48,31 +61,8 @@ QList<qsizetype> Ownership::missingRows() const
     return rows;
 }
 
-namespace {
-
-    // Every word somewhere in folded text; a number neither starts nor ends inside another
-    // number ("2" is not found in "32x" or "1992").
-    bool holdsEveryWord(QStringView folded, const QStringList& words)
-    {
-        for (const QString& w : words) {
-            const bool digitFirst = w.front().isDigit();
-            const bool digitLast = w.back().isDigit();
-            bool found = false;
-            for (qsizetype p = folded.indexOf(w); p >= 0 && !found; p = folded.indexOf(w, p + 1)) {
-                const qsizetype e = p + w.size();
-                found = !(digitFirst && p > 0 && folded.at(p - 1).isDigit())
-                    && !(digitLast && e < folded.size() && folded.at(e).isDigit());
-            }
-            if (!found)
-                return false;
-        }
-        return true;
-    }
-
-} // namespace
-
-SearchMatches searchCollection(
-    QStringView typed, const QStringList& entries, const Ownership& owned, qsizetype limit)
+SearchMatches searchCollection(QStringView typed, const QStringList& entries, const Ownership& owned,
+                               qsizetype limit)
 {
     SearchMatches found;
     const QStringList words = searchWords(typed);
@@ -93,21 +83,29 @@ SearchMatches searchCollection(
                 found.missingRows.append(row);
         }
     }
+    // By their text: through the list's search index when it is of these entries, else each
+    // folded as it is searched.
+    const EntrySearchIndex* index = owned.searchIndex();
+    const bool indexed = index && index->entryCount() == entries.size();
+    const std::vector<char> holding = indexed ? index->entriesHolding(words) : std::vector<char>();
+    QString folded;
     // The best `limit` entries by (place of their game, list position), kept in a heap
     // whose top is the worst kept: a short query finds most of a long list.
     using Hit = std::pair<qsizetype, qsizetype>;
     std::vector<Hit> best;
     const qsizetype byText = ranked.size();
-    // Folded as they are searched, into one buffer: a folded copy of every list would cost
-    // memory all the time.
-    QString folded;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const qsizetype row = owned.rowOfEntry(i);
         qsizetype place = row >= 0 && row < placeOfRow.size() ? placeOfRow.at(row) : -1;
         if (place < 0) {
-            foldTextInto(entries.at(i), folded);
-            if (!holdsEveryWord(folded, words))
-                continue;
+            if (indexed) {
+                if (!holding[size_t(i)])
+                    continue;
+            } else {
+                foldTextInto(entries.at(i), folded);
+                if (!EntrySearchIndex::holdsEveryWord(folded, words))
+                    continue;
+            }
             place = byText;
         }
         ++found.entryCount;

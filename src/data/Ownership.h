@@ -1,15 +1,19 @@
 #pragma once
 
 #include "CatalogueIndex.h"
+#include "EntrySearchIndex.h"
 
 #include <QList>
 #include <QStringList>
+
+#include <memory>
 
 namespace tallyvault {
 
 // What one list owns of its console's catalogue: built once per change of the list, each
 // entry matched once, so that "which rows do I own, how many copies" is a lookup.
-class Ownership {
+class Ownership
+{
 public:
     Ownership() = default;
     Ownership(const CatalogueIndex& catalogue, const QStringList& entries);
@@ -30,8 +34,15 @@ public:
     // Entries that own no row (blank lines left out), in list order.
     const QList<qsizetype>& entriesNotInCatalogue() const { return m_notInCatalogue; }
 
+    // The entries as matched, and ready for searching by their text: made on the first
+    // search after a change, so that a change costs no more than the matching.
+    const QStringList& entries() const { return m_entries; }
+    const EntrySearchIndex* searchIndex() const;
+
 private:
     const CatalogueIndex* m_catalogue = nullptr;
+    QStringList m_entries;
+    mutable std::shared_ptr<const EntrySearchIndex> m_searchIndex;
     QList<qsizetype> m_rowOfEntry;
     QList<int> m_copies;
     QList<qsizetype> m_ownedPerBlock;
@@ -52,8 +63,8 @@ struct SearchMatches {
     qsizetype entryCount = 0;
     qsizetype missingCount = 0;
 };
-SearchMatches searchCollection(
-    QStringView typed, const QStringList& entries, const Ownership& owned, qsizetype limit);
+SearchMatches searchCollection(QStringView typed, const QStringList& entries, const Ownership& owned,
+                               qsizetype limit);
 
 // "You own 12 of 114 catalogue games (10%)"; the percentage rounds down, so 100% means all.
 QString ownedLine(qsizetype owned, qsizetype games);

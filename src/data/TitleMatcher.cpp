@@ -12,330 +12,335 @@ namespace tallyvault {
 
 namespace {
 
-    const QChar fieldBar(u'|');
+const QChar fieldBar(u'|');
 
-    // A word of a text: its letters as written, and its normal form (a numeral's number), both
-    // in Tokens::chars; and what stood before it.
-    struct Word {
-        qsizetype from = 0;
-        qsizetype size = 0;
-        qsizetype normFrom = 0;
-        qsizetype normSize = 0;
-        bool tightBefore = false; // joined to the word before by punctuation alone ("X-Men")
-        bool tightAfter = false;
-        bool commaBefore = false;
-        bool subtitleBefore = false; // ":" or a dash between blanks stands before it
-        bool kept = true; // false for a "The" the key leaves out
+// A word of a text: its letters as written, and its normal form (a numeral's number), both
+// in Tokens::chars; and what stood before it.
+struct Word {
+    qsizetype from = 0;
+    qsizetype size = 0;
+    qsizetype normFrom = 0;
+    qsizetype normSize = 0;
+    bool tightBefore = false; // joined to the word before by punctuation alone ("X-Men")
+    bool tightAfter = false;
+    bool commaBefore = false;
+    bool subtitleBefore = false; // ":" or a dash between blanks stands before it
+    bool kept = true; // false for a "The" the key leaves out
+};
+
+// The words of a text, folded, in buffers a caller keeps: matching a long list allocates
+// nothing per entry.
+struct Tokens {
+    QString folded;
+    QString chars;
+    QVarLengthArray<Word, 24> words;
+    bool hasBar = false;
+    qsizetype mainWords = -1;
+    QStringView literal(const Word& w) const { return QStringView(chars).mid(w.from, w.size); }
+    QStringView normal(const Word& w) const { return QStringView(chars).mid(w.normFrom, w.normSize); }
+};
+
+bool isApostrophe(char16_t c)
+{
+    return c == u'\'' || c == u'`' || c == 0x00B4 || c == 0x02BC || c == 0x2019;
+}
+
+// Letters and digits make words; an apostrophe joins ("Meier's"), "&" is the word "and",
+// everything else separates.
+void tokenize(QStringView text, Tokens& t)
+{
+    t.chars.resize(0);
+    t.words.clear();
+    t.hasBar = false;
+    t.mainWords = -1;
+    foldTextInto(text, t.folded);
+    bool inWord = false;
+    bool sepAny = false, sepSpace = false, sepComma = false, sepColon = false, sepDash = false;
+    const auto startWord = [&](bool tight) {
+        Word w;
+        w.from = t.chars.size();
+        if (!t.words.isEmpty()) {
+            w.tightBefore = tight && sepAny && !sepSpace;
+            t.words.last().tightAfter = w.tightBefore;
+            w.commaBefore = sepComma;
+            w.subtitleBefore = sepColon || (sepDash && sepSpace);
+        }
+        t.words.append(w);
+        sepAny = sepSpace = sepComma = sepColon = sepDash = false;
     };
-
-    // The words of a text, folded, in buffers a caller keeps: matching a long list allocates
-    // nothing per entry.
-    struct Tokens {
-        QString folded;
-        QString chars;
-        QVarLengthArray<Word, 24> words;
-        bool hasBar = false;
-        qsizetype mainWords = -1;
-        QStringView literal(const Word& w) const { return QStringView(chars).mid(w.from, w.size); }
-        QStringView normal(const Word& w) const { return QStringView(chars).mid(w.normFrom, w.normSize); }
-    };
-
-    bool isApostrophe(char16_t c)
-    {
-        return c == u'\'' || c == u'`' || c == 0x00B4 || c == 0x02BC || c == 0x2019;
-    }
-
-    // Letters and digits make words; an apostrophe joins ("Meier's"), "&" is the word "and",
-    // everything else separates.
-    void tokenize(QStringView text, Tokens& t)
-    {
-        t.chars.resize(0);
-        t.words.clear();
-        t.hasBar = false;
-        t.mainWords = -1;
-        foldTextInto(text, t.folded);
-        bool inWord = false;
-        bool sepAny = false, sepSpace = false, sepComma = false, sepColon = false, sepDash = false;
-        const auto startWord = [&](bool tight) {
-            Word w;
-            w.from = t.chars.size();
-            if (!t.words.isEmpty()) {
-                w.tightBefore = tight && sepAny && !sepSpace;
-                t.words.last().tightAfter = w.tightBefore;
-                w.commaBefore = sepComma;
-                w.subtitleBefore = sepColon || (sepDash && sepSpace);
-            }
-            t.words.append(w);
-            sepAny = sepSpace = sepComma = sepColon = sepDash = false;
-        };
-        for (const QChar c : t.folded) {
-            const char16_t u = c.unicode();
-            if (c.isLetterOrNumber()) {
-                if (!inWord)
-                    startWord(true);
-                t.chars.append(c);
-                ++t.words.last().size;
-                inWord = true;
-                continue;
-            }
-            if (isApostrophe(u) || c.isMark())
-                continue;
-            inWord = false;
-            if (u == u'&') {
-                startWord(false);
-                t.chars.append(QLatin1String("and"));
-                t.words.last().size = 3;
-                sepAny = sepSpace = true; // "Batman&Robin" is three words, none tight
-                continue;
-            }
-            if (u == fieldBar)
-                t.hasBar = true;
-            sepAny = true;
-            if (c.isSpace())
-                sepSpace = true;
-            else if (u == u',')
-                sepComma = true;
-            else if (u == u':')
-                sepColon = true;
-            else if (u == u'-')
-                sepDash = true;
+    for (const QChar c : t.folded) {
+        const char16_t u = c.unicode();
+        if (c.isLetterOrNumber()) {
+            if (!inWord)
+                startWord(true);
+            t.chars.append(c);
+            ++t.words.last().size;
+            inWord = true;
+            continue;
         }
-        for (Word& w : t.words) {
-            w.normFrom = w.from;
-            w.normSize = w.size;
+        if (isApostrophe(u) || c.isMark())
+            continue;
+        inWord = false;
+        if (u == u'&') {
+            startWord(false);
+            t.chars.append(QLatin1String("and"));
+            t.words.last().size = 3;
+            sepAny = sepSpace = true; // "Batman&Robin" is three words, none tight
+            continue;
         }
+        if (u == fieldBar)
+            t.hasBar = true;
+        sepAny = true;
+        if (c.isSpace())
+            sepSpace = true;
+        else if (u == u',')
+            sepComma = true;
+        else if (u == u':')
+            sepColon = true;
+        else if (u == u'-')
+            sepDash = true;
     }
-
-    int romanValue(QStringView w)
-    {
-        static const char16_t* const numerals[]
-            = { u"ii", u"iii", u"iv", u"v", u"vi", u"vii", u"viii", u"ix", u"x" };
-        for (int i = 0; i < 9; ++i)
-            if (w == QStringView(numerals[i]))
-                return i + 2;
-        return 0;
+    for (Word& w : t.words) {
+        w.normFrom = w.from;
+        w.normSize = w.size;
     }
+}
 
-    bool isShortWord(QStringView w)
-    {
-        static const char16_t* const shortWords[] = { u"a", u"an", u"and", u"at", u"for", u"from", u"in",
-            u"of", u"on", u"the", u"to", u"vs", u"with" };
-        for (const char16_t* s : shortWords)
-            if (w == QStringView(s))
-                return true;
-        return false;
-    }
+int romanValue(QStringView w)
+{
+    static const char16_t* const numerals[]
+        = { u"ii", u"iii", u"iv", u"v", u"vi", u"vii", u"viii", u"ix", u"x" };
+    for (int i = 0; i < 9; ++i)
+        if (w == QStringView(numerals[i]))
+            return i + 2;
+    return 0;
+}
 
-    bool lettersOnly(QStringView w)
-    {
-        for (const QChar c : w)
-            if (!c.isLetter())
-                return false;
-        return !w.isEmpty();
-    }
+bool isShortWord(QStringView w)
+{
+    static const char16_t* const shortWords[]
+        = { u"a", u"an", u"and", u"at", u"for", u"from", u"in", u"of", u"on", u"the", u"to", u"vs", u"with" };
+    for (const char16_t* s : shortWords)
+        if (w == QStringView(s))
+            return true;
+    return false;
+}
 
-    // A word long enough for a typo to be forgiven: five letters, the other side four or more.
-    bool typoCandidate(QStringView w) { return w.size() >= 4 && lettersOnly(w); }
-
-    bool typoWords(QStringView a, QStringView b)
-    {
-        return std::max(a.size(), b.size()) >= 5 && typoCandidate(a) && typoCandidate(b)
-            && withinOneEdit(a, b);
-    }
-
-    // Turns tokens into a title's key: "The" at either end (or after a comma) left out, numerals
-    // as numbers, the main title's length.
-    void finishKey(Tokens& t)
-    {
-        const qsizetype n = t.words.size();
-        qsizetype kept = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            Word& w = t.words[i];
-            // "The Lost World", "Lost World, The" and "Lost World, The: Jurassic Park" alike.
-            if (n > 1 && t.literal(w) == u"the" && (i == 0 || i == n - 1 || w.commaBefore)) {
-                w.kept = false;
-                continue;
-            }
-            if (w.subtitleBefore && t.mainWords < 0 && kept > 0)
-                t.mainWords = kept;
-            ++kept;
-            // A numeral stands alone; the X of "X-Men" is a letter.
-            const int value = (w.tightBefore || w.tightAfter) ? 0 : romanValue(t.literal(w));
-            if (value) {
-                w.normFrom = t.chars.size();
-                t.chars.append(QString::number(value));
-                w.normSize = t.chars.size() - w.normFrom;
-            }
-        }
-    }
-
-    void appendJoined(const Tokens& t, QString& out, bool literal)
-    {
-        for (const Word& w : t.words)
-            if (w.kept)
-                out.append(literal ? t.literal(w) : t.normal(w));
-    }
-
-    struct KeyParts {
-        QStringList words;
-        QStringList literals;
-        qsizetype mainWords = -1;
-    };
-
-    KeyParts keyParts(const Tokens& t)
-    {
-        KeyParts k;
-        for (const Word& w : t.words) {
-            if (!w.kept)
-                continue;
-            k.words.append(t.normal(w).toString());
-            k.literals.append(t.literal(w).toString());
-        }
-        k.mainWords = t.mainWords;
-        return k;
-    }
-
-    KeyParts keyParts(QStringView title)
-    {
-        Tokens t;
-        tokenize(title, t);
-        finishKey(t);
-        return keyParts(t);
-    }
-
-    TitleKey toKey(const KeyParts& parts)
-    {
-        TitleKey key;
-        key.words = parts.words;
-        key.joined = parts.words.join(QString());
-        key.literal = parts.literals.join(QString());
-        key.mainWords = parts.mainWords;
-        return key;
-    }
-
-    // The longer list is the shorter with one short joining word inside it ("Alex Kidd in
-    // Miracle World" against "Alex Kidd Miracle World").
-    bool oneShortWordApart(const QStringList& longer, const QStringList& shorter)
-    {
-        if (longer.size() != shorter.size() + 1)
+bool lettersOnly(QStringView w)
+{
+    for (const QChar c : w)
+        if (!c.isLetter())
             return false;
-        for (qsizetype k = 1; k + 1 < longer.size(); ++k) {
-            if (!isShortWord(longer.at(k)))
-                continue;
-            bool same = true;
-            for (qsizetype i = 0; i < shorter.size() && same; ++i)
-                same = shorter.at(i) == longer.at(i < k ? i : i + 1);
-            if (same)
-                return true;
+    return !w.isEmpty();
+}
+
+// A word long enough for a typo to be forgiven: five letters, the other side four or more.
+bool typoCandidate(QStringView w)
+{
+    return w.size() >= 4 && lettersOnly(w);
+}
+
+bool typoWords(QStringView a, QStringView b)
+{
+    return std::max(a.size(), b.size()) >= 5 && typoCandidate(a) && typoCandidate(b) && withinOneEdit(a, b);
+}
+
+// Turns tokens into a title's key: "The" at either end (or after a comma) left out, numerals
+// as numbers, the main title's length.
+void finishKey(Tokens& t)
+{
+    const qsizetype n = t.words.size();
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        Word& w = t.words[i];
+        // "The Lost World", "Lost World, The" and "Lost World, The: Jurassic Park" alike.
+        if (n > 1 && t.literal(w) == u"the" && (i == 0 || i == n - 1 || w.commaBefore)) {
+            w.kept = false;
+            continue;
         }
+        if (w.subtitleBefore && t.mainWords < 0 && kept > 0)
+            t.mainWords = kept;
+        ++kept;
+        // A numeral stands alone; the X of "X-Men" is a letter.
+        const int value = (w.tightBefore || w.tightAfter) ? 0 : romanValue(t.literal(w));
+        if (value) {
+            w.normFrom = t.chars.size();
+            t.chars.append(QString::number(value));
+            w.normSize = t.chars.size() - w.normFrom;
+        }
+    }
+}
+
+void appendJoined(const Tokens& t, QString& out, bool literal)
+{
+    for (const Word& w : t.words)
+        if (w.kept)
+            out.append(literal ? t.literal(w) : t.normal(w));
+}
+
+struct KeyParts {
+    QStringList words;
+    QStringList literals;
+    qsizetype mainWords = -1;
+};
+
+KeyParts keyParts(const Tokens& t)
+{
+    KeyParts k;
+    for (const Word& w : t.words) {
+        if (!w.kept)
+            continue;
+        k.words.append(t.normal(w).toString());
+        k.literals.append(t.literal(w).toString());
+    }
+    k.mainWords = t.mainWords;
+    return k;
+}
+
+KeyParts keyParts(QStringView title)
+{
+    Tokens t;
+    tokenize(title, t);
+    finishKey(t);
+    return keyParts(t);
+}
+
+TitleKey toKey(const KeyParts& parts)
+{
+    TitleKey key;
+    key.words = parts.words;
+    key.joined = parts.words.join(QString());
+    key.literal = parts.literals.join(QString());
+    key.mainWords = parts.mainWords;
+    return key;
+}
+
+// The longer list is the shorter with one short joining word inside it ("Alex Kidd in
+// Miracle World" against "Alex Kidd Miracle World").
+bool oneShortWordApart(const QStringList& longer, const QStringList& shorter)
+{
+    if (longer.size() != shorter.size() + 1)
         return false;
+    for (qsizetype k = 1; k + 1 < longer.size(); ++k) {
+        if (!isShortWord(longer.at(k)))
+            continue;
+        bool same = true;
+        for (qsizetype i = 0; i < shorter.size() && same; ++i)
+            same = shorter.at(i) == longer.at(i < k ? i : i + 1);
+        if (same)
+            return true;
     }
+    return false;
+}
 
-    bool oneTypoApart(const QStringList& a, const QStringList& b)
-    {
-        if (a.size() != b.size())
+bool oneTypoApart(const QStringList& a, const QStringList& b)
+{
+    if (a.size() != b.size())
+        return false;
+    qsizetype differ = -1;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a.at(i) == b.at(i))
+            continue;
+        if (differ >= 0)
             return false;
-        qsizetype differ = -1;
-        for (qsizetype i = 0; i < a.size(); ++i) {
-            if (a.at(i) == b.at(i))
+        differ = i;
+    }
+    return differ >= 0 && typoWords(a.at(differ), b.at(differ));
+}
+
+QString withoutWord(const QStringList& words, qsizetype k)
+{
+    QString out;
+    for (qsizetype i = 0; i < words.size(); ++i)
+        if (i != k)
+            out += words.at(i);
+    return out;
+}
+
+QString maskedKey(const QStringList& words, qsizetype k)
+{
+    QString out;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (i)
+            out += u' ';
+        out += i == k ? QStringView(u"\u0001") : QStringView(words.at(i));
+    }
+    return out;
+}
+
+// A joined string and where its words start (and, at its end, that it ends).
+void joinWords(const QStringList& words, QString& joined, QByteArray& starts)
+{
+    joined.clear();
+    QList<qsizetype> at;
+    for (const QString& w : words) {
+        at.append(joined.size());
+        joined += w;
+    }
+    starts = QByteArray(joined.size() + 1, '\0');
+    for (qsizetype p : at)
+        starts[p] = 1;
+    starts[joined.size()] = 1;
+}
+
+// The best place of a typed word in a row's joined title: 0 whole words, 1 from a word's
+// start, 2 inside a word; -1 when none counts. A number neither starts nor ends inside
+// another number, and nothing but a whole word starts inside the block prefix.
+int bestPlace(QStringView hay, const QByteArray& starts, int prefixEnd, QStringView needle, bool digitFirst,
+              bool digitLast, bool& atStart)
+{
+    int best = -1;
+    if (needle.isEmpty())
+        return best;
+    for (qsizetype p = hay.indexOf(needle); p >= 0; p = hay.indexOf(needle, p + 1)) {
+        const qsizetype e = p + needle.size();
+        const bool wordStart = starts.at(p);
+        if (!wordStart && (p < prefixEnd || (digitFirst && hay.at(p - 1).isDigit())))
+            continue;
+        const bool wordEnd = starts.at(e);
+        if (digitLast && !wordEnd && hay.at(e).isDigit())
+            continue;
+        const int place = wordStart ? (wordEnd ? 0 : 1) : 2;
+        if (p == 0)
+            atStart = true;
+        if (best < 0 || place < best)
+            best = place;
+        if (best == 0)
+            break;
+    }
+    return best;
+}
+
+// The same with one typo: from a word's start outside the block prefix, over letters only.
+int typoPlace(QStringView hay, const QByteArray& starts, int prefixEnd, QStringView needle, bool& atStart)
+{
+    int best = -1;
+    const qsizetype n = needle.size();
+    for (qsizetype p = prefixEnd; p < hay.size(); ++p) {
+        if (!starts.at(p))
+            continue;
+        for (qsizetype len = n - 1; len <= n + 1; ++len) {
+            if (p + len > hay.size())
+                break;
+            const QStringView part = hay.mid(p, len);
+            if (!typoWords(part, needle))
                 continue;
-            if (differ >= 0)
-                return false;
-            differ = i;
-        }
-        return differ >= 0 && typoWords(a.at(differ), b.at(differ));
-    }
-
-    QString withoutWord(const QStringList& words, qsizetype k)
-    {
-        QString out;
-        for (qsizetype i = 0; i < words.size(); ++i)
-            if (i != k)
-                out += words.at(i);
-        return out;
-    }
-
-    QString maskedKey(const QStringList& words, qsizetype k)
-    {
-        QString out;
-        for (qsizetype i = 0; i < words.size(); ++i) {
-            if (i)
-                out += u' ';
-            out += i == k ? QStringView(u"\u0001") : QStringView(words.at(i));
-        }
-        return out;
-    }
-
-    // A joined string and where its words start (and, at its end, that it ends).
-    void joinWords(const QStringList& words, QString& joined, QByteArray& starts)
-    {
-        joined.clear();
-        QList<qsizetype> at;
-        for (const QString& w : words) {
-            at.append(joined.size());
-            joined += w;
-        }
-        starts = QByteArray(joined.size() + 1, '\0');
-        for (qsizetype p : at)
-            starts[p] = 1;
-        starts[joined.size()] = 1;
-    }
-
-    // The best place of a typed word in a row's joined title: 0 whole words, 1 from a word's
-    // start, 2 inside a word; -1 when none counts. A number neither starts nor ends inside
-    // another number, and nothing but a whole word starts inside the block prefix.
-    int bestPlace(QStringView hay, const QByteArray& starts, int prefixEnd, QStringView needle,
-        bool digitFirst, bool digitLast, bool& atStart)
-    {
-        int best = -1;
-        if (needle.isEmpty())
-            return best;
-        for (qsizetype p = hay.indexOf(needle); p >= 0; p = hay.indexOf(needle, p + 1)) {
-            const qsizetype e = p + needle.size();
-            const bool wordStart = starts.at(p);
-            if (!wordStart && (p < prefixEnd || (digitFirst && hay.at(p - 1).isDigit())))
-                continue;
-            const bool wordEnd = starts.at(e);
-            if (digitLast && !wordEnd && hay.at(e).isDigit())
-                continue;
-            const int place = wordStart ? (wordEnd ? 0 : 1) : 2;
+            const int place = starts.at(p + len) ? 0 : 1;
             if (p == 0)
                 atStart = true;
             if (best < 0 || place < best)
                 best = place;
-            if (best == 0)
-                break;
         }
-        return best;
     }
-
-    // The same with one typo: from a word's start outside the block prefix, over letters only.
-    int typoPlace(QStringView hay, const QByteArray& starts, int prefixEnd, QStringView needle, bool& atStart)
-    {
-        int best = -1;
-        const qsizetype n = needle.size();
-        for (qsizetype p = prefixEnd; p < hay.size(); ++p) {
-            if (!starts.at(p))
-                continue;
-            for (qsizetype len = n - 1; len <= n + 1; ++len) {
-                if (p + len > hay.size())
-                    break;
-                const QStringView part = hay.mid(p, len);
-                if (!typoWords(part, needle))
-                    continue;
-                const int place = starts.at(p + len) ? 0 : 1;
-                if (p == 0)
-                    atStart = true;
-                if (best < 0 || place < best)
-                    best = place;
-            }
-        }
-        return best;
-    }
+    return best;
+}
 
 } // namespace
 
-TitleKey titleKey(QStringView title) { return toKey(keyParts(title)); }
+TitleKey titleKey(QStringView title)
+{
+    return toKey(keyParts(title));
+}
 
 bool withinOneEdit(QStringView a, QStringView b)
 {
@@ -409,7 +414,7 @@ TitleMatcher::TitleMatcher(const CatalogueIndex& catalogue)
             const QStringView field = next < 0 ? body.mid(bar + 1) : body.mid(bar + 1, next - bar - 1);
             // "Acclaim/Fighting": the publisher before the genre counts alone too.
             for (const QStringView part :
-                { field, field.left(std::max<qsizetype>(0, field.indexOf(u'/'))) }) {
+                 { field, field.left(std::max<qsizetype>(0, field.indexOf(u'/'))) }) {
                 const QString k = titleKey(part).joined;
                 if (!k.isEmpty() && !r.publishers.contains(k))
                     r.publishers.append(k);
@@ -627,8 +632,8 @@ const TitleMatcher::Query& TitleMatcher::queryFor(QStringView typed) const
         for (TypedWord& w : q.words) {
             if (!typoCandidate(w.form))
                 continue;
-            w.typoAllowed = std::none_of(
-                m_rows.cbegin(), m_rows.cend(), [&](const Row& row) { return matchesExactly(row, w); });
+            w.typoAllowed = std::none_of(m_rows.cbegin(), m_rows.cend(),
+                                         [&](const Row& row) { return matchesExactly(row, w); });
             w.typoAllowedInText
                 = w.typoAllowed && std::none_of(m_rows.cbegin(), m_rows.cend(), [&](const Row& row) {
                       bool unused = false;
@@ -649,7 +654,7 @@ bool TitleMatcher::matchesExactly(const Row& row, const TypedWord& word) const
         return true;
     return !row.literal.isEmpty()
         && bestPlace(row.literal, row.literalStarts, row.prefixEnd, word.form, word.digitFirst,
-               word.digitLast, atStart)
+                     word.digitLast, atStart)
         >= 0;
 }
 
@@ -738,8 +743,8 @@ QList<qsizetype> TitleMatcher::findRows(QStringView typed, qsizetype limit, bool
     }
     const auto key = [](const Hit& h) {
         const Rank& r = h.rank;
-        return std::tie(
-            r.typos, r.inFields, r.midWord, r.missedShortWords, r.prefixOnly, r.notAtStart, r.words, h.slot);
+        return std::tie(r.typos, r.inFields, r.midWord, r.missedShortWords, r.prefixOnly, r.notAtStart,
+                        r.words, h.slot);
     };
     std::sort(hits.begin(), hits.end(), [&](const Hit& a, const Hit& b) { return key(a) < key(b); });
     if (limit >= 0 && hits.size() > limit)

@@ -32,8 +32,10 @@ bool withinOneEdit(QStringView a, QStringView b);
 class CatalogueIndex;
 
 // Relates typed and imported titles to a catalogue's game rows. The keys of every row are
-// worked out once, when the matcher is made; a keystroke only scans short strings.
-class TitleMatcher {
+// worked out once, when the matcher is made; a keystroke only scans short strings. One
+// thread at a time: find and rowMatches keep the last typed text parsed for the next call.
+class TitleMatcher
+{
 public:
     explicit TitleMatcher(const CatalogueIndex& catalogue);
     static const TitleMatcher& forConsole(const QString& code); // cached, like CatalogueIndex

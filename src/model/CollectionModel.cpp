@@ -1,5 +1,7 @@
 #include "CollectionModel.h"
 
+#include "BackupHistory.h"
+#include "Clock.h"
 #include "CollectionStore.h"
 #include "NewEntry.h"
 #include "TextEncoding.h"
@@ -95,7 +97,7 @@ CollectionModel::Result CollectionModel::add(const QString& entry, bool allowCop
     return result;
 }
 
-CollectionModel::Result CollectionModel::saveGames(const QString& typed, bool overwrite)
+CollectionModel::Result CollectionModel::saveGames(const QString& typed, bool overwrite, bool removing)
 {
     Result result;
     // The typed text, read as the file would read it, sorted and written in one go: a failed
@@ -121,6 +123,26 @@ CollectionModel::Result CollectionModel::saveGames(const QString& typed, bool ov
     }
     CollectionList updated = m_list;
     updated.fill(splitEntries(typed));
+    // Ctrl+A and Delete are two keys away from an empty list: a save that drops most of it is
+    // asked about, and what it drops stays restorable.
+    const qsizetype before = m_list.count();
+    const qsizetype dropped = before - updated.count();
+    if (dropped >= 10 && updated.count() * 2 < before) {
+        if (!removing) {
+            result.outcome = Outcome::RemovesMany;
+            result.removed = dropped;
+            result.total = before;
+            return result;
+        }
+        const WriteResult kept =
+            recordBackupGeneration(m_profile, Clock::now(), GenerationKind::BeforeSave, true, false);
+        if (!kept.ok) {
+            result.outcome = Outcome::WriteFailed;
+            result.error = kept.error + QStringLiteral("\r\n\r\nNothing was saved: the list as it was could not "
+                                                       "be kept first.");
+            return result;
+        }
+    }
     const QString text = joinEntries(updated.entries());
     const WriteResult written = m_games.write(gamesPath(), text);
     if (!written.ok) {

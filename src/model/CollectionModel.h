@@ -30,6 +30,7 @@ public:
         CannotStore,    // a character Windows-1252 cannot hold
         Duplicate,      // the game is in the list already
         WriteFailed,
+        RemovesMany,    // a hand save would drop more than half the list (and at least 10)
     };
     struct Result {
         Outcome outcome = Outcome::Written;
@@ -38,6 +39,8 @@ public:
         QString duplicateName;  // Duplicate: the game's name as the list holds it
         qsizetype insertedAt = -1; // add: the new entry's index in the list
         bool listReread = false;   // add: the list was taken from disk afresh first
+        qsizetype removed = 0;     // RemovesMany: entries the save would drop, of `total`
+        qsizetype total = 0;
         bool ok() const { return outcome == Outcome::Written; }
     };
 
@@ -53,8 +56,10 @@ public:
     // the question was open is kept.
     Result add(const QString& entry, bool allowCopy);
     // Writes typed text as the sorted list (or the notes as typed). Refused as
-    // ChangedOutside when the file changed on disk, unless overwrite.
-    Result saveGames(const QString& typed, bool overwrite);
+    // ChangedOutside when the file changed on disk, unless overwrite; as RemovesMany when it
+    // drops more than half of the list and at least ten entries, unless removing. A save that
+    // removes that much first keeps the list as it was as a generation of the backup history.
+    Result saveGames(const QString& typed, bool overwrite, bool removing = false);
     Result saveNotes(const QString& typed, bool overwrite);
 
     // A file checked against what was last read or written; Changed carries its text. Take

@@ -35,6 +35,12 @@ private slots:
     void planImport();
     void unusableFiles_data();
     void unusableFiles();
+    void everyEntryRoundTrips_data();
+    void everyEntryRoundTrips();
+    void formulaCellsNeutralised_data();
+    void formulaCellsNeutralised();
+    void editedCellsWinOverTheEntry();
+    void mixedCharacterSetsWarned();
 };
 
 void TestCollectionCsv::parseEntry_data()
@@ -221,6 +227,96 @@ void TestCollectionCsv::unusableFiles()
     QVERIFY(!plan.ok);
     QVERIFY(plan.entries.isEmpty());
     QVERIFY2(plan.error.contains(mentions), qPrintable(plan.error));
+}
+
+void TestCollectionCsv::everyEntryRoundTrips_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("typed without the bullet") << QStringList{"Zillion", "Wonder Boy | Sega"};
+    QTest::newRow("empty title") << QStringList{b, b + " | Sega | boxed", "| Sega"};
+    QTest::newRow("bullet without its blank") << QStringList{QString::fromUtf8("\u2022Zillion")};
+    QTest::newRow("empty field at the end") << QStringList{b + "Shinobi | ", b + "Shinobi | Sega | "};
+    QTest::newRow("empty publisher before the condition") << QStringList{b + "Shinobi |  | Cart Only"};
+    QTest::newRow("beside entries that need nothing") << QStringList{b + "Alex Kidd | Sega", "Zillion", b + "OutRun | Sega"};
+}
+
+// Export, then import into an empty list: every entry exactly, the odd ones included (an "Entry"
+// column carries them); imported again into the list it came from, nothing is added.
+void TestCollectionCsv::everyEntryRoundTrips()
+{
+    QFETCH(QStringList, entries);
+    const ConsoleProfile& profile = *profileByCode("SMS");
+    const QByteArray csv = collectionCsvBytes(collectionCsvRows(profile, entries));
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF" "Console,Title,Publisher,Note,Condition,Entry\r\n"));
+    const ImportPlan plan = planCsvImport(profile, {}, csv);
+    QVERIFY2(plan.ok, qPrintable(plan.error));
+    QCOMPARE(plan.entries, entries);
+    QVERIFY2(plan.skipped.isEmpty(), qPrintable(plan.summary()));
+    const ImportPlan again = planCsvImport(profile, entries, csv);
+    QCOMPARE(again.entries, QStringList());
+    QCOMPARE(again.alreadyInList, entries.size());
+}
+
+void TestCollectionCsv::formulaCellsNeutralised_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QByteArray>("cell"); // as the exported file holds it
+    QTest::newRow("=") << "=1+1" << QByteArray("'=1+1");
+    QTest::newRow("+") << "+SUM(A1)" << QByteArray("'+SUM(A1)");
+    QTest::newRow("-") << "-2+3" << QByteArray("'-2+3");
+    QTest::newRow("@") << "@SUM(1)" << QByteArray("'@SUM(1)");
+    QTest::newRow("a link") << "=HYPERLINK(\"http://x\",\"y\")" << QByteArray("\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\"");
+    QTest::newRow("tab") << "\tcmd" << QByteArray("'\tcmd");
+    QTest::newRow("an apostrophe of the user's own") << "'=2" << QByteArray("''=2");
+    QTest::newRow("an apostrophe before text stays as it is") << "'Tis Sonic" << QByteArray("'Tis Sonic");
+    QTest::newRow("a formula sign inside the text") << "Sonic = fast" << QByteArray("Sonic = fast");
+}
+
+// Opened in a spreadsheet, no cell runs as a formula; imported back, every title is exactly
+// what the list held.
+void TestCollectionCsv::formulaCellsNeutralised()
+{
+    QFETCH(QString, title);
+    QFETCH(QByteArray, cell);
+    const ConsoleProfile& profile = *profileByCode("GEN");
+    const QStringList entries{b + title + " | Sega", b + "Sonic | =cmd | -note | @x"};
+    const QByteArray csv = collectionCsvBytes(collectionCsvRows(profile, entries));
+    const QList<QByteArray> lines = csv.split('\n');
+    QVERIFY2(lines.at(1).startsWith("Genesis / 32x / CD," + cell + ","), lines.at(1).constData());
+    QVERIFY2(lines.at(2).startsWith("Genesis / 32x / CD,Sonic,'=cmd,'-note | @x"), lines.at(2).constData());
+    const ImportPlan plan = planCsvImport(profile, {}, csv);
+    QVERIFY2(plan.ok, qPrintable(plan.error));
+    QCOMPARE(plan.entries, entries);
+}
+
+// A cell changed in a spreadsheet is what the user wants: the row is made from the cells, not
+// from the entry exported beside them.
+void TestCollectionCsv::editedCellsWinOverTheEntry()
+{
+    const ConsoleProfile& profile = *profileByCode("SMS");
+    const QByteArray csv = "Console,Title,Publisher,Note,Condition,Entry\r\n"
+                           "Master System,Zillion,,,,Zillion\r\n"
+                           "Master System,Zillion II,Sega,,Cart Only,Zillion\r\n";
+    const ImportPlan plan = planCsvImport(profile, {}, csv);
+    QVERIFY2(plan.ok, qPrintable(plan.error));
+    QCOMPARE(plan.entries, (QStringList{"Zillion", b + "Zillion II | Sega | Cart Only"}));
+}
+
+// Rows pasted together from a UTF-8 and a Windows-1252 file: each line read as what it is, and
+// the summary says which lines were UTF-8.
+void TestCollectionCsv::mixedCharacterSetsWarned()
+{
+    const QByteArray csv = "Title,Publisher\r\nPok\xc3\xa9mon Snap,Nintendo\r\nCaf\xe9 Racer,Sega\r\n";
+    const ImportPlan plan = planCsvImport(*profileByCode("DC"), {}, csv);
+    QVERIFY2(plan.ok, qPrintable(plan.error));
+    QCOMPARE(plan.entries, (QStringList{b + QString::fromUtf8("Pok\u00e9mon Snap | Nintendo"),
+                                        b + QString::fromUtf8("Caf\u00e9 Racer | Sega")}));
+    QVERIFY2(plan.summary().endsWith("these lines were read as UTF-8 and the rest as Windows-1252: 2. Check the "
+                                     "accented letters of what is added."),
+             qPrintable(plan.summary()));
+    // A file all in one character set says nothing of the kind.
+    QVERIFY(planCsvImport(*profileByCode("DC"), {}, "Title\r\nCaf\xe9\r\n").warning.isEmpty());
+    QVERIFY(planCsvImport(*profileByCode("DC"), {}, "Title\r\nCaf\xc3\xa9\r\n").warning.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCollectionCsv)

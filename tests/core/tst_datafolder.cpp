@@ -35,6 +35,13 @@ void TestDataFolder::usableOnlyWhenAbsolute_data()
     QTest::newRow("relative HOME") << "sam" << "-" << "HOME is the relative path \"sam\"";
     QTest::newRow("HOME alone") << "/home/sam" << "-" << "";
     QTest::newRow("absolute XDG_DATA_HOME without HOME") << "-" << "/srv/lists" << "";
+    // Every spelling of the root is the root: the data folder would be /Tallyvault.
+    QTest::newRow("XDG_DATA_HOME /") << "/home/sam" << "/" << "the data folder would be";
+    QTest::newRow("XDG_DATA_HOME /./") << "/home/sam" << "/./" << "the data folder would be";
+    QTest::newRow("XDG_DATA_HOME //") << "/home/sam" << "//" << "the data folder would be";
+    QTest::newRow("XDG_DATA_HOME /tmp/..") << "/home/sam" << "/tmp/.." << "the data folder would be";
+    QTest::newRow("HOME / without XDG_DATA_HOME") << "/" << "-" << "";
+    QTest::newRow("a folder below the root") << "/home/sam" << "/srv/./lists/" << "";
 #endif
 }
 

@@ -1,3 +1,5 @@
+#include "DataArchive.h"
+#include "FolderSnapshot.h"
 #include "Journal.h"
 #include "TestEnvironment.h"
 
@@ -6,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -19,6 +22,21 @@ constexpr qsizetype notesSize = 16 * 1024 * 1024;
 QByteArray notes(char fill)
 {
     QByteArray bytes(notesSize, fill);
+    for (qsizetype i = 78; i < bytes.size(); i += 80) {
+        bytes[i] = '\r';
+        bytes[i + 1] = '\n';
+    }
+    return bytes;
+}
+
+// Notes that compress as little as typed text does (an archive refuses what compresses like a
+// zip bomb): random letters, in lines.
+QByteArray typedNotes(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(notesSize / 4, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char('a' + random.bounded(26));
     for (qsizetype i = 78; i < bytes.size(); i += 80) {
         bytes[i] = '\r';
         bytes[i + 1] = '\n';
@@ -49,6 +67,7 @@ class TestReliabilityRestore : public QObject
 private slots:
     void killedAtRandomIsWhollyOldOrNew_data();
     void killedAtRandomIsWhollyOldOrNew();
+    void killedWholeRestoreIsWhollyOldOrNew();
 };
 
 void TestReliabilityRestore::killedAtRandomIsWhollyOldOrNew_data()
@@ -118,6 +137,84 @@ void TestReliabilityRestore::killedAtRandomIsWhollyOldOrNew()
     }
     qInfo("%s of %lld bytes takes %lld ms; %d kills: %d left it old, %d new (%d finished at the next start)",
           qPrintable(op), qint64(old.notes.size()), whole, runs, seenOld, seenNew, finishedOnStart);
+}
+
+// The same for "Restore everything…": a child restores an archive of several consoles with big
+// notes and is killed at random; after the next start's recovery the data folder's files are
+// wholly as they were or wholly as the archive has them, and no new file is left anywhere.
+void TestReliabilityRestore::killedWholeRestoreIsWhollyOldOrNew()
+{
+    TestEnvironment env;
+    const QList<ArchiveFile> fresh{{"GEN.txt", "Sonic\r\nGunstar Heroes\r\n", {}},
+                                   {"GENstuff.txt", typedNotes(1), {}},
+                                   {"GENbackup.txt", "Sonic\r\n", {}},
+                                   {"Backups/GEN/2026-12-01 10-00-00/GENbackup.txt", "Altered Beast\r\n", {}},
+                                   {"SMS.txt", "Zillion\r\n", {}},
+                                   {"SMSstuff.txt", typedNotes(2), {}},
+                                   {"SAT.txt", "Nights\r\n", {}}};
+    QTemporaryDir out;
+    const QString zip = out.filePath("everything.zip");
+    const ZipBytes bytes = zipFiles(fresh);
+    QVERIFY2(bytes.ok, qPrintable(bytes.error));
+    TestEnvironment::writeBytes(zip, bytes.bytes);
+    const auto reset = [&] {
+        QDir(env.dataFolder()).removeRecursively();
+        TestEnvironment::writeBytes(env.path("GEN.txt"), "Vectorman\r\n");
+        TestEnvironment::writeBytes(env.path("GENstuff.txt"), notes('o'));
+        TestEnvironment::writeBytes(env.path("SMS.txt"), "Alex Kidd\r\n");
+        TestEnvironment::writeBytes(env.path("SMSstuff.txt"), notes('p'));
+        TestEnvironment::writeBytes(env.path("Backups/GEN/2026-11-01 10-00-00/GENbackup.txt"), "older\r\n");
+    };
+    // The data folder's own files, without the copies kept before a restore (made before the
+    // first file is replaced, and meant to stay).
+    const auto dataFiles = [&env] {
+        QMap<QString, QByteArray> files = test::folderSnapshot(env.dataFolder());
+        files.removeIf([](const auto& f) { return f.key().contains(QStringLiteral(" before restore/")); });
+        return files;
+    };
+    reset();
+    const QMap<QString, QByteArray> old = dataFiles();
+    QMap<QString, QByteArray> expected = old;
+    for (const ArchiveFile& f : fresh)
+        expected[f.name] = f.bytes;
+
+    const QString child = QCoreApplication::applicationDirPath() + QStringLiteral("/tallyvault_restore_child");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), qEnvironmentVariable("XDG_DATA_HOME"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(child, {QStringLiteral("everything"), zip});
+    QVERIFY(process.waitForFinished(60000));
+    const qint64 whole = clock.elapsed();
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+    QVERIFY(dataFiles() == expected);
+
+    constexpr int runs = 16;
+    int seenOld = 0;
+    int seenNew = 0;
+    for (int run = 0; run < runs; ++run) {
+        reset();
+        // Half the kills anywhere, half in the last fifth, where the files are put in place.
+        const qint64 from = run % 2 == 0 ? 0 : whole * 4 / 5;
+        const int delay = int(from + QRandomGenerator::global()->bounded(whole - from + 1));
+        process.start(child, {QStringLiteral("everything"), zip});
+        QVERIFY(process.waitForStarted());
+        QThread::msleep(ulong(delay));
+        process.kill();
+        process.waitForFinished(60000);
+        Journal(env.dataFolder()).recover();
+        const QMap<QString, QByteArray> now = dataFiles();
+        QStringList leftovers;
+        for (auto it = now.cbegin(); it != now.cend(); ++it)
+            if (it.key().contains(QStringLiteral(".pending")) || it.key().contains(QStringLiteral(".journal")))
+                leftovers << it.key();
+        QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QStringLiteral(", "))));
+        QVERIFY2(now == old || now == expected, qPrintable(QStringLiteral("run %1, killed after %2 ms").arg(run).arg(delay)));
+        (now == old ? seenOld : seenNew) += 1;
+    }
+    qInfo("a whole restore takes %lld ms; %d kills: %d left it old, %d new", whole, runs, seenOld, seenNew);
 }
 
 QTEST_GUILESS_MAIN(TestReliabilityRestore)

@@ -58,6 +58,7 @@ void TestSafekeeping::outsideChange_data()
     QTest::newRow("same size and time, other bytes") << "same size" << S::Changed << "c\r\nd\r\n";
     QTest::newRow("an entry added") << "append" << S::Changed << "b\r\na\r\nx\r\n";
     QTest::newRow("replaced by a rename") << "rename" << S::Changed << "new\r\n";
+    QTest::newRow("replaced by a rename, same size and time") << "rename same" << S::Changed << "a\r\nc\r\n";
     QTest::newRow("deleted") << "delete" << S::Missing << QString();
     QTest::newRow("a folder in its place") << "folder" << S::Unreadable << QString();
 }
@@ -86,6 +87,11 @@ void TestSafekeeping::outsideChange()
         TestEnvironment::writeBytes(path, "b\r\na\r\nx\r\n");
     } else if (change == "rename") {
         TestEnvironment::writeBytes(path + ".new", "new\r\n");
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(path + ".new", path));
+    } else if (change == "rename same") {
+        TestEnvironment::writeBytes(path + ".new", "a\r\nc\r\n");
+        keepTime(path + ".new", time);
         QVERIFY(QFile::remove(path));
         QVERIFY(QFile::rename(path + ".new", path));
     } else if (change == "delete") {

@@ -7,7 +7,10 @@
 using namespace tallyvault;
 
 namespace {
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString u(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
 // Rows of a small catalogue for what the real tables do not show: two rows of one title, two
 // titles one typo from a third spelling, a title two rows start with.
@@ -34,7 +37,8 @@ QStringList texts(const QString& code, const QList<qsizetype>& rows)
 }
 } // namespace
 
-class TestTitleMatcher : public QObject {
+class TestTitleMatcher : public QObject
+{
     Q_OBJECT
 private slots:
     void sameTitle_data();
@@ -50,6 +54,7 @@ private slots:
     void rowMatchesAgreesWithFind_data();
     void rowMatchesAgreesWithFind();
     void sonicListsTitlesThatStartSoFirst();
+    void findInTextReadsTheOtherFields();
 };
 
 void TestTitleMatcher::sameTitle_data()
@@ -244,10 +249,10 @@ void TestTitleMatcher::findRanks_data()
     QTest::addColumn<QStringList>("absent");
     QTest::newRow("mortal kombat 2") << u("mortal kombat 2")
                                      << QStringList { u("• Mortal Kombat II | Acclaim"),
-                                            u("• 32x Mortal Kombat II | Acclaim | 1995") }
+                                                      u("• 32x Mortal Kombat II | Acclaim | 1995") }
                                      << QStringList {}
                                      << QStringList { u("• Mortal Kombat 3 | Williams"),
-                                            u("• Mortal Kombat | Arena") };
+                                                      u("• Mortal Kombat | Arena") };
     QTest::newRow("phantasy star 2") << u("phantasy star 2") << QStringList { u("• Phantasy Star II | Sega") }
                                      << QStringList {}
                                      << QStringList { u("• Phantasy Star III: Generations of Doom | Sega") };
@@ -262,12 +267,12 @@ void TestTitleMatcher::findRanks_data()
                                << QStringList {} << QStringList { u("• Revenge of Shinobi, The | Sega") };
     QTest::newRow("spiderman") << u("spiderman") << QStringList { u("• Spider-Man | Acclaim") }
                                << QStringList { u("• 32x Spider-Man: Web of Fire | Sega | 1996"),
-                                      u("• Sega CD Spider-Man vs. The Kingpin | Sega"),
-                                      u("• Venom/Spider-Man: Separation Anxiety | Acclaim") }
+                                                u("• Sega CD Spider-Man vs. The Kingpin | Sega"),
+                                                u("• Venom/Spider-Man: Separation Anxiety | Acclaim") }
                                << QStringList {};
     QTest::newRow("xmen") << u("xmen") << QStringList { u("• X-Men | Sega") }
                           << QStringList { u("• X-Men 2: Clone Wars | Sega"),
-                                 u("• Spider-Man and the X-Men: Arcade's Revenge | Flying Edge") }
+                                           u("• Spider-Man and the X-Men: Arcade's Revenge | Flying Edge") }
                           << QStringList {};
     QTest::newRow("x-men typed with its hyphen")
         << u("x-men") << QStringList { u("• X-Men | Sega") } << QStringList {} << QStringList {};
@@ -284,9 +289,9 @@ void TestTitleMatcher::findRanks_data()
     QTest::newRow("2 is no part of 32x or 2000")
         << u("2") << QStringList {}
         << QStringList { u("• Streets of Rage 2 | Sega"), u("• Phantasy Star II | Sega"),
-               u("• X-Men 2: Clone Wars | Sega") }
+                         u("• X-Men 2: Clone Wars | Sega") }
         << QStringList { u("• 32x Doom | ID Software | 1994"),
-               u("• 32x Zaxxon's Motherbase 2000 | Sega | 1995") };
+                         u("• 32x Zaxxon's Motherbase 2000 | Sega | 1995") };
     QTest::newRow("the block prefix typed")
         << u("32x mortal") << QStringList { u("• 32x Mortal Kombat II | Acclaim | 1995") } << QStringList {}
         << QStringList { u("• Mortal Kombat II | Acclaim") };
@@ -348,6 +353,29 @@ void TestTitleMatcher::sonicListsTitlesThatStartSoFirst()
         if (ranked.at(i).startsWith(u("• Sonic")))
             QVERIFY2(i < aerobiz, qPrintable(ranked.at(i)));
     QVERIFY(ranked.first().startsWith(u("• Sonic")));
+}
+
+void TestTitleMatcher::findInTextReadsTheOtherFields()
+{
+    const TitleMatcher& matcher = TitleMatcher::forConsole("GEN");
+    // A publisher's word finds its games, only from the whole text.
+    QVERIFY(matcher.find(u("castlevania konami")).isEmpty());
+    QCOMPARE(texts("GEN", matcher.findInText(u("castlevania konami"))),
+             QStringList { u("• Castlevania: Bloodlines | Konami") });
+    // Titles holding the word come before rows whose publisher holds it.
+    const QList<qsizetype> sega = matcher.findInText(u("sega"));
+    QVERIFY(sega.size() > 100);
+    qsizetype byTitle = 0;
+    while (byTitle < sega.size() && matcher.rowMatches(sega.at(byTitle), u("sega")))
+        ++byTitle;
+    QVERIFY(byTitle > 0 && byTitle < sega.size());
+    for (qsizetype i = byTitle; i < sega.size(); ++i)
+        QVERIFY2(!matcher.rowMatches(sega.at(i), u("sega")), qPrintable(matcher.catalogue().text(sega.at(i))));
+    // Years, whole: "99" is in no year, "1994" is.
+    QVERIFY(matcher.findInText(u("doom 99")).isEmpty());
+    QCOMPARE(texts("GEN", matcher.findInText(u("doom 1994"))), QStringList { u("• 32x Doom | ID Software | 1994") });
+    for (qsizetype row : matcher.findInText(u("konami")))
+        QVERIFY(matcher.rowTextMatches(row, u("konami")) && !matcher.rowMatches(row, u("konami")));
 }
 
 QTEST_GUILESS_MAIN(TestTitleMatcher)

@@ -2,6 +2,7 @@
 // now, a hand save never writes over an outside change unasked, an unreadable file is never
 // replaced, and what cannot be stored is refused before anything is written.
 
+#include "BackupHistory.h"
 #include "CollectionModel.h"
 #include "ConsoleProfile.h"
 #include "TestEnvironment.h"
@@ -37,6 +38,7 @@ private slots:
     void handSaveOverOutsideChange();
     void unreadableIsNeverWritten();
     void cannotStoreNamesTheCharacter();
+    void saveThatRemovesMostIsAskedAndKept();
 };
 
 void TestCollectionModel::addKeepsOutsideChanges_data()
@@ -159,6 +161,36 @@ void TestCollectionModel::cannotStoreNamesTheCharacter()
     QVERIFY2(result.error.contains(QStringLiteral("\u65E5")) && result.error.contains(QLatin1String("line 2")),
              qPrintable(result.error));
     QCOMPARE(TestEnvironment::readBytes(path), QByteArray(b + "Shinobi\r\n"));
+}
+
+void TestCollectionModel::saveThatRemovesMostIsAskedAndKept()
+{
+    TestEnvironment env;
+    const QString path = env.path(QStringLiteral("SMS.txt"));
+    QByteArray twelve;
+    for (int i = 0; i < 12; ++i)
+        twelve += b + "Game " + QByteArray::number(10 + i) + "\r\n";
+    TestEnvironment::writeBytes(path, twelve);
+    CollectionModel model(sms());
+    model.fillList(model.readGames().text);
+
+    // Dropping 11 of 12 is asked about, and nothing is written until the answer.
+    const auto asked = model.saveGames(QStringLiteral("Game 10\r\n"), false);
+    QCOMPARE(asked.outcome, Outcome::RemovesMany);
+    QCOMPARE(asked.removed, qsizetype(11));
+    QCOMPARE(asked.total, qsizetype(12));
+    QCOMPARE(TestEnvironment::readBytes(path), twelve);
+
+    // Told to go on, the list as it was is kept as a generation that can be restored.
+    QCOMPARE(model.saveGames(QStringLiteral("Game 10\r\n"), false, true).outcome, Outcome::Written);
+    QCOMPARE(TestEnvironment::readBytes(path), QByteArray("Game 10\r\n"));
+    const BackupHistory history = readBackupHistory(sms());
+    QCOMPARE(history.generations.size(), qsizetype(1));
+    QCOMPARE(TestEnvironment::readBytes(history.generations.constFirst().folder + QStringLiteral("SMSbackup.txt")),
+             twelve);
+
+    // Removing fewer than ten, or not more than half, is an ordinary save.
+    QCOMPARE(model.saveGames(QString(), false).outcome, Outcome::Written);
 }
 
 QTEST_GUILESS_MAIN(TestCollectionModel)

@@ -28,8 +28,10 @@ inline QMap<QString, QByteArray> archiveContents(const QString& path)
     QMap<QString, QByteArray> files;
     if (!archive.ok)
         files[QStringLiteral("<refused>")] = archive.error.toUtf8();
-    for (const ArchiveFile& f : archive.files)
-        files[f.name] = f.bytes;
+    for (const ArchiveEntry& f : archive.files) {
+        QString error;
+        files[f.name] = readArchiveFile(path, f.name, error).value_or(error.toUtf8());
+    }
     return files;
 }
 

@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "Folders.h"
+#include "UserFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,9 @@ TestEnvironment::TestEnvironment()
     // the developer's own must not change what a test sees.
     qputenv("HOME", m_userHome.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (m_userHome.path() + QStringLiteral("/.config")).toLocal8Bit());
+    // Tests write the files they read a moment before: they are waited for as briefly as a
+    // file still being written can be told apart. The tests of the wait itself set their own.
+    setSettleTimeForTests(testSettleMs);
     // The title cards the program draws are kept in the cache folder: the test's own.
     qputenv("XDG_CACHE_HOME", (m_userHome.path() + QStringLiteral("/.cache")).toLocal8Bit());
 }
@@ -32,6 +36,10 @@ QString TestEnvironment::dataFolder() const
 
 QByteArray TestEnvironment::readBytes(const QString& path)
 {
+    // A FIFO would block the test and /dev/zero never end: special files are only named.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return QByteArray("<not a regular file>");
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray("<missing>");

@@ -6,6 +6,9 @@
 
 namespace tallyvault::test {
 
+// How long a test's files must be still before they are read (the program waits a second).
+constexpr int testSettleMs = 20;
+
 // Each test gets its own data folder (XDG_DATA_HOME) and finds the built assets.
 class TestEnvironment
 {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Look.h"
 #include "MainWindow.h"
 
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -16,6 +18,13 @@ T* child(const QWidget* root, const QString& name)
     if (!w)
         qFatal("no child %s", qPrintable(name));
     return w;
+}
+
+// A condition colour of the design as the view draws it: its hue, with a lightness that reads
+// on the view's background ("#rrggbb").
+inline QString drawnOn(const QPlainTextEdit* view, Rgb designed)
+{
+    return readableOn(toColor(designed), {view->palette().color(QPalette::Base)}).name();
 }
 
 // The coloured or bold runs that the view's highlighter laid on one line, as

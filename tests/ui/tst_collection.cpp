@@ -211,14 +211,15 @@ void TestCollection::colouredAsTyped()
 {
     Fixture f({{"GEN.txt", "\x95 Sonic | Sega | * Sealed *\r\n"}});
     auto* view = f.get<QPlainTextEdit>("RichTextBox2");
-    // Loaded: bars bold (colour unchanged), "Sealed" orange and bold, asterisks plain.
+    // Loaded: bars bold (colour unchanged), "Sealed" orange (as dark as white needs) and bold,
+    // asterisks plain.
     QCOMPARE(documentRuns(view->document()),
-             QStringList({"0:8:1:-:1", "0:15:1:-:1", "0:19:6:#ff8000:1"}));
+             QStringList({"0:8:1:-:1", "0:15:1:-:1", "0:19:6:" + drawnOn(view, 0xFF8000) + ":1"}));
     // Typing a keyword colours it at once.
     QTextCursor c(view->document());
     c.movePosition(QTextCursor::End);
     c.insertText("Cart & Box");
-    QVERIFY(documentRuns(view->document()).contains("1:0:10:#ffff00:1"));
+    QVERIFY(documentRuns(view->document()).contains("1:0:10:" + drawnOn(view, 0xFFFF00) + ":1"));
 }
 
 void TestCollection::feedbackTicks()

@@ -126,7 +126,7 @@ void TestColouring::typingInALongListColouredAtOnce()
     c.movePosition(QTextCursor::End);
     c.insertText("Cart & Box");
     // The window was never shown: the typed line is coloured all the same.
-    QCOMPARE(blockRuns(view->document()->lastBlock()), QStringList{"0:10:#ffff00:1"});
+    QCOMPARE(blockRuns(view->document()->lastBlock()), QStringList{"0:10:" + drawnOn(view, 0xFFFF00) + ":1"});
 }
 
 QTEST_MAIN(TestColouring)

@@ -215,7 +215,8 @@ void TestNotesBackup::restore()
                          : notesBackup ? QStringLiteral(" made on 12/13/2026 at 12:46 PM")
                                        : QString();
     QCOMPARE(warning.text, QStringLiteral("You're about to delete your lists and replace them with your backups") + madeOn
-                          + QStringLiteral(".\r\n\r\nTallyvault will now restore your backups."));
+                          + QStringLiteral(".\r\n\r\nTallyvault will now restore your backups.\r\n\r\n"
+                                           "Your current lists are kept as a backup you can restore."));
     QCOMPARE(warning.icon, Dialogs::Icon::Warning);
     QCOMPARE(warning.buttons, Dialogs::Buttons::OkCancel);
 

@@ -1,5 +1,7 @@
 #include "AboutTab.h"
 
+#include "AboutLayout.h"
+#include "DesignedGeometry.h"
 #include "Folders.h"
 #include "LinkLabel.h"
 #include "LinkOpener.h"
@@ -20,31 +22,27 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-// Frames and panes are placed in pixels measured from the top of the tab strip, whose
-// captions take 24 pixels: the tab is a fixed 96-dpi layout, like the rest of the window.
-constexpr int captions = 24;
+namespace layout = aboutlayout;
 
-QGroupBox* frame(QWidget* parent, const QString& caption, int x, int y, int w, int h)
+QGroupBox* frame(QWidget* parent, const QString& caption, const QRect& where, design::Follow follow)
 {
     auto* box = new QGroupBox(caption, parent);
     box->setObjectName(caption == QLatin1String("Update Notifier") ? QStringLiteral("FrameUpdate")
                                                                     : QStringLiteral("Frame") + caption);
-    box->setGeometry(x, y - captions, w, h);
+    design::place(box, where, follow);
     QPalette pal = box->palette();
-    pal.setColor(QPalette::WindowText, frameBlue());
+    pal.setColor(QPalette::WindowText, readableOn(frameBlue(), {pal.color(QPalette::Window)}));
     box->setPalette(pal);
     return box;
 }
 
-QPlainTextEdit* textBox(QWidget* parent, const QString& name, const QString& text, const QRect& place)
+QPlainTextEdit* textBox(QWidget* parent, const QString& name, const QString& text, const QRect& place,
+                        design::Follow follow)
 {
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(name);
-    box->setGeometry(place);
+    design::place(box, place, follow);
     box->setReadOnly(true);
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Text, Qt::black);
-    box->setPalette(pal);
     setPlainTextFromFile(box, text);
     return box;
 }
@@ -91,22 +89,23 @@ AboutTab::AboutTab(QWidget* parent)
 {
     setObjectName(QStringLiteral("AboutTab"));
 
-    auto* about = frame(this, QStringLiteral("About"), 8, 32, 337, 361);
-    auto* text = textBox(about, QStringLiteral("Text12"), aboutText(), QRect(8, 18, 321, 335));
-    setBackground(text, grey());
+    auto* about = frame(this, QStringLiteral("About"), layout::aboutFrame, design::growsTall);
+    auto* text = textBox(about, QStringLiteral("Text12"), aboutText(), layout::aboutText, design::growsTall);
+    setFieldLook(text, grey());
     text->setFocusPolicy(Qt::NoFocus); // read, not typed in: Tab passes it by
-    QFont sansSerif(QStringLiteral("MS Sans Serif"));
+    text->setAccessibleName(tr("About Tallyvault"));
+    QFont sansSerif = design::font(QStringLiteral("MS Sans Serif"), 8.25);
     sansSerif.setStyleHint(QFont::SansSerif);
-    sansSerif.setPointSizeF(8.25);
     text->setFont(sansSerif);
 
-    m_videoFrame = frame(this, QStringLiteral("Video"), 352, 32, 537, 361);
-    m_updateFrame = frame(this, QStringLiteral("Update Notifier"), 8, 400, 337, 73);
+    m_videoFrame = frame(this, QStringLiteral("Video"), layout::videoFrame, design::grows);
+    m_updateFrame = frame(this, QStringLiteral("Update Notifier"), layout::updateFrame, design::movesDown);
 
-    auto* donate = frame(this, QStringLiteral("Donate"), 352, 400, 537, 73);
-    auto* note = textBox(donate, QStringLiteral("Text14"), donateText(), QRect(8, 17, 392, 53));
+    auto* donate = frame(this, QStringLiteral("Donate"), layout::donateFrame, design::spansBottom);
+    auto* note = textBox(donate, QStringLiteral("Text14"), donateText(), layout::donateText, design::stays);
     note->setFrameShape(QFrame::NoFrame);
     note->setFocusPolicy(Qt::NoFocus);
+    note->setAccessibleName(tr("Donate"));
     // Four short lines in a low frame: no room for the usual inner margin.
     note->document()->setDocumentMargin(0);
     note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -115,9 +114,10 @@ AboutTab::AboutTab(QWidget* parent)
 
     auto* picture = new LinkLabel(QString(), donate);
     picture->setObjectName(QStringLiteral("Image5"));
-    picture->setPixmap(QPixmap(installPath(QStringLiteral("Images/donate.png"))));
-    picture->setGeometry(405, 22, 124, 44);
+    picture->setPixmap(design::scaled(QPixmap(installPath(QStringLiteral("Images/donate.png")))));
+    design::place(picture, layout::donatePicture, design::movesRight);
     picture->setToolTip(QStringLiteral("Click to Donate!"));
+    picture->setAccessibleName(tr("Donate"));
     connect(picture, &LinkLabel::clicked, this, [] { LinkOpener::open(donateUrl()); });
 }
 
@@ -131,16 +131,17 @@ void AboutTab::showEvent(QShowEvent* event)
 void AboutTab::createPanes()
 {
     m_panesCreated = true;
-    const auto pane = [](QGroupBox* parent, const QString& name, const QString& page, const QRect& place) {
+    const auto pane = [](QGroupBox* parent, const QString& name, const QString& page, const QRect& place,
+                         design::Follow follow) {
         auto* view = new PageView(parent);
         view->setObjectName(name);
         view->setAccessibleName(parent->title());
-        view->setGeometry(place);
+        design::place(view, place, follow);
         view->setUrl(webpanes::pageUrl(page));
         view->show();
     };
-    pane(m_videoFrame, QStringLiteral("WebBrowser2"), QStringLiteral("index.html"), QRect(8, 18, 521, 337));
-    pane(m_updateFrame, QStringLiteral("WebBrowser5"), QStringLiteral("update1.html"), QRect(8, 18, 321, 49));
+    pane(m_videoFrame, QStringLiteral("WebBrowser2"), QStringLiteral("index.html"), layout::videoPane, design::grows);
+    pane(m_updateFrame, QStringLiteral("WebBrowser5"), QStringLiteral("update1.html"), layout::updatePane, design::stays);
 }
 
 } // namespace tallyvault

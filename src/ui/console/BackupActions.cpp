@@ -46,7 +46,8 @@ void BackupActions::createBackup()
         return;
     }
     QStringList missing;
-    const WriteResult r = tallyvault::createBackup(m_profile, &missing);
+    QString historyProblem;
+    const WriteResult r = tallyvault::createBackup(m_profile, &missing, &historyProblem);
     setButtonLook(button, QStringLiteral("Create Backup"), buttonFace());
     if (!r.ok) {
         Dialogs::message(window(), r.error, Dialogs::Icon::Warning);
@@ -57,7 +58,10 @@ void BackupActions::createBackup()
         text += QStringLiteral("\r\n\r\n\"%1\" is missing, so it was not backed up; its earlier backup, if any, "
                                "was kept.")
                     .arg(QDir::toNativeSeparators(path));
-    Dialogs::message(window(), text, Dialogs::Icon::Information);
+    // The backup stands; only its dated copy for "Older backups…" is missing, and that is said.
+    if (!historyProblem.isEmpty())
+        text += QStringLiteral("\r\n\r\n") + historyProblem;
+    Dialogs::message(window(), text, historyProblem.isEmpty() ? Dialogs::Icon::Information : Dialogs::Icon::Warning);
 }
 
 void BackupActions::restoreFromBackup()

@@ -29,19 +29,26 @@ QString notesSize(qint64 bytes)
 BackupHistoryDialog::BackupHistoryDialog(ConsoleTab* tab)
     : QDialog(tab->window())
     , m_tab(tab)
-    , m_generations(backupGenerations(tab->profile()))
 {
+    const BackupHistory history = readBackupHistory(tab->profile());
+    m_generations = history.generations;
     setObjectName(QStringLiteral("BackupHistoryDialog"));
     setWindowTitle(QStringLiteral("Older backups - %1").arg(tab->profile().tabCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(420, 360);
 
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(m_generations.isEmpty()
-                                 ? QStringLiteral("There are no older backups yet: every \"Create Backup!\" keeps one.")
-                                 : QStringLiteral("The newest %1 backups are kept. Restoring one replaces your list "
-                                                  "and notes with it.").arg(keptGenerations),
-                             this);
+    // A history that cannot be read is said to be so, never shown as "no older backups yet".
+    QString introText = QStringLiteral("The newest %1 backups are kept. Restoring one replaces your list and notes "
+                                       "with it.").arg(keptGenerations);
+    if (!history.error.isEmpty())
+        introText = history.error;
+    else if (m_generations.isEmpty())
+        introText = QStringLiteral("There are no older backups yet: every \"Create Backup!\" keeps one.");
+    else if (m_generations.constFirst().kind != GenerationKind::Backup)
+        introText += QStringLiteral(" ") + tr("The lists as they were before a restore or a save are kept too, until "
+                                             "you make a backup of your own, and can be restored the same way.");
+    auto* intro = new QLabel(introText, this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
@@ -52,7 +59,9 @@ BackupHistoryDialog::BackupHistoryDialog(ConsoleTab* tab)
     m_list->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Games"), QStringLiteral("Notes")});
     for (const BackupGeneration& g : std::as_const(m_generations))
         m_list->addTopLevelItem(new QTreeWidgetItem(
-            QStringList{backupDateText(g.made), QString::number(g.games), notesSize(g.notesBytes)}));
+            QStringList{generationLabel(g), g.hasGames ? (g.games < 0 ? tr("unreadable") : QString::number(g.games))
+                                                       : tr("none"),
+                        notesSize(g.notesBytes)}));
     // Dates in full; the notes column takes what is left.
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_list->header()->setStretchLastSection(true);

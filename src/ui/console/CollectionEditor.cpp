@@ -1,5 +1,6 @@
 #include "CollectionEditor.h"
 
+#include "Announcer.h"
 #include "CollectionStore.h"
 #include "Dialogs.h"
 #include "Folders.h"
@@ -300,13 +301,15 @@ void CollectionEditor::addToCollection()
         updateTotal();
     }
     m_feedback->start();
+    Announcer::announce(m_c.addButton, m_c.addButton->text());
     for (QCheckBox* box : std::as_const(m_c.conditions))
         box->setChecked(false);
 }
 
-bool CollectionEditor::finishSave(bool games, const std::function<CollectionModel::Result(bool)>& save)
+bool CollectionEditor::finishSave(bool games, const std::function<CollectionModel::Result(bool, bool)>& save)
 {
-    CollectionModel::Result result = save(false);
+    bool overwrite = false;
+    CollectionModel::Result result = save(false, false);
     if (result.outcome == CollectionModel::Outcome::ChangedOutside) {
         const auto answer = Dialogs::message(
             window(),
@@ -320,7 +323,16 @@ bool CollectionEditor::finishSave(bool games, const std::function<CollectionMode
         }
         if (answer != Dialogs::Answer::Overwrite)
             return false;
-        result = save(true);
+        overwrite = true;
+        result = save(true, false);
+    }
+    if (result.outcome == CollectionModel::Outcome::RemovesMany) {
+        const auto answer = Dialogs::message(
+            window(), tr("Save and remove %1 of %2 games?").arg(result.removed).arg(result.total),
+            Dialogs::Icon::Warning, Dialogs::Buttons::SaveCancel);
+        if (answer != Dialogs::Answer::Save)
+            return false;
+        result = save(overwrite, true);
     }
     switch (result.outcome) {
     case CollectionModel::Outcome::Written:
@@ -336,21 +348,26 @@ bool CollectionEditor::finishSave(bool games, const std::function<CollectionMode
         showGames(result.text);
     else
         m_c.accessories->document()->setModified(false);
-    setButtonLook(games ? m_c.saveGamesButton : m_c.saveAccessoriesButton, QStringLiteral("Saved!!"), busyGreen());
+    QPushButton* button = games ? m_c.saveGamesButton : m_c.saveAccessoriesButton;
+    setButtonLook(button, QStringLiteral("Saved!!"), busyGreen());
     m_feedback->start();
+    Announcer::announce(button, button->text());
+    Announcer::announce(m_c.saveGamesButton, m_c.saveGamesButton->text());
     return true;
 }
 
 bool CollectionEditor::saveCollection()
 {
     const QString typed = viewText();
-    return finishSave(true, [this, typed](bool overwrite) { return m_model->saveGames(typed, overwrite); });
+    return finishSave(true, [this, typed](bool overwrite, bool removing) {
+        return m_model->saveGames(typed, overwrite, removing);
+    });
 }
 
 bool CollectionEditor::saveAccessories()
 {
     const QString typed = plainTextWithCrLf(m_c.accessories);
-    return finishSave(false, [this, typed](bool overwrite) { return m_model->saveNotes(typed, overwrite); });
+    return finishSave(false, [this, typed](bool overwrite, bool) { return m_model->saveNotes(typed, overwrite); });
 }
 
 // --- unsaved typing ---------------------------------------------------------------------------

@@ -89,7 +89,7 @@ private:
     // Shows a file's text in its page after the model took it over.
     void showFileText(bool games, const QString& text);
     // A hand save's answer from the model: asks about a change made outside and tries again.
-    bool finishSave(bool games, const std::function<CollectionModel::Result(bool)>& save);
+    bool finishSave(bool games, const std::function<CollectionModel::Result(bool, bool)>& save);
     void watchFiles();
 
     CollectionModel* m_model;

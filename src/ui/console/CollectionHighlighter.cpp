@@ -19,7 +19,7 @@ constexpr int uncoloured = -1; // also the state of every new block
 } // namespace
 
 QList<QTextLayout::FormatRange> conditionFormats(const ConsoleProfile& profile, const QString& line,
-                                                 QColor (*colourOf)(Rgb))
+                                                 const std::function<QColor(Rgb)>& colourOf)
 {
     QList<QTextLayout::FormatRange> formats;
     for (const StyledRun& run : resolveStyles(line.size(), highlightSpans(line, profile.highlightRules))) {
@@ -42,7 +42,26 @@ CollectionHighlighter::CollectionHighlighter(const ConsoleProfile& profile, QPla
 {
     connect(view->document(), &QTextDocument::contentsChange, this, &CollectionHighlighter::contentsChange);
     view->viewport()->installEventFilter(this);
+    view->installEventFilter(this);
     contentsChange(0, 0, view->document()->characterCount());
+}
+
+QColor CollectionHighlighter::drawnColour(Rgb designed)
+{
+    auto it = m_drawn.constFind(designed);
+    if (it == m_drawn.cend())
+        it = m_drawn.insert(designed, readableOn(toColor(designed), {m_view->palette().color(QPalette::Base)}));
+    return *it;
+}
+
+void CollectionHighlighter::paletteChanged()
+{
+    // Another desktop theme: every line is coloured again, the shown ones now, the rest as
+    // they come into view.
+    m_drawn.clear();
+    for (QTextBlock block = m_view->document()->begin(); block.isValid(); block = block.next())
+        block.setUserState(uncoloured);
+    m_view->viewport()->update();
 }
 
 void CollectionHighlighter::rehighlight()
@@ -56,6 +75,8 @@ bool CollectionHighlighter::eventFilter(QObject* watched, QEvent* event)
     // Just before the view paints: every line it is about to show gets its colours.
     if (event->type() == QEvent::Paint && watched == m_view->viewport())
         colourShownBlocks();
+    else if (event->type() == QEvent::PaletteChange && watched == m_view)
+        paletteChanged();
     return false;
 }
 
@@ -93,7 +114,8 @@ void CollectionHighlighter::colourShownBlocks()
 void CollectionHighlighter::colourBlock(const QTextBlock& block)
 {
     const QString text = block.text();
-    const QList<QTextLayout::FormatRange> ranges = conditionFormats(m_profile, text, toColor);
+    const QList<QTextLayout::FormatRange> ranges =
+        conditionFormats(m_profile, text, [this](Rgb designed) { return drawnColour(designed); });
     QTextBlock target = block;
     target.setUserState(coloured);
     QTextLayout* layout = block.layout();

@@ -2,8 +2,11 @@
 
 #include "ConsoleProfile.h"
 
+#include <QHash>
 #include <QObject>
 #include <QTextLayout>
+
+#include <functional>
 
 class QPlainTextEdit;
 class QTextBlock;
@@ -11,9 +14,9 @@ class QTextBlock;
 namespace tallyvault {
 
 // The bold bars and coloured condition words of one line, in the colours `colourOf` gives
-// (the screen's own, or darker ones for paper).
+// (made to read on the view's background, or darker ones for paper).
 QList<QTextLayout::FormatRange> conditionFormats(const ConsoleProfile& profile, const QString& line,
-                                                 QColor (*colourOf)(Rgb));
+                                                 const std::function<QColor(Rgb)>& colourOf);
 
 // Colours the condition words and bolds every bar of a games view, from the profile's six
 // rules. No keyword spans a line break, so each line is coloured on its own. A small edit
@@ -28,6 +31,9 @@ public:
 
     // Colours every line now, shown or not.
     void rehighlight();
+    // A condition colour of the design as this view draws it: hue kept, lightness made to read
+    // on the view's background (as designed on a light one where it reads already).
+    QColor drawnColour(Rgb designed);
 
     // Edits spanning up to this many lines are coloured as they happen.
     static constexpr int colourAtOnceLines = 256;
@@ -39,10 +45,12 @@ private:
     void contentsChange(int from, int removed, int added);
     void colourBlock(const QTextBlock& block);
     void colourShownBlocks();
+    void paletteChanged();
 
     const ConsoleProfile& m_profile;
     QPlainTextEdit* m_view;
     bool m_colouring = false;
+    QHash<Rgb, QColor> m_drawn; // for the view's current background
 };
 
 } // namespace tallyvault

@@ -1,9 +1,11 @@
 #include "ConsoleSearch.h"
 
 #include "ConsoleTab.h"
+#include "ConsoleWants.h"
 #include "FindBar.h"
 #include "MissingPage.h"
 #include "PickerSearch.h"
+#include "ShortcutText.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -22,6 +24,8 @@ ConsoleSearch::ConsoleSearch(ConsoleTab* tab, const Parts& parts)
     , m_ownership(m_catalogue, {})
 {
     setObjectName(QStringLiteral("ConsoleSearch"));
+    m_wants = new ConsoleWants(tab->profile(), this);
+    m_wants->follow(m_ownership);
     m_pickerSearch = new PickerSearch(this, parts.picker, parts.selectPage);
     m_missing = new MissingPage(this, parts.listStrip);
     m_gamesFind = new FindBar(parts.gamesView, QStringLiteral("Find in your games"));
@@ -31,9 +35,10 @@ ConsoleSearch::ConsoleSearch(ConsoleTab* tab, const Parts& parts)
     auto* findButton = new QToolButton;
     findButton->setObjectName(QStringLiteral("FindButton"));
     findButton->setText(QStringLiteral("Find"));
-    findButton->setToolTip(QStringLiteral("Find in this list (Ctrl+F)"));
+    findButton->setToolTip(withShortcut(tr("Find in this list"), QKeySequence::Find));
+    findButton->setAccessibleName(tr("Find in this list"));
     findButton->setAutoRaise(true);
-    findButton->setFocusPolicy(Qt::NoFocus);
+    findButton->setFocusPolicy(Qt::TabFocus);
     parts.listStrip->setCornerWidget(findButton, Qt::TopRightCorner);
     connect(findButton, &QToolButton::clicked, this, &ConsoleSearch::openFind);
 
@@ -46,6 +51,8 @@ ConsoleSearch::ConsoleSearch(ConsoleTab* tab, const Parts& parts)
 void ConsoleSearch::refresh()
 {
     m_ownership = Ownership(m_catalogue, m_tab->collectionList().entries());
+    // Added, imported or typed in: a game now owned is no longer hunted for.
+    m_wants->follow(m_ownership);
     emit ownershipChanged();
 }
 

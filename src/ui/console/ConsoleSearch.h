@@ -12,6 +12,7 @@ class QWidget;
 namespace tallyvault {
 
 class ConsoleTab;
+class ConsoleWants;
 class FindBar;
 class MissingPage;
 class PickerSearch;
@@ -35,9 +36,12 @@ public:
     ConsoleTab* tab() const { return m_tab; }
     const CatalogueIndex& catalogue() const { return m_catalogue; }
     const Ownership& ownership() const { return m_ownership; }
+    // The console's want list, kept clear of games the list owns.
+    ConsoleWants* wants() const { return m_wants; }
 
     // Sets the picker to a catalogue row just as a pick from its list does.
     void pickRow(qsizetype row);
+    QComboBox* picker() const { return m_parts.picker; }
     // Shows "Your Games" with the entry's line selected; false when the view no longer has it.
     bool showEntry(qsizetype entry);
     // Ctrl+F: the find bar of the notes when they are shown, else of "Your Games".
@@ -57,6 +61,7 @@ private:
     Parts m_parts;
     const CatalogueIndex& m_catalogue;
     Ownership m_ownership;
+    ConsoleWants* m_wants = nullptr;
     PickerSearch* m_pickerSearch = nullptr;
     MissingPage* m_missing = nullptr;
     FindBar* m_gamesFind = nullptr;

@@ -1,13 +1,17 @@
 #include "ConsoleTab.h"
 
+#include "Accessibility.h"
 #include "BackupActions.h"
 #include "BoxArtCountLabel.h"
 #include "BoxArtViewer.h"
 #include "CollectionEditor.h"
 #include "CollectionHighlighter.h"
 #include "Clock.h"
+#include "ConsoleLayout.h"
+#include "ConditionGroup.h"
 #include "ConsoleSearch.h"
 #include "DataTransfer.h"
+#include "DesignedGeometry.h"
 #include "Folders.h"
 #include "FunFactsPage.h"
 #include "GameCatalogue.h"
@@ -18,6 +22,7 @@
 #include "PrintExport.h"
 #include "ResourceLinks.h"
 #include "SaveFeedback.h"
+#include "ShortcutText.h"
 #include "UnsavedTyping.h"
 
 #include <QCheckBox>
@@ -33,27 +38,25 @@
 
 namespace tallyvault {
 
-namespace {
-// Positions in the layout are measured from the top of each tab strip, tab captions
-// included; widgets here are placed on the strip's page, below its captions.
-constexpr int mainCaptions = 24;
-constexpr int innerCaptions = 21;
+namespace layout = consolelayout;
 
+namespace {
 template <typename W>
-W* make(QWidget* parent, const QString& name, int x, int y, int w, int h)
+W* make(QWidget* parent, const QString& name, const QRect& where, design::Follow follow = design::stays)
 {
     auto* widget = new W(parent);
     widget->setObjectName(name);
-    widget->setGeometry(x, y, w, h);
+    design::place(widget, where, follow);
     return widget;
 }
 
-QPlainTextEdit* helpBox(QWidget* parent, const QString& text, int x, int y, int w, int h)
+QPlainTextEdit* helpBox(QWidget* parent, const QString& text, const QRect& where)
 {
-    auto* box = make<QPlainTextEdit>(parent, QString(), x, y, w, h);
+    auto* box = make<QPlainTextEdit>(parent, QString(), where);
     box->setReadOnly(true);
     // Something to read, not to type in: Tab passes it by.
     box->setFocusPolicy(Qt::NoFocus);
+    box->setTabChangesFocus(true);
     box->setFrameShape(QFrame::NoFrame);
     // Wrapped to the designed box in whatever font the system has; a scroll bar only when
     // the text is longer than the box.
@@ -79,26 +82,32 @@ ConsoleTab::ConsoleTab(CollectionModel* model, SaveFeedback* feedback, UnsavedTy
     m_model->setObjectName(e.collectionList);
 
     const QSize art = profile.boxArtSize;
-    auto* header = make<QLabel>(this, e.header, 8, 32 - mainCaptions, 372, art.height());
-    header->setPixmap(QPixmap(installPath(QStringLiteral("Images/header-%1.png").arg(profile.code))));
-    m_boxArt = make<QLabel>(this, e.boxArt, 382, 32 - mainCaptions, art.width(), art.height());
+    auto* header = make<QLabel>(this, e.header, QRect(layout::header, QSize(layout::headerWidth, art.height())));
+    header->setPixmap(design::scaled(QPixmap(installPath(QStringLiteral("Images/header-%1.png").arg(profile.code)))));
+    m_boxArt = make<QLabel>(this, e.boxArt, QRect(layout::boxArt, art));
+    header->setAccessibleName(profile.tabCaption);
     m_boxArt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_boxArt->setPixmap(previewPlaceholder(profile));
+    m_boxArt->setAccessibleName(tr("Box art"));
+    m_boxArt->setPixmap(design::scaled(previewPlaceholder(profile)));
 
-    auto* selectStrip = make<QTabWidget>(this, QStringLiteral("SelectStrip"), 8, 136 - mainCaptions, 441, 169);
+    auto* selectStrip = make<QTabWidget>(this, QStringLiteral("SelectStrip"), layout::selectStrip);
     auto* selectPage = new QWidget;
     // One caption spans the strip, its second phrase standing over the note box.
     selectStrip->tabBar()->setUsesScrollButtons(false);
     selectStrip->tabBar()->setElideMode(Qt::ElideNone);
-    selectStrip->addTab(selectPage, QStringLiteral("Select Your Game") + QString(71, QLatin1Char(' '))
+    selectStrip->addTab(selectPage, QStringLiteral("Select Your Game") + QString(layout::captionGapBlanks, QLatin1Char(' '))
                                         + QStringLiteral("Optional Information"));
     buildSelectStrip(selectPage);
+    selectStrip->setAccessibleName(tr("Select your game"));
 
-    auto* editStrip = make<QTabWidget>(this, QStringLiteral("EditStrip"), 8, 312 - mainCaptions, 441, 153);
+    auto* editStrip = make<QTabWidget>(this, QStringLiteral("EditStrip"), layout::editStrip);
     buildEditStrip(editStrip);
+    editStrip->setAccessibleName(tr("Custom edit and resources"));
 
-    auto* listStrip = make<QTabWidget>(this, QStringLiteral("ListStrip"), 456, 32 - mainCaptions, 432, 415);
+    // The list and its pages take whatever room the window has beyond its designed size.
+    auto* listStrip = make<QTabWidget>(this, QStringLiteral("ListStrip"), layout::listStrip, design::grows);
     buildListStrip(listStrip);
+    listStrip->setAccessibleName(tr("Your lists"));
     // Ctrl+S saves whichever of the two editable pages is showing. The shortcut belongs to
     // the window, but only the console tab on show answers it.
     auto* save = new QShortcut(QKeySequence::Save, this);
@@ -109,14 +118,14 @@ ConsoleTab::ConsoleTab(CollectionModel* model, SaveFeedback* feedback, UnsavedTy
             m_editor->saveAccessories();
     });
 
-    auto* printButton = make<QPushButton>(this, e.printButton, 456, 445 - mainCaptions, 217, 19);
+    auto* printButton = make<QPushButton>(this, e.printButton, layout::printButton, {0, 1, 0.5, 1});
     setButtonLook(printButton, QStringLiteral("Print"), grey());
-    auto* exportButton = make<QPushButton>(this, e.exportButton, 672, 445 - mainCaptions, 217, 19);
+    auto* exportButton = make<QPushButton>(this, e.exportButton, layout::exportButton, {0.5, 1, 1, 1});
     setButtonLook(exportButton, QStringLiteral("Save To Phone / PC"), grey());
     connect(printButton, &QPushButton::clicked, this, &ConsoleTab::print);
     connect(exportButton, &QPushButton::clicked, this, &ConsoleTab::exportToFile);
 
-    m_feedbackBar = make<QProgressBar>(this, e.feedbackBar, 8, 470 - mainCaptions, 881, 9);
+    m_feedbackBar = make<QProgressBar>(this, e.feedbackBar, layout::feedbackBar, design::spansBottom);
     m_feedbackBar->setRange(0, 100);
     m_feedbackBar->setValue(0);
     m_feedbackBar->setTextVisible(false);
@@ -135,15 +144,14 @@ ConsoleTab::ConsoleTab(CollectionModel* model, SaveFeedback* feedback, UnsavedTy
 void ConsoleTab::buildSelectStrip(QWidget* page)
 {
     const ConsoleElements& e = m_profile.elements;
-    const int dy = innerCaptions;
 
-    m_picker = make<QComboBox>(page, e.picker, 8, 24 - dy, 295, 21);
+    m_picker = make<QComboBox>(page, e.picker, layout::picker);
     m_picker->setEditable(true);
-    m_picker->setAccessibleName(QStringLiteral("Select your game"));
+    Accessibility::nameComboBox(m_picker, QStringLiteral("Select your game"));
     m_picker->setInsertPolicy(QComboBox::NoInsert);
     m_picker->setCompleter(nullptr);
     m_picker->setMaxVisibleItems(20);
-    setBackground(m_picker, grey());
+    setFieldLook(m_picker, grey());
     const GameCatalogue& catalogue = GameCatalogue::forConsole(m_profile.code);
     m_picker->addItems(catalogue.texts().mid(0, catalogue.builtInRowCount()));
     m_picker->setCurrentIndex(-1);
@@ -156,51 +164,52 @@ void ConsoleTab::buildSelectStrip(QWidget* page)
     // After a pick the field shows the start of the entry, not its end.
     connect(m_picker, &QComboBox::activated, m_picker->lineEdit(), [this] { m_picker->lineEdit()->setCursorPosition(0); });
 
-    m_note = make<QLineEdit>(page, e.noteBox, 303, 24 - dy, 131, 21);
-    setBackground(m_note, grey());
+    m_note = make<QLineEdit>(page, e.noteBox, layout::noteBox);
+    setFieldLook(m_note, grey());
     m_note->setAccessibleName(QStringLiteral("Optional information"));
     connect(m_note, &QLineEdit::returnPressed, this, [this] { m_editor->addToCollection(); });
     m_note->setToolTip(QStringLiteral("You can add any info in this area you like, such as game condition, value, etc..."));
 
-    helpBox(page, selectHelpText(), 8, 53 - dy, 286, 97)->setObjectName(QStringLiteral("SelectHelp"));
+    QPlainTextEdit* selectHelp = helpBox(page, selectHelpText(), layout::selectHelp);
+    selectHelp->setObjectName(QStringLiteral("SelectHelp"));
+    selectHelp->setAccessibleName(tr("How to add a game"));
 
-    auto* legend = make<QLabel>(page, QStringLiteral("Legend"), 304, 53 - dy, 96, 74);
-    legend->setPixmap(QPixmap(installPath(QStringLiteral("Images/legend-%1.png").arg(m_profile.code))));
+    auto* legend = make<QLabel>(page, QStringLiteral("Legend"), layout::legend);
+    legend->setPixmap(design::scaled(QPixmap(installPath(QStringLiteral("Images/legend-%1.png").arg(m_profile.code)))));
+    legend->setAccessibleName(tr("Condition colours"));
 
-    for (int i = 0; i < 5; ++i) {
-        auto* box = make<QCheckBox>(page, e.conditionBoxes[size_t(i)], 415, 52 + 16 * i - dy, 17, 13);
-        box->setProperty("conditionLabel", m_profile.conditionLabels[size_t(i)]);
-        box->setAutoFillBackground(true);
-        setBackground(box, toColor(m_profile.conditionBoxColours[size_t(i)]));
-        box->setToolTip(m_profile.conditionLabels[size_t(i)]);
-        box->setAccessibleName(m_profile.conditionLabels[size_t(i)]);
-        m_conditions.append(box);
-    }
+    // Beside the legend's rows, which take clicks for them too.
+    auto* conditions = new ConditionGroup(m_profile, page, design::scaled(layout::firstCondition),
+                                          design::scaled(layout::conditionStep), legend->x());
+    m_conditions = conditions->boxes();
 
-    m_addButton = make<QPushButton>(page, e.addButton, 8, 136 - dy, 424, 25);
+    m_addButton = make<QPushButton>(page, e.addButton, layout::addButton);
     setButtonLook(m_addButton, QStringLiteral("Add To Collection"), buttonFace());
+    m_addButton->setToolTip(tr("Adds the game to your list (Enter in the note box does the same)"));
 }
 
 void ConsoleTab::buildEditStrip(QTabWidget* strip)
 {
     const ConsoleElements& e = m_profile.elements;
-    const int dy = innerCaptions;
 
     auto* editPage = new QWidget;
     strip->addTab(editPage, QStringLiteral("Custom Edit - Add, Remove, Customize!"));
-    helpBox(editPage, editHelpText(), 8, 32 - dy, 429, 110)->setObjectName(QStringLiteral("EditHelp"));
+    QPlainTextEdit* editHelp = helpBox(editPage, editHelpText(), layout::editHelp);
+    editHelp->setObjectName(QStringLiteral("EditHelp"));
+    editHelp->setAccessibleName(tr("How to edit your lists"));
 
     auto* resources = new QWidget;
     strip->addTab(resources, QStringLiteral("Resources"));
-    addResourceLinks(resources, m_profile, 8, 32 - dy);
-    // Beside the short home-page link: the column has no free row, the backup column no room.
-    (new BoxArtCountLabel(m_profile, resources))->setGeometry(140, 57, 158, 18);
+    addResourceLinks(resources, m_profile);
+    design::place(new BoxArtCountLabel(m_profile, resources), layout::boxArtCount);
 
-    m_createBackup = make<QPushButton>(resources, e.createBackupButton, 304, 32 - dy, 131, 25);
+    m_createBackup = make<QPushButton>(resources, e.createBackupButton, layout::createBackup);
     setButtonLook(m_createBackup, QStringLiteral("Create Backup!"), buttonFace());
 
-    m_restoreBackup = make<QPushButton>(resources, e.restoreBackupToggle, 304, 64 - dy, 131, 25);
+    m_restoreBackup = make<QPushButton>(resources, e.restoreBackupToggle, layout::restoreBackup);
     m_restoreBackup->setCheckable(true);
+    // It acts as soon as it is pressed and unticks itself: a push button to assistive tools.
+    Accessibility::setRole(m_restoreBackup, QAccessible::Button);
     setButtonLook(m_restoreBackup, QStringLiteral("Restore Backup!"), buttonFace());
     DataTransfer::addResourcesButtons(this, resources);
 }
@@ -208,40 +217,37 @@ void ConsoleTab::buildEditStrip(QTabWidget* strip)
 void ConsoleTab::buildListStrip(QTabWidget* strip)
 {
     const ConsoleElements& e = m_profile.elements;
-    const int dy = innerCaptions;
 
     auto* games = new QWidget;
     strip->addTab(games, QStringLiteral("Your Games"));
-    m_view = make<QPlainTextEdit>(games, e.collectionView, 5, 24 - dy, 421, 364);
+    m_view = make<QPlainTextEdit>(games, e.collectionView, layout::gamesView, design::grows);
     m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Entries hold no tab characters: Tab goes on to the next control, as everywhere else.
+    m_view->setTabChangesFocus(true);
     m_view->setAccessibleName(QStringLiteral("Your games"));
     new CollectionHighlighter(m_profile, m_view); // owned by the document
-    m_total = make<QLineEdit>(games, e.totalBox, 5, 387 - dy, 140, 24);
+    m_total = make<QLineEdit>(games, e.totalBox, layout::totalBox, design::movesDown);
     m_total->setReadOnly(true);
     m_total->setAlignment(Qt::AlignCenter);
     m_total->setAccessibleName(QStringLiteral("Total"));
-    setBackground(m_total, grey());
-    {
-        QPalette pal = m_total->palette();
-        pal.setColor(QPalette::Text, frameBlue());
-        m_total->setPalette(pal);
-        QFont f = m_total->font();
-        f.setPointSizeF(9);
-        m_total->setFont(f);
-    }
-    m_saveGamesButton = make<QPushButton>(games, e.saveGamesButton, 146, 387 - dy, 279, 24);
+    setFieldLook(m_total, grey(), frameBlue());
+    m_total->setFont(design::font(m_total->font().family(), 9));
+    m_saveGamesButton = make<QPushButton>(games, e.saveGamesButton, layout::saveGames, design::spansBottom);
     setButtonLook(m_saveGamesButton, QStringLiteral("Save Changes"), buttonFace());
+    m_saveGamesButton->setToolTip(withShortcut(tr("Saves your games list"), QKeySequence::Save));
 
     auto* notes = new QWidget;
     strip->addTab(notes, QStringLiteral("Systems / Accessories"));
-    m_accessories = make<QPlainTextEdit>(notes, e.accessoriesBox, 4, 24 - dy, 424, 361);
+    m_accessories = make<QPlainTextEdit>(notes, e.accessoriesBox, layout::notesView, design::grows);
     m_accessories->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_accessories->setTabChangesFocus(true);
     m_accessories->setAccessibleName(QStringLiteral("Systems and accessories"));
     m_accessories->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_accessories->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setBackground(m_accessories, grey());
-    m_saveAccessoriesButton = make<QPushButton>(notes, e.saveAccessoriesButton, 4, 383 - dy, 424, 24);
+    setFieldLook(m_accessories, grey());
+    m_saveAccessoriesButton = make<QPushButton>(notes, e.saveAccessoriesButton, layout::saveNotes, design::spansBottom);
     setButtonLook(m_saveAccessoriesButton, QStringLiteral("Save Changes"), grey());
+    m_saveAccessoriesButton->setToolTip(withShortcut(tr("Saves your systems and accessories notes"), QKeySequence::Save));
 
     m_facts = new FunFactsPage(m_profile);
     strip->addTab(m_facts, QStringLiteral("Fun Facts"));
@@ -257,6 +263,11 @@ void ConsoleTab::setupFacts()
 void ConsoleTab::refreshFact1(const QDateTime& now)
 {
     m_facts->refresh(now);
+}
+
+QWidget* ConsoleTab::factsPage() const
+{
+    return m_facts;
 }
 
 void ConsoleTab::loadView()
@@ -303,7 +314,7 @@ void ConsoleTab::showBoxArt(int row)
 {
     if (row < 0 || row >= m_picker->count())
         return;
-    m_boxArt->setPixmap(boxArtPicture(m_profile, row));
+    m_boxArt->setPixmap(design::scaled(boxArtPicture(m_profile, row)));
 }
 
 void ConsoleTab::print()

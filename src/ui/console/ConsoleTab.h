@@ -43,6 +43,8 @@ public:
     void updateTotal();
     void moveCaretToStart();
     void refreshFact1(const QDateTime& now);
+    // The Fun Facts page, whose Fact 1 ticks while it shows.
+    QWidget* factsPage() const;
 
     // Adding, saving, backup and restore of this console's files.
     CollectionEditor* editor() const { return m_editor; }

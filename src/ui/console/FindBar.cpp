@@ -1,5 +1,9 @@
 #include "FindBar.h"
 
+#include "ConsoleLayout.h"
+#include "DesignedGeometry.h"
+#include "ShortcutText.h"
+#include "Look.h"
 #include "TextFold.h"
 
 #include <QHBoxLayout>
@@ -18,18 +22,15 @@
 namespace tallyvault {
 
 namespace {
-constexpr int barWidth = 272;
-constexpr int barHeight = 26;
-
-QToolButton* barButton(QWidget* parent, const QString& text, const QString& tip)
+QToolButton* barButton(QWidget* parent, const QString& text, const QString& name, const QKeySequence& keys)
 {
     auto* b = new QToolButton(parent);
     b->setText(text);
-    b->setToolTip(tip);
-    b->setAccessibleName(tip);
+    b->setToolTip(withShortcut(name, keys));
+    b->setAccessibleName(name);
     b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setFixedSize(20, 20);
+    b->setFocusPolicy(Qt::TabFocus);
+    b->setFixedSize(design::scaled(consolelayout::findBarButton));
     return b;
 }
 } // namespace
@@ -41,9 +42,12 @@ FindBar::FindBar(QPlainTextEdit* view, const QString& fieldName)
     setObjectName(view->objectName() + QStringLiteral("FindBar"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);
-    const QRect area = view->geometry();
+    // At the view's top right, inside its scroll bar, and there as the view grows.
+    const QRect area = design::baseGeometry(view);
     const int scrollBar = view->verticalScrollBar()->sizeHint().width();
-    setGeometry(area.right() - scrollBar - barWidth - 1, area.top() + 1, barWidth, barHeight);
+    const QSize bar = design::scaled(consolelayout::findBar);
+    design::placeScaled(this, QRect(area.right() - scrollBar - bar.width() - 1, area.top() + 1, bar.width(), bar.height()),
+                        design::movesRight);
 
     m_field = new QLineEdit(this);
     m_field->setObjectName(fieldName);
@@ -54,9 +58,11 @@ FindBar::FindBar(QPlainTextEdit* view, const QString& fieldName)
     m_count->setObjectName(QStringLiteral("FindCount"));
     m_count->setMinimumWidth(m_count->fontMetrics().horizontalAdvance(QStringLiteral("9999 of 9999")));
     m_count->setAlignment(Qt::AlignCenter);
-    auto* previous = barButton(this, QString::fromUtf8("\u25B2"), QStringLiteral("Previous match"));
-    auto* next = barButton(this, QString::fromUtf8("\u25BC"), QStringLiteral("Next match"));
-    auto* closeButton = barButton(this, QString::fromUtf8("\u2715"), QStringLiteral("Close find bar"));
+    // The count labels the field: a screen reader reads it with the field, and hears it change.
+    m_count->setBuddy(m_field);
+    auto* previous = barButton(this, QString::fromUtf8("\u25B2"), tr("Previous match"), QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    auto* next = barButton(this, QString::fromUtf8("\u25BC"), tr("Next match"), QKeySequence(Qt::Key_F3));
+    auto* closeButton = barButton(this, QString::fromUtf8("\u2715"), tr("Close find bar"), QKeySequence(Qt::Key_Escape));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 1, 2, 1);
@@ -196,7 +202,11 @@ QString FindBar::countText() const
 
 void FindBar::showMatches()
 {
-    m_count->setText(countText());
+    const QString count = countText();
+    if (count != m_count->text()) {
+        m_count->setText(count);
+        m_field->setAccessibleDescription(count);
+    }
     if (m_current >= 0) {
         // The caret goes to the match without selecting it, so its colours stay visible.
         QTextCursor caret(m_view->document());
@@ -228,9 +238,9 @@ void FindBar::highlightVisible()
         const auto last = std::upper_bound(first, m_starts.cend(), qsizetype(bottom));
         // Backgrounds only: the foreground keeps the condition colours.
         QTextCharFormat all;
-        all.setBackground(QColor(0xD8, 0xD8, 0xD8));
+        all.setBackground(findMatchShade(m_view->palette()));
         QTextCharFormat current;
-        current.setBackground(QColor(0xA8, 0xC8, 0xF0));
+        current.setBackground(findCurrentShade(m_view->palette()));
         selections.reserve(last - first);
         for (auto it = first; it != last; ++it) {
             QTextEdit::ExtraSelection s;

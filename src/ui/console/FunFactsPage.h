@@ -19,7 +19,10 @@ public:
     explicit FunFactsPage(const ConsoleProfile& profile, QWidget* parent = nullptr);
 
     void setup(const QDateTime& now);   // at load: the release date, the current time, Fact 2
-    void refresh(const QDateTime& now); // every clock tick: Fact 1
+    void refresh(const QDateTime& now); // every clock tick while the page shows: Fact 1
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     const ConsoleProfile& m_profile;
@@ -27,7 +30,7 @@ private:
 
     QLabel* m_fact1;
     QLabel* m_fact2;
-    // Hidden boxes that carry the release date and the current time as text under their
+    // Hidden boxes that carry the release date and the time of the load as text under their
     // names; fed from the values, never read back.
     QLineEdit* m_releaseField;
     QLineEdit* m_currentField;

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "HuntList.h"
+
 #include <QList>
 #include <QWidget>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
+class QPushButton;
 class QTabWidget;
 
 namespace tallyvault {
@@ -15,7 +20,10 @@ class ConsoleSearch;
 // The "Missing (N)" page of a console's list strip: how much of the catalogue the list owns
 // (per block on the Genesis tab), the rows it does not own with a filter box, and the
 // entries that own no row. A double-click on a missing row picks it in the picker; on an
-// entry of the user's own, shows it in "Your Games".
+// entry of the user's own, shows it in "Your Games". Each missing game carries a check box
+// (Space, or the context menu) that puts it on the want list; with a price guide loaded the
+// page says what the owned games are worth and what the missing ones would cost, and it
+// prints or exports the hunt.
 class MissingPage : public QWidget
 {
     Q_OBJECT
@@ -30,8 +38,17 @@ public:
     QListWidget* notInCatalogueList();
     QLineEdit* filterBox() const { return m_filter; }
     QLabel* notInCatalogueLabel() const { return m_notInCatalogueLabel; }
+    QLabel* valueLabel() const { return m_value; }
+    QLabel* toCompleteLabel() const { return m_toComplete; }
+    QCheckBox* wantedOnlyBox() const { return m_wantedOnly; }
 
     void refresh();
+    // The games the hunt's print and export hold: the wanted ones, or every missing one.
+    QList<HuntGame> huntGames() const;
+
+public slots:
+    void printHunt();
+    void exportHunt();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -39,6 +56,8 @@ protected:
 private:
     void fillMissing();
     void fillLists();
+    void updateValue();
+    void toggleWanted(QListWidgetItem* item);
 
     ConsoleSearch* m_search;
     QTabWidget* m_strip;
@@ -47,6 +66,11 @@ private:
     QListWidget* m_missing;
     QLabel* m_notInCatalogueLabel;
     QListWidget* m_notInCatalogue;
+    QLabel* m_value;
+    QLabel* m_toComplete;
+    QCheckBox* m_wantedOnly;
+    QPushButton* m_print;
+    QPushButton* m_export;
     bool m_listsStale = true;
 };
 

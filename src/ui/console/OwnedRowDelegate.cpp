@@ -1,6 +1,7 @@
 #include "OwnedRowDelegate.h"
 
 #include "ConsoleSearch.h"
+#include "Look.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -55,7 +56,8 @@ void OwnedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     tick.lineTo(box.left() + side * 0.4, box.bottom() - side * 0.1);
     tick.lineTo(box.right(), box.top() + side * 0.1);
     const bool selected = option.state & QStyle::State_Selected;
-    const QColor ink = selected ? option.palette.color(QPalette::HighlightedText) : QColor(0, 128, 0);
+    const QColor ink = selected ? option.palette.color(QPalette::HighlightedText)
+                                : readableOn(QColor(0, 128, 0), {option.palette.color(QPalette::Base)});
     painter->setPen(QPen(ink, std::max(2.0, side / 6.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter->drawPath(tick);
     painter->setPen(selected ? option.palette.color(QPalette::HighlightedText) : option.palette.color(QPalette::Text));

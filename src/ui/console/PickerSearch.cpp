@@ -2,6 +2,8 @@
 
 #include "ConsoleSearch.h"
 #include "ConsoleTab.h"
+#include "DesignedGeometry.h"
+#include "Look.h"
 #include "OwnedRowDelegate.h"
 #include "TitleMatcher.h"
 
@@ -56,14 +58,15 @@ PickerSearch::PickerSearch(ConsoleSearch* search, QComboBox* picker, QWidget* se
     while (strip->parentWidget() && strip->parentWidget() != search->tab())
         strip = strip->parentWidget();
     const QRect band = strip->geometry();
-    const QFontMetrics captionFont(QFont(QStringLiteral("Tahoma"), 8));
-    const int left = band.left() + 8 + captionFont.horizontalAdvance(QStringLiteral("Select Your Game")) + 24;
+    const QFontMetrics captionFont(design::font(QStringLiteral("Tahoma"), 8));
+    const int left = band.left() + design::scaled(8) + captionFont.horizontalAdvance(QStringLiteral("Select Your Game"))
+        + design::scaled(24);
     const int right = band.left() + picker->geometry().right();
-    m_owned->setGeometry(left, band.top() + 2, right - left, 17);
+    m_owned->setGeometry(left, band.top() + design::scaled(2), right - left, design::scaled(17));
     m_owned->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     {
         QPalette pal = m_owned->palette();
-        pal.setColor(QPalette::WindowText, QColor(0, 110, 0));
+        pal.setColor(QPalette::WindowText, readableOn(QColor(0, 110, 0), {pal.color(QPalette::Window)}));
         m_owned->setPalette(pal);
         QFont f = m_owned->font();
         f.setBold(true);
@@ -167,19 +170,22 @@ bool PickerSearch::eventFilter(QObject* /*watched*/, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     const int count = m_popup->count();
     const int current = m_popup->currentRow();
+    // The pop-up never has the focus: the picker, which has, says which row is chosen.
+    const auto moveTo = [this](int row) {
+        m_popup->setCurrentRow(row);
+        if (QListWidgetItem* item = m_popup->item(row))
+            m_picker->setAccessibleDescription(item->text());
+        return true;
+    };
     switch (key->key()) {
     case Qt::Key_Down:
-        m_popup->setCurrentRow(std::min(count - 1, current + 1));
-        return true;
+        return moveTo(std::min(count - 1, current + 1));
     case Qt::Key_Up:
-        m_popup->setCurrentRow(std::max(0, current - 1));
-        return true;
+        return moveTo(std::max(0, current - 1));
     case Qt::Key_PageDown:
-        m_popup->setCurrentRow(std::min(count - 1, current + popupRows));
-        return true;
+        return moveTo(std::min(count - 1, current + popupRows));
     case Qt::Key_PageUp:
-        m_popup->setCurrentRow(std::max(0, current - popupRows));
-        return true;
+        return moveTo(std::max(0, current - popupRows));
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (current >= 0) {

@@ -5,6 +5,7 @@
 #include "CollectionHighlighter.h"
 #include "CollectionStore.h"
 #include "Dialogs.h"
+#include "FileNames.h"
 #include "ExportLayout.h"
 #include "Look.h"
 #include "TextFile.h"
@@ -78,7 +79,8 @@ void printCollection(QWidget* parent, const ConsoleProfile& profile, const QStri
 
 QString printTitle(const ConsoleProfile& profile)
 {
-    return profile.tabCaption + QStringLiteral(" collection");
+    // Also the name the print dialog offers for printing to a file: no "/" of the caption in it.
+    return consoleFileName(profile, QStringLiteral("collection"), QStringLiteral("pdf")).chopped(4);
 }
 
 bool printDocument(QPrinter* printer, const ConsoleProfile& profile, const QStringList& entries,
@@ -201,18 +203,14 @@ void exportCollection(QWidget* parent, const ConsoleProfile& profile, const QStr
     const QStringList filters{QStringLiteral("Text Files(*.txt)"), spreadsheetFilter(), QStringLiteral("All Files(*.*)")};
     QString filter;
     const QString path = Dialogs::saveFileName(parent, QStringLiteral("Save - Browse To Phone Dir."),
-                                               exportStartFolder(), profile.code + QStringLiteral(" collection.txt"),
+                                               exportStartFolder(), consoleCodeFileName(profile, QStringLiteral("collection"), QStringLiteral("txt")),
                                                filters, &filter);
     if (path.isEmpty())
         return;
     // The export is a different file from the list it is made of: replacing a live list or
     // notes file with it would lose that file's entries.
-    if (isLiveDataFile(path)) {
-        Dialogs::message(parent,
-                         QStringLiteral("\"%1\" is one of Tallyvault's own games lists or notes files, which an "
-                                        "export must not replace. Nothing was saved: choose another name or folder.")
-                             .arg(QDir::toNativeSeparators(path)),
-                         Dialogs::Icon::Warning);
+    if (const QString problem = exportTargetProblem(path); !problem.isEmpty()) {
+        Dialogs::message(parent, problem, Dialogs::Icon::Warning);
         return;
     }
     if (filter == spreadsheetFilter() || path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {

@@ -1,5 +1,7 @@
 #include "ResourceLinks.h"
 
+#include "ConsoleLayout.h"
+#include "DesignedGeometry.h"
 #include "FitText.h"
 #include "LinkLabel.h"
 #include "LinkOpener.h"
@@ -7,12 +9,10 @@
 
 namespace tallyvault {
 
-void addResourceLinks(QWidget* page, const ConsoleProfile& profile, int x, int y)
+void addResourceLinks(QWidget* page, const ConsoleProfile& profile)
 {
-    constexpr int step = 24;
-    // The page's backup buttons begin at 304: every caption keeps clear of them.
-    constexpr int backupColumn = 304;
-    const int room = backupColumn - x - 4;
+    const QPoint first = consolelayout::firstLink;
+    const int room = design::scaled(consolelayout::backupColumn - first.x() - 4);
     const QList<Link> links = resourceLinks(profile);
     QList<LinkLabel*> labels;
     for (qsizetype row = 0; row < links.size(); ++row) {
@@ -21,7 +21,7 @@ void addResourceLinks(QWidget* page, const ConsoleProfile& profile, int x, int y
         label->setObjectName(link.objectName);
         if (row > 0)
             label->setProperty("index", profile.tab - 1);
-        label->move(x, y + int(row) * step);
+        label->move(design::scaled(first + QPoint(0, int(row) * consolelayout::linkStep)));
         const QUrl target = link.target;
         QObject::connect(label, &LinkLabel::clicked, label, [target] { LinkOpener::open(target); });
         labels.append(label);

@@ -6,9 +6,9 @@ class QWidget;
 
 namespace tallyvault {
 
-// The five link labels of a console's "Resources" page, one under the other from (x, y) in
-// steps of 24 pixels. The four shared labels carry the same name on every console tab, with
+// The five link labels of a console's "Resources" page, one under the other at their
+// designed place. The four shared labels carry the same name on every console tab, with
 // the tab's index (0 Master System … 5 Pico) as the property "index"; it changes nothing.
-void addResourceLinks(QWidget* page, const ConsoleProfile& profile, int x, int y);
+void addResourceLinks(QWidget* page, const ConsoleProfile& profile);
 
 } // namespace tallyvault

@@ -2,9 +2,15 @@
 
 #include "ConsoleSearch.h"
 #include "ConsoleTab.h"
+#include "ConsoleWants.h"
+#include "DesignedGeometry.h"
+#include "HomeLayout.h"
+#include "ShortcutText.h"
+#include "Look.h"
 #include "TextFold.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,19 +20,19 @@
 namespace tallyvault {
 
 namespace {
-// Home-tab coordinates: the field at the bottom left, its results above it.
-const QRect fieldRect(16, 366, 420, 24);
-constexpr int resultsTop = 150;
-constexpr int resultsBottom = 364;
-
 constexpr int consoleRole = Qt::UserRole + 43;
 constexpr int entryRole = Qt::UserRole + 44;
 constexpr int rowRole = Qt::UserRole + 45;
 
-QListWidgetItem* addLine(QListWidget* list, const QString& text, Qt::ItemFlags flags)
+// Each line also says its console to assistive tools, which read one line at a time and never
+// see the heading above it.
+QListWidgetItem* addLine(QListWidget* list, const QString& console, const QString& text, Qt::ItemFlags flags)
 {
     auto* item = new QListWidgetItem(text, list);
     item->setFlags(flags);
+    if (!console.isEmpty())
+        item->setData(Qt::AccessibleTextRole,
+                      QCoreApplication::translate("GlobalSearch", "%1: %2").arg(console, text.trimmed()));
     return item;
 }
 } // namespace
@@ -43,8 +49,12 @@ GlobalSearch::GlobalSearch(QWidget* home, QTabWidget* tabs, const QList<ConsoleT
     m_field->setObjectName(QStringLiteral("SearchAllConsoles"));
     m_field->setAccessibleName(QStringLiteral("Search all consoles"));
     m_field->setPlaceholderText(QStringLiteral("Search all consoles (Ctrl+K)"));
+    m_field->setToolTip(withShortcut(tr("Search all consoles"), QKeySequence(Qt::CTRL | Qt::Key_K)) + QLatin1Char('\n')
+                        + tr("Up and Down choose a result, Enter goes to it, Esc clears the field"));
     m_field->setClearButtonEnabled(true);
-    m_field->setGeometry(fieldRect);
+    // At the bottom left, as wide as the room left of the transfer buttons; its results
+    // above it reach up to the same line in any window.
+    design::place(m_field, homelayout::searchField, design::spansBottom);
     m_results->setObjectName(QStringLiteral("SearchAllConsolesResults"));
     m_results->setAccessibleName(QStringLiteral("Search results"));
     m_results->setUniformItemSizes(true);
@@ -78,34 +88,49 @@ void GlobalSearch::search(const QString& text)
     m_results->clear();
     const Qt::ItemFlags heading = Qt::ItemIsEnabled;
     const Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    // The designed shades, made to read on this desktop's list: a grey band under each
+    // console's name, green for what the user owns, red for what is missing.
+    const QPalette& pal = m_results->palette();
+    const QColor base = pal.color(QPalette::Base);
+    const QColor headingShade = readableOn(QColor(0xE4, 0xE4, 0xE4), {pal.color(QPalette::Text)});
+    const QColor ownedInk = readableOn(QColor(0, 100, 0), {base});
+    const QColor missingInk = readableOn(QColor(150, 0, 0), {base});
+    const QColor moreInk = readableOn(QColor(Qt::darkGray), {base});
+    const QColor wantedInk = readableOn(QColor(150, 70, 0), {base});
     for (qsizetype c = 0; c < m_consoles.size() && !words.isEmpty(); ++c) {
         ConsoleTab* tab = m_consoles.at(c);
         const QStringList& entries = tab->collectionList().entries();
         const SearchMatches found = searchCollection(text, entries, tab->search()->ownership(), perKindLimit);
         if (found.entryCount == 0 && found.missingCount == 0)
             continue;
-        QListWidgetItem* title = addLine(m_results, tab->profile().tabCaption, heading);
+        const QString console = tab->profile().tabCaption;
+        QListWidgetItem* title = addLine(m_results, {}, console, heading);
         QFont bold = m_results->font();
         bold.setBold(true);
         title->setFont(bold);
-        title->setBackground(QColor(0xE4, 0xE4, 0xE4));
+        title->setBackground(headingShade);
         for (qsizetype i : found.entries) {
-            QListWidgetItem* item = addLine(m_results, QStringLiteral("owned  ") + entries.at(i), result);
+            QListWidgetItem* item = addLine(m_results, console, QStringLiteral("owned  ") + entries.at(i), result);
             item->setData(consoleRole, c);
             item->setData(entryRole, i);
-            item->setForeground(QColor(0, 100, 0));
+            item->setForeground(ownedInk);
         }
         const CatalogueIndex& catalogue = tab->search()->catalogue();
+        const ConsoleWants* wants = tab->search()->wants();
         for (qsizetype row : found.missingRows) {
-            QListWidgetItem* item = addLine(m_results, QStringLiteral("missing  ") + catalogue.text(row), result);
+            // A missing game on the want list says so: it is the one being hunted for.
+            const bool wanted = wants->isWanted(row);
+            QListWidgetItem* item = addLine(m_results, console, (wanted ? tr("wanted") : QStringLiteral("missing"))
+                                                           + QStringLiteral("  ") + catalogue.text(row),
+                                            result);
             item->setData(consoleRole, c);
             item->setData(rowRole, row);
-            item->setForeground(QColor(150, 0, 0));
+            item->setForeground(wanted ? wantedInk : missingInk);
         }
         const qsizetype more = found.entryCount - found.entries.size() + found.missingCount - found.missingRows.size();
         if (more > 0)
-            addLine(m_results, QStringLiteral("   … %1 more: type more words to narrow").arg(more), heading)
-                ->setForeground(Qt::darkGray);
+            addLine(m_results, console, QStringLiteral("   … %1 more: type more words to narrow").arg(more), heading)
+                ->setForeground(moreInk);
     }
     m_results->setUpdatesEnabled(true);
     placeResults();
@@ -119,8 +144,10 @@ void GlobalSearch::placeResults()
     }
     // As tall as its lines need, up to the room above the field.
     const int wanted = m_results->count() * m_results->sizeHintForRow(0) + 2 * m_results->frameWidth();
-    const int height = std::min(wanted, resultsBottom - resultsTop);
-    m_results->setGeometry(fieldRect.left(), resultsBottom - height, fieldRect.width(), height);
+    const QRect field = m_field->geometry();
+    const int bottom = field.top() - design::scaled(homelayout::searchField.top() - homelayout::resultsBottom);
+    const int height = std::min(wanted, bottom - design::scaled(homelayout::resultsTop));
+    m_results->setGeometry(field.left(), bottom - height, field.width(), height);
     m_results->show();
     m_results->raise();
 }
@@ -136,11 +163,23 @@ bool GlobalSearch::activate(QListWidgetItem* item)
     if (item->data(entryRole).isValid())
         return tab->search()->showEntry(item->data(entryRole).toLongLong());
     tab->search()->pickRow(item->data(rowRole).toLongLong());
+    // On in the picker it filled: a note, a condition and Enter add the game.
+    tab->search()->picker()->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+void GlobalSearch::prepare()
+{
+    for (ConsoleTab* tab : m_consoles)
+        tab->search()->ownership().searchIndex();
 }
 
 bool GlobalSearch::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_field && event->type() == QEvent::FocusIn) {
+        prepare();
+        return false;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -149,6 +188,11 @@ bool GlobalSearch::eventFilter(QObject* watched, QEvent* event)
             event->ignore(); // not taken by the text box: the shortcut runs
             return true;
         }
+        return false;
+    }
+    if (watched == m_field && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        if (m_results->isVisible())
+            placeResults();
         return false;
     }
     if (watched != m_field || event->type() != QEvent::KeyPress)
@@ -167,8 +211,11 @@ bool GlobalSearch::eventFilter(QObject* watched, QEvent* event)
         do
             row += step;
         while (row >= 0 && row < count && !selectable(row));
-        if (row >= 0 && row < count)
+        if (row >= 0 && row < count) {
             m_results->setCurrentRow(row);
+            // The list never has the focus: the field, which has, says which line is chosen.
+            m_field->setAccessibleDescription(m_results->item(row)->data(Qt::AccessibleTextRole).toString());
+        }
         return true;
     }
     case Qt::Key_Return:

@@ -29,6 +29,9 @@ public:
 
     // Lists what the text finds (what each keystroke runs).
     void search(const QString& text);
+    // Readies every list for searching by its text (once per change of a list); done when
+    // the field takes the focus, so that the first keystroke costs no more than the next.
+    void prepare();
     void focusField();
     // Goes to what a result line stands for; false for headings and "more" lines.
     bool activate(QListWidgetItem* item);

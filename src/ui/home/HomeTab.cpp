@@ -1,7 +1,11 @@
 #include "HomeTab.h"
 
+#include "HomeLayout.h"
+#include "Accessibility.h"
 #include "HomeTransfer.h"
+#include "Clock.h"
 #include "FitText.h"
+#include "DesignedGeometry.h"
 #include "FittedPicture.h"
 #include "Folders.h"
 #include "LinkOpener.h"
@@ -40,22 +44,18 @@ constexpr Track tracks[HomeTab::trackCount] = {
 const QString mainPicture = QStringLiteral("Images/main.jpg");
 constexpr int volumeStep = 10;
 
-// The tool row's controls sit in one strip at the top of the tab.
-constexpr int rowTop = 2;
-constexpr int rowHeight = 22;
-
 template <typename W>
-W* make(QWidget* parent, const QString& name, int x, int width)
+W* make(QWidget* parent, const QString& name, const QRect& where)
 {
     auto* widget = new W(parent);
     widget->setObjectName(name);
-    widget->setGeometry(x, rowTop, width, rowHeight);
+    design::place(widget, where);
     return widget;
 }
 
-QPushButton* toolButton(QWidget* parent, const QString& name, const QString& caption, int x, int width)
+QPushButton* toolButton(QWidget* parent, const QString& name, const QString& caption, const QRect& where)
 {
-    auto* button = make<QPushButton>(parent, name, x, width);
+    auto* button = make<QPushButton>(parent, name, where);
     setButtonLook(button, caption, lightGrey());
     button->setFocusPolicy(Qt::TabFocus);
     return button;
@@ -63,10 +63,7 @@ QPushButton* toolButton(QWidget* parent, const QString& name, const QString& cap
 
 QFont tahoma(qreal points, bool bold = false)
 {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
+    return design::font(QStringLiteral("Tahoma"), points, bold);
 }
 
 } // namespace
@@ -81,6 +78,7 @@ HomeTab::HomeTab(UnsavedTyping* unsaved, QWidget* parent, MusicPlayerFactory pla
     // The background first, so the tool row lies over it.
     m_background = new FittedPicture(this); // the whole tab, the picture whole and unstretched
     m_background->setObjectName(QStringLiteral("Image4"));
+    m_background->setAccessibleName(tr("Background picture"));
     showPicture(mainPicture);
 
     buildToolRow();
@@ -90,16 +88,15 @@ HomeTab::HomeTab(UnsavedTyping* unsaved, QWidget* parent, MusicPlayerFactory pla
 
 void HomeTab::buildToolRow()
 {
-    // Left edges and widths in pixels, for a row of small square tool buttons that fits the
-    // window's fixed width; where two would overlap by a few pixels, the left one gives way.
-    m_loop = toolButton(this, QStringLiteral("chkLoop"), QString::fromUtf8("\u221E"), 1, 28);
+    namespace layout = homelayout;
+    m_loop = toolButton(this, QStringLiteral("chkLoop"), QString::fromUtf8("\u221E"), layout::loopButton);
     m_loop->setCheckable(true);
     m_loop->setToolTip(QStringLiteral("Infinite Loop"));
     m_loop->setAccessibleName(QStringLiteral("Loop"));
     m_loop->setFont(tahoma(11, true));
     connect(m_loop, &QPushButton::clicked, this, &HomeTab::applyLoop);
 
-    m_jukebox = make<QComboBox>(this, QStringLiteral("Combo2"), 29, 155);
+    m_jukebox = make<QComboBox>(this, QStringLiteral("Combo2"), layout::jukebox);
     m_jukebox->setEditable(true);
     m_jukebox->setInsertPolicy(QComboBox::NoInsert);
     m_jukebox->setCompleter(nullptr);
@@ -107,54 +104,53 @@ void HomeTab::buildToolRow()
         m_jukebox->addItem(QLatin1String(track.title));
     m_jukebox->setCurrentIndex(-1);
     m_jukebox->setEditText(QStringLiteral("Sega Jukebox"));
-    setBackground(m_jukebox, lightGrey());
-    m_jukebox->setAccessibleName(QStringLiteral("Sega Jukebox"));
+    setFieldLook(m_jukebox, lightGrey());
+    Accessibility::nameComboBox(m_jukebox, QStringLiteral("Sega Jukebox"));
     // Only a pick from the list plays; typing in the box or the wheel over it does not.
     acceptPicksOnly(m_jukebox);
     connect(m_jukebox, &QComboBox::activated, this, &HomeTab::pickTrack);
 
-    auto* down = toolButton(this, QStringLiteral("Command13"), QStringLiteral("-"), 184, 32);
+    auto* down = toolButton(this, QStringLiteral("Command13"), QStringLiteral("-"), layout::volumeDown);
     down->setFont(tahoma(9, true));
     down->setAccessibleName(QStringLiteral("Volume down"));
     connect(down, &QPushButton::clicked, this, &HomeTab::volumeDown);
 
-    m_mute = toolButton(this, QStringLiteral("Command15"), QStringLiteral("Mute"), 216, 49);
+    m_mute = toolButton(this, QStringLiteral("Command15"), QStringLiteral("Mute"), layout::mute);
     connect(m_mute, &QPushButton::clicked, this, &HomeTab::toggleMute);
 
-    auto* stopButton = toolButton(this, QStringLiteral("Command16"), QStringLiteral("Stop"), 265, 52);
+    auto* stopButton = toolButton(this, QStringLiteral("Command16"), QStringLiteral("Stop"), layout::stop);
     connect(stopButton, &QPushButton::clicked, this, &HomeTab::stop);
 
-    auto* up = toolButton(this, QStringLiteral("Command14"), QStringLiteral("+"), 317, 35);
+    auto* up = toolButton(this, QStringLiteral("Command14"), QStringLiteral("+"), layout::volumeUp);
     up->setFont(tahoma(8.25, true));
     up->setAccessibleName(QStringLiteral("Volume up"));
     connect(up, &QPushButton::clicked, this, &HomeTab::volumeUp);
 
-    m_strip = make<QLineEdit>(this, QStringLiteral("txtTextEQ"), 352, 191);
+    m_strip = make<QLineEdit>(this, QStringLiteral("txtTextEQ"), layout::strip);
     m_strip->setReadOnly(true);
     m_strip->setFrame(false);
     m_strip->setFocusPolicy(Qt::NoFocus);
+    m_strip->setAccessibleName(tr("Player display"));
     setBackground(m_strip, Qt::black);
 
-    auto* home = toolButton(this, QStringLiteral("cmdHandheld"), QStringLiteral("Tallyvault Home"), 543, 160);
+    auto* home = toolButton(this, QStringLiteral("cmdHandheld"), QStringLiteral("Tallyvault Home"), layout::homeButton);
     connect(home, &QPushButton::clicked, this, &HomeTab::openHomePage);
 
-    m_clock = make<QLabel>(this, QStringLiteral("lblClock"), 704, 186);
+    m_clock = make<QLabel>(this, QStringLiteral("lblClock"), layout::clock);
     m_clock->setText(QStringLiteral(" Clock"));
     m_clock->setAlignment(Qt::AlignCenter);
     m_clock->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_clock->setAutoFillBackground(true);
-    setBackground(m_clock, lightGrey());
-    {
-        QPalette pal = m_clock->palette();
-        pal.setColor(QPalette::WindowText, Qt::black);
-        m_clock->setPalette(pal);
-    }
+    setFieldLook(m_clock, lightGrey(), QColor(Qt::black));
     m_clock->setFont(tahoma(9));
+    // A clock to assistive tools, whose time is read when asked rather than sent every second.
+    Accessibility::setRole(m_clock, QAccessible::Clock);
+    m_clock->setAccessibleName(tr("Clock"));
 
     auto* rule = new QFrame(this);
     rule->setObjectName(QStringLiteral("ToolRowLine"));
     rule->setFrameStyle(QFrame::HLine | QFrame::Plain);
-    rule->setGeometry(0, rowTop + rowHeight + 2, 900, 1);
+    design::place(rule, layout::rule, design::growsWide);
     QPalette pal = rule->palette();
     pal.setColor(QPalette::WindowText, Qt::gray);
     rule->setPalette(pal);
@@ -162,11 +158,25 @@ void HomeTab::buildToolRow()
 
 void HomeTab::refreshClock(const QDateTime& now)
 {
+    // Only a clock that can be seen ticks; it catches up as the tab is shown.
+    if (!m_clock->isVisible())
+        return;
     const QString text = clockText(now, QLocale());
     if (text == m_clock->text())
         return;
     fitFontToWidth(m_clock, text, m_clock->contentsRect().width() - 4);
     m_clock->setText(text);
+}
+
+bool HomeTab::clockShowing() const
+{
+    return m_clock->isVisible();
+}
+
+void HomeTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refreshClock(Clock::now());
 }
 
 void HomeTab::pickTrack(int index)

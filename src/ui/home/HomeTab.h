@@ -24,7 +24,9 @@ public:
     // its own choosing the tab plays through Qt Multimedia.
     HomeTab(UnsavedTyping* unsaved, QWidget* parent = nullptr, MusicPlayerFactory playerFactory = {});
 
+    // Sets the clock, when it can be seen.
     void refreshClock(const QDateTime& now);
+    bool clockShowing() const;
     MusicPlayer* player() const { return m_player; }
 
     static constexpr int trackCount = 6;
@@ -41,6 +43,9 @@ public slots:
     void volumeDown();
     void applyLoop();
     void openHomePage();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildToolRow();

@@ -1,10 +1,15 @@
 #include "HomeTransfer.h"
 
+#include "BackupHistory.h"
 #include "Clock.h"
 #include "CollectionCsv.h"
 #include "CollectionStore.h"
 #include "DataArchive.h"
+#include "ConsoleTab.h"
+#include "DesignedGeometry.h"
 #include "Dialogs.h"
+#include "HomeLayout.h"
+#include "ImportFlow.h"
 #include "Look.h"
 #include "PrintExport.h"
 #include "UnsavedTyping.h"
@@ -31,18 +36,27 @@ HomeTransfer::HomeTransfer(UnsavedTyping* unsaved, QWidget* homeTab)
     const struct {
         const char* name;
         const char* caption;
-        int y;
+        QRect where;
         void (HomeTransfer::*action)();
     } buttons[] = {
-        {"ExportAllConsoles", "Export all consoles\u2026", 366, &HomeTransfer::exportAllConsoles},
-        {"BackUpEverything", "Back up everything\u2026", 394, &HomeTransfer::backUpEverything},
-        {"RestoreEverything", "Restore everything\u2026", 422, &HomeTransfer::restoreEverything},
+        {"ImportCollection", "Import collection\u2026", homelayout::importCollection, &HomeTransfer::importCollection},
+        {"ExportAllConsoles", "Export all consoles\u2026", homelayout::exportAll, &HomeTransfer::exportAllConsoles},
+        {"BackUpEverything", "Back up everything\u2026", homelayout::backUpEverything, &HomeTransfer::backUpEverything},
+        {"RestoreEverything", "Restore everything\u2026", homelayout::restoreEverything, &HomeTransfer::restoreEverything},
     };
     for (const auto& b : buttons) {
         QPushButton* pushButton = makeButton(homeTab, QLatin1String(b.name), QString::fromUtf8(b.caption),
-                                         QRect(700, b.y, 180, 24), lightGrey());
+                                         b.where, lightGrey());
+        // At the bottom right, there also in a larger window.
+        design::place(pushButton, b.where, design::movesWithCorner);
         connect(pushButton, &QPushButton::clicked, this, b.action);
     }
+}
+
+void HomeTransfer::importCollection()
+{
+    ImportFlow::run(m_home, tr("Import collection"), QString(),
+                    m_home->window()->findChildren<ConsoleTab*>());
 }
 
 void HomeTransfer::exportAllConsoles()
@@ -52,6 +66,11 @@ void HomeTransfer::exportAllConsoles()
                                                QStringLiteral("Tallyvault collection.csv"), {spreadsheetFilter()});
     if (path.isEmpty())
         return;
+    // An export is a new file: it never takes the place of a list, a backup or the history.
+    if (const QString problem = exportTargetProblem(path); !problem.isEmpty()) {
+        warn(parent, problem);
+        return;
+    }
     QList<QStringList> rows;
     for (const ConsoleProfile& profile : consoleProfiles()) {
         const ReadResult list = readTextFile(collectionFilePath(profile));
@@ -74,6 +93,10 @@ void HomeTransfer::backUpEverything()
                                                {zipFilter});
     if (path.isEmpty())
         return;
+    if (const QString problem = exportTargetProblem(path); !problem.isEmpty()) {
+        warn(parent, problem);
+        return;
+    }
     const WriteResult written = writeDataArchive(path);
     if (!written.ok) {
         warn(parent, written.error);
@@ -99,21 +122,30 @@ void HomeTransfer::restoreEverything()
         QStringLiteral("Restore everything from \"%1\"?\r\n\r\nThe archive's files replace yours:\r\n%2\r\n\r\n"
                        "Your data folder as it is now is saved first in \"%3\".")
             .arg(QDir::toNativeSeparators(path), archive.consoleSummary().join(QStringLiteral("\r\n")),
-                 QDir::toNativeSeparators(safety));
+                 QDir::toNativeSeparators(safety))
+        + QStringLiteral(" ") + keptBeforeRestoreText();
     if (Dialogs::message(parent, question, Dialogs::Icon::Warning, Dialogs::Buttons::OkCancel) == Dialogs::Answer::Cancel)
         return;
     // The window is rebuilt from the restored files: unsaved typing is saved or let go first.
     if (!m_unsaved->settle(parent->window()))
         return;
-    const WriteResult restored = restoreDataArchive(archive, safety);
+    // The archive is read again and must still pass; a stop half-way is finished or undone at
+    // the next start.
+    QStringList leftAlone;
+    const WriteResult restored = restoreDataArchive(archive, safety, &leftAlone);
     if (!restored.ok) {
         warn(parent, restored.error);
         return;
     }
+    QString said = tr("Everything has been restored from \"%1\".").arg(QDir::toNativeSeparators(path));
+    for (const QString& name : std::as_const(leftAlone))
+        said += QStringLiteral("\r\n\r\n")
+            + tr("\"%1\" is not a regular file (a folder, a FIFO or a device), so it was left as it is and not "
+                 "restored.")
+                  .arg(QDir::toNativeSeparators(name));
     // The window is rebuilt from the restored files once this click has returned, as after
     // the designed restore.
-    emit reloadRequested(
-        QStringLiteral("Everything has been restored from \"%1\".").arg(QDir::toNativeSeparators(path)));
+    emit reloadRequested(said);
 }
 
 } // namespace tallyvault

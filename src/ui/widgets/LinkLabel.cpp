@@ -1,5 +1,8 @@
 #include "LinkLabel.h"
 
+#include "FocusFrame.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace tallyvault {
@@ -9,6 +12,7 @@ LinkLabel::LinkLabel(const QString& caption, QWidget* parent)
 {
     setCursor(Qt::PointingHandCursor);
     setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::StrongFocus);
     adjustSize();
 }
 
@@ -26,6 +30,27 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     if (click)
         emit clicked();
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            emit clicked();
+        event->accept();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    drawFocusFrame(this);
 }
 
 } // namespace tallyvault

@@ -8,12 +8,16 @@
 #include "ConsoleProfile.h"
 #include "CollectionModel.h"
 #include "ConsoleTab.h"
+#include "DesignedGeometry.h"
 #include "Dialogs.h"
 #include "Folders.h"
 #include "Journal.h"
 #include "GlobalSearch.h"
+#include "HomePrices.h"
 #include "HomeTab.h"
+#include "KeyboardToolTips.h"
 #include "SaveFeedback.h"
+#include "ShortcutText.h"
 #include "UnsavedTyping.h"
 #include "Version.h"
 
@@ -22,8 +26,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -31,24 +40,115 @@
 
 namespace tallyvault {
 
+namespace {
+// The window's designed size in the pixels of the designed layout.
+constexpr QSize designedWindow{896, 485};
+} // namespace
+
 MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("Tallyvault"));
     BulletKey::install();
     Accessibility::install();
+    KeyboardToolTips::install();
     setWindowTitle(QStringLiteral("Tallyvault v") + QLatin1String(version::shortText));
-    setFixedSize(896, 485);
     // The layout is measured in Tahoma; where it is missing, a condensed sans keeps the texts
-    // inside their boxes.
+    // inside their boxes. Its size follows the desktop's font.
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"));
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(8.25);
-    setFont(f);
+    setFont(design::font(QStringLiteral("Tahoma"), 8.25));
+
+    // The tabs lie in a scroll area that scrolls only on a screen smaller than the design.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("WindowScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidgetResizable(true);
+    m_content = new QWidget;
+    m_content->setObjectName(QStringLiteral("WindowContent"));
+    m_scroll->setWidget(m_content);
+    m_content->installEventFilter(this);
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(m_scroll);
+    resize(designedSize());
     m_unsaved = new UnsavedTyping(this);
     for (const ConsoleProfile& profile : consoleProfiles())
         m_models.append(new CollectionModel(profile, this));
+
+    // Window-wide keys, whichever control has the focus (an inner strip's Ctrl+Tab stays
+    // that strip's own).
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this), &QShortcut::activated, this,
+            [this] { stepTab(1); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this), &QShortcut::activated, this,
+            [this] { stepTab(-1); });
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &MainWindow::showHelp);
+}
+
+QSize MainWindow::designedSize() const
+{
+    return design::scaled(designedWindow);
+}
+
+void MainWindow::fitToScreen()
+{
+    const QSize designed = designedSize();
+    m_content->setMinimumSize(designed);
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        setMinimumSize(designed);
+        return;
+    }
+    // The frame the window system draws around the window comes out of the screen's room too.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = screen->availableGeometry().size() - frame;
+    setMinimumSize(designed.boundedTo(room));
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    fitToScreen();
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, &MainWindow::fitToScreen, Qt::UniqueConnection);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_content && event->type() == QEvent::Resize)
+        layOutTabs();
+    // A page that ticks comes into view: the clock runs again.
+    if (event->type() == QEvent::Show && m_ticking.contains(watched))
+        resumeClock();
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::layOutTabs()
+{
+    if (!m_tabs)
+        return;
+    m_tabs->setGeometry(m_content->rect());
+    design::grow(m_tabs, m_content->size() - designedSize());
+}
+
+void MainWindow::stepTab(int step)
+{
+    if (!m_tabs || m_tabs->count() == 0)
+        return;
+    const int count = m_tabs->count();
+    m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
+    // As the tab strip's own Ctrl+Tab does: a focus lost with the old page goes to the strip.
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || !focus->isVisible() || focus->window() != this)
+        m_tabs->tabBar()->setFocus(Qt::ShortcutFocusReason);
+}
+
+void MainWindow::showHelp()
+{
+    if (!m_tabs || !m_about)
+        return;
+    m_tabs->setCurrentWidget(m_about);
+    m_tabs->tabBar()->setFocus(Qt::ShortcutFocusReason);
 }
 
 ConsoleTab* MainWindow::consoleTab(const QString& code) const
@@ -76,14 +176,17 @@ void MainWindow::build()
     m_clock = new QTimer(this);
     m_clock->setObjectName(QStringLiteral("Timer2"));
     connect(m_clock, &QTimer::timeout, this, &MainWindow::clockTick);
+    m_ticking.clear();
 
-    m_tabs = new QTabWidget(this);
+    m_tabs = new QTabWidget(m_content);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
-    m_tabs->setGeometry(0, 0, width(), height());
+    m_tabs->setAccessibleName(tr("Tallyvault tabs"));
+    m_tabs->setGeometry(m_content->rect());
     // Each tab is built inside the window, in the window's font: built apart and then added, it
     // would take the font afterwards and every control would measure itself again (the
     // pickers all their catalogue rows).
     m_home = new HomeTab(m_unsaved, m_tabs);
+    watchTicking(m_home);
     connect(m_home, &HomeTab::reloadRequested, this, [this](const QString& message) { reload({}, message); },
             Qt::QueuedConnection);
     m_tabs->addTab(m_home, QStringLiteral("Tallyvault"));
@@ -92,6 +195,7 @@ void MainWindow::build()
         auto* tab = new ConsoleTab(model, m_feedback, m_unsaved, m_tabs);
         m_tabs->addTab(tab, profile.tabCaption);
         m_consoles.append(tab);
+        watchTicking(tab->factsPage());
         m_feedback->addConsole({profile.code, tab->feedbackBar(), tab->addButton(), tab->saveGamesButton(),
                                 tab->saveAccessoriesButton()});
         connect(
@@ -106,9 +210,22 @@ void MainWindow::build()
         betweenSteps();
     }
     new GlobalSearch(m_home, m_tabs, m_consoles); // owned by the home tab
+    new HomePrices(m_home, m_consoles);           // likewise
     m_about = new AboutTab(m_tabs);
     m_tabs->addTab(m_about, QStringLiteral("About / Help"));
+    // The tabs' tooltips name the keys that reach them.
+    const QString switchKeys = tr("%1 / %2: next / previous tab")
+                                   .arg(shortcutText(QKeySequence(Qt::CTRL | Qt::Key_PageDown)),
+                                        shortcutText(QKeySequence(Qt::CTRL | Qt::Key_PageUp)));
+    for (int i = 0; i < m_tabs->count(); ++i)
+        m_tabs->setTabToolTip(i, switchKeys);
+    m_tabs->setTabToolTip(0, withShortcut(tr("Search all consoles"), QKeySequence(Qt::CTRL | Qt::Key_K)) + QLatin1Char('\n')
+                                 + switchKeys);
+    m_tabs->setTabToolTip(m_tabs->indexOf(m_about), withShortcut(tr("Help"), QKeySequence::HelpContents)
+                                                        + QLatin1Char('\n') + switchKeys);
     m_tabs->setCurrentIndex(0);
+    fitToScreen();
+    layOutTabs();
     m_tabs->show();
 }
 
@@ -144,10 +261,15 @@ void MainWindow::runLoadSequence()
     if (!folder.ok)
         Dialogs::message(this, folder.error, Dialogs::Icon::Warning);
 
-    // Centred on the screen.
-    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    // At its designed size, centred on the screen; on a screen too small for that, as large
+    // as the screen allows.
+    // A rebuild after a restore leaves the window as the user has it.
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen && !isVisible()) {
+        resize(designedSize().boundedTo(screen->availableGeometry().size()));
+        const QRect area = screen->availableGeometry();
+        move(area.x() + std::max(0, (area.width() - frameGeometry().width()) / 2),
+             area.y() + std::max(0, (area.height() - frameGeometry().height()) / 2));
     }
 
     // The clock timer; its first tick comes after the whole load.
@@ -183,9 +305,40 @@ void MainWindow::runLoadSequence()
 
 void MainWindow::clockTick()
 {
-    m_home->refreshClock(Clock::now());
-    for (ConsoleTab* tab : std::as_const(m_consoles))
-        tab->refreshFact1(Clock::now());
+    // Only what can be seen ticks. With nothing ticking in sight (another page, a minimised or
+    // hidden window) the timer rests until a ticking page shows again.
+    bool ticking = false;
+    if (m_home->clockShowing()) {
+        m_home->refreshClock(Clock::now());
+        ticking = true;
+    }
+    for (ConsoleTab* tab : std::as_const(m_consoles)) {
+        if (tab->factsPage()->isVisible()) {
+            tab->refreshFact1(Clock::now());
+            ticking = true;
+        }
+    }
+    if (!ticking || isMinimized())
+        m_clock->stop();
+}
+
+void MainWindow::watchTicking(QWidget* page)
+{
+    m_ticking.append(page);
+    page->installEventFilter(this);
+}
+
+void MainWindow::resumeClock()
+{
+    if (m_clock && !m_clock->isActive() && !isMinimized())
+        m_clock->start(100);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !isMinimized() && m_loadCount > 0)
+        resumeClock();
 }
 
 void MainWindow::reload(const QString& code, const QString& message)

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QScrollArea;
 class QTabWidget;
 class QTimer;
 
@@ -38,20 +39,39 @@ public:
     const QList<CollectionModel*>& models() const { return m_models; }
     SaveFeedback* saveFeedback() const { return m_feedback; }
 
+    // The size at which every control stands where the design puts it (at the desktop's font
+    // size). The window grows beyond it and never goes below it, unless the screen is smaller:
+    // then the window's content scrolls.
+    QSize designedSize() const;
+
 public slots:
     void clockTick();
     // The one way back up from a page: files changed under the window (a restore), so it
     // rebuilds from disk, shows the console of `code` if given, then says `message` if any.
     void reload(const QString& code = {}, const QString& message = {});
+    // F1: the About / Help tab.
+    void showHelp();
+    // Ctrl+PgDn / Ctrl+PgUp: the next or previous tab, round the end.
+    void stepTab(int step);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
+    void fitToScreen();
+    void layOutTabs();
     void runLoadSequence();
     void betweenSteps() const;
+    // Pages whose showing starts the clock timer again: the home tab and the Fun Facts pages.
+    void watchTicking(QWidget* page);
+    void resumeClock();
 
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_content = nullptr;
     QTabWidget* m_tabs = nullptr;
     HomeTab* m_home = nullptr;
     AboutTab* m_about = nullptr;
@@ -60,6 +80,7 @@ private:
     SaveFeedback* m_feedback = nullptr;
     UnsavedTyping* m_unsaved = nullptr;
     QTimer* m_clock = nullptr;
+    QList<QObject*> m_ticking;
     int m_loadCount = 0;
     std::function<void()> m_betweenSteps;
 };

@@ -114,8 +114,8 @@ void SplashWindow::tick()
     QPalette pal = m_bar->palette();
     pal.setColor(QPalette::Base, toColor(fromBgr(0xFFFFFF)));
     pal.setColor(QPalette::Window, toColor(fromBgr(0xFFFFFF)));
-    pal.setColor(QPalette::Highlight, toColor(fromBgr(0x9E5713)));
     m_bar->setPalette(pal);
+    setBarColour(m_bar, toColor(fromBgr(0x9E5713)));
 
     m_bar->setValue(m_bar->value() + 10);
     if (m_bar->value() != 100)

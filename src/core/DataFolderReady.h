@@ -1,0 +1,12 @@
+#pragma once
+
+#include "TextFile.h"
+
+namespace tallyvault {
+
+// Before a file of the program's own is written into the data folder: refuses when there is
+// no usable data folder, and makes the folder when it is not there yet (a first run from the
+// command line, say).
+WriteResult readyDataFolder();
+
+} // namespace tallyvault

@@ -1,0 +1,279 @@
+#include "PriceGuide.h"
+
+#include "CatalogueIndex.h"
+#include "ColumnRoles.h"
+#include "ConsoleNames.h"
+#include "ConsoleProfile.h"
+#include "Csv.h"
+#include "Money.h"
+#include "TitleMatcher.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace tallyvault {
+
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PriceGuide)
+};
+
+// Guides of every platform run to tens of megabytes; anything far beyond is no guide.
+constexpr qint64 maxGuideBytes = 256LL * 1024 * 1024;
+
+struct PriceColumn {
+    qsizetype column = -1;
+    bool inPennies = false;
+};
+
+// The header's letters and digits, lower case: "Loose Price (pennies)" → "loosepricepennies".
+QString headerKey(const QString& header)
+{
+    QString key;
+    for (const QChar c : header)
+        if (c.isLetterOrNumber())
+            key += c.toLower();
+    return key;
+}
+
+bool isPriceRole(ColumnRole role)
+{
+    return role == ColumnRole::LoosePrice || role == ColumnRole::CibPrice || role == ColumnRole::NewPrice
+        || role == ColumnRole::BoxOnlyPrice || role == ColumnRole::ManualOnlyPrice || role == ColumnRole::GradedPrice;
+}
+
+// A price column's role and whether it holds whole pennies ("loose-price-in-pennies").
+std::pair<ColumnRole, bool> priceRoleOf(const QString& header)
+{
+    const ColumnRole role = columnRole(header);
+    if (role == ColumnRole::PriceInPennies)
+        return {role, true};
+    if (role != ColumnRole::None)
+        return {role, false};
+    const QString key = headerKey(header);
+    for (const QLatin1String suffix : {QLatin1String("inpennies"), QLatin1String("pennies"), QLatin1String("incents"),
+                                       QLatin1String("cents")}) {
+        if (key.size() > suffix.size() && key.endsWith(suffix)) {
+            const ColumnRole r = columnRole(key.chopped(suffix.size()));
+            if (isPriceRole(r))
+                return {r, true};
+        }
+    }
+    return {ColumnRole::None, false};
+}
+
+int kindIndex(ColumnRole role)
+{
+    switch (role) {
+    case ColumnRole::LoosePrice:
+        return int(PriceKind::Loose);
+    case ColumnRole::CibPrice:
+        return int(PriceKind::Cib);
+    case ColumnRole::NewPrice:
+        return int(PriceKind::New);
+    case ColumnRole::BoxOnlyPrice:
+        return int(PriceKind::BoxOnly);
+    case ColumnRole::ManualOnlyPrice:
+        return int(PriceKind::ManualOnly);
+    default:
+        return -1;
+    }
+}
+
+QString refusal(const QString& why, const QStringList& header)
+{
+    QStringList found;
+    for (const QString& h : header)
+        found << (h.trimmed().isEmpty() ? Texts::tr("(no name)") : QLatin1Char('"') + h.trimmed() + QLatin1Char('"'));
+    return Texts::tr("This price guide cannot be used: %1 Its columns are: %2.")
+        .arg(why, found.isEmpty() ? Texts::tr("none") : found.join(QStringLiteral(", ")));
+}
+} // namespace
+
+QString PriceGuideLoad::pricedLine(const ConsolePricing& console)
+{
+    return Texts::tr("Priced %1 of %2 catalogue games").arg(console.priced).arg(console.games);
+}
+
+QStringList PriceGuideLoad::notes() const
+{
+    QStringList out;
+    if (unmatched == 1)
+        out << Texts::tr("1 row of these consoles names no catalogue game, or more than one alike.");
+    else if (unmatched > 1)
+        out << Texts::tr("%1 rows of these consoles name no catalogue game, or more than one alike.").arg(unmatched);
+    if (duplicates == 1)
+        out << Texts::tr("1 row names a game an earlier row priced already (the first was kept).");
+    else if (duplicates > 1)
+        out << Texts::tr("%1 rows name a game an earlier row priced already (the first was kept).").arg(duplicates);
+    if (otherConsoles == 1)
+        out << Texts::tr("1 row is of another platform or another region's release.");
+    else if (otherConsoles > 1)
+        out << Texts::tr("%1 rows are of other platforms or other regions' releases.").arg(otherConsoles);
+    if (unreadablePrices == 1)
+        out << Texts::tr("1 price could not be read and was skipped.");
+    else if (unreadablePrices > 1)
+        out << Texts::tr("%1 prices could not be read and were skipped.").arg(unreadablePrices);
+    return out;
+}
+
+PriceGuideLoad readPriceGuide(const QByteArray& bytes, const QString& date)
+{
+    PriceGuideLoad out;
+    const CsvTable csv = readCsvBytes(bytes);
+    if (!csv.ok) {
+        out.error = Texts::tr("This price guide cannot be read: %1").arg(csv.error);
+        return out;
+    }
+    if (csv.records.isEmpty()) {
+        out.error = Texts::tr("This price guide is empty.");
+        return out;
+    }
+    const QStringList& header = csv.records.constFirst().fields;
+    qsizetype title = -1;
+    qsizetype console = -1;
+    qsizetype publisher = -1;
+    std::array<PriceColumn, priceKindCount> prices;
+    PriceColumn pennies; // a price in pennies, the loose one when no column says loose
+    bool anyPrice = false;
+    for (qsizetype i = 0; i < header.size(); ++i) {
+        const auto [role, inPennies] = priceRoleOf(header.at(i));
+        if (role == ColumnRole::Title && title < 0)
+            title = i;
+        else if (role == ColumnRole::Console && console < 0)
+            console = i;
+        else if (role == ColumnRole::Publisher && publisher < 0)
+            publisher = i;
+        else if (role == ColumnRole::PriceInPennies && pennies.column < 0)
+            pennies = {i, true};
+        else if (const int k = kindIndex(role); k >= 0 && prices.at(k).column < 0)
+            prices.at(k) = {i, inPennies};
+        anyPrice = anyPrice || isPriceRole(role) || role == ColumnRole::PriceInPennies;
+    }
+    if (prices.at(int(PriceKind::Loose)).column < 0 && pennies.column >= 0)
+        prices.at(int(PriceKind::Loose)) = pennies;
+    if (title < 0 && !anyPrice) {
+        out.error = refusal(Texts::tr("it has no title column and no price column."), header);
+        return out;
+    }
+    if (title < 0) {
+        out.error = refusal(Texts::tr("it has no title column (such as \"product-name\")."), header);
+        return out;
+    }
+    if (!anyPrice) {
+        out.error = refusal(Texts::tr("it has no price column (such as \"loose-price\" or \"cib-price\")."), header);
+        return out;
+    }
+    if (console < 0) {
+        out.error = refusal(Texts::tr("it has no console column (such as \"console-name\"), so its games cannot be "
+                                      "told apart by console."),
+                            header);
+        return out;
+    }
+
+    out.table.date = date;
+    QHash<QString, QSet<qsizetype>> priced; // catalogue rows priced so far, per console
+    for (qsizetype r = 1; r < csv.records.size(); ++r) {
+        const QStringList& f = csv.records.at(r).fields;
+        ++out.rows;
+        const std::optional<ConsolePlace> place = consolePlace(f.value(console));
+        if (!place || place->code.isEmpty() || !place->region.isEmpty()) {
+            ++out.otherConsoles; // the catalogues hold the US releases of our six consoles
+            continue;
+        }
+        GamePrices p;
+        for (int k = 0; k < priceKindCount; ++k) {
+            if (prices.at(k).column < 0)
+                continue;
+            const PriceCell cell = parsePrice(f.value(prices.at(k).column), prices.at(k).inPennies);
+            if (cell.state == PriceCell::State::Unreadable) {
+                ++out.unreadablePrices;
+            } else if (cell.state == PriceCell::State::Price) {
+                p.cents.at(k) = cell.cents;
+                if (out.table.currency.isEmpty() && !cell.currency.isEmpty())
+                    out.table.currency = cell.currency;
+            }
+        }
+        const TitleMatcher& matcher = TitleMatcher::forConsole(place->code);
+        const qsizetype row = matcher.match(f.value(title).trimmed(), place->block,
+                                            publisher >= 0 ? QStringView(f.value(publisher)) : QStringView());
+        if (row < 0) {
+            ++out.unmatched;
+            continue;
+        }
+        QSet<qsizetype>& done = priced[place->code];
+        if (done.contains(row)) {
+            ++out.duplicates;
+            continue;
+        }
+        ++out.matched;
+        if (p.isEmpty())
+            continue; // related, but the guide gives it no price
+        done.insert(row);
+        out.table.add(place->code, matcher.catalogue().text(row), p);
+    }
+    if (out.table.currency.isEmpty())
+        out.table.currency = QStringLiteral("$");
+    for (const ConsoleProfile& profile : consoleProfiles())
+        out.consoles.append({profile.code, out.table.pricedRows(profile.code),
+                             CatalogueIndex::forConsole(profile.code).gameCount()});
+    if (out.table.isEmpty()) {
+        out.error = Texts::tr("This price guide prices none of the catalogue's games, so the prices kept now stay as "
+                              "they are.");
+        return out;
+    }
+    out.ok = true;
+    return out;
+}
+
+PriceGuideLoad readPriceGuideFile(const QString& path)
+{
+    PriceGuideLoad failed;
+    const QFileInfo info(path);
+    QFile file(path);
+    if (info.exists() && !info.isFile()) {
+        failed.error = Texts::tr("Could not read \"%1\": it is not a regular file.").arg(QDir::toNativeSeparators(path));
+        return failed;
+    }
+    if (info.size() > maxGuideBytes) {
+        failed.error = Texts::tr("Could not read \"%1\": it is larger than %2 MB, too big for a price guide.")
+                           .arg(QDir::toNativeSeparators(path))
+                           .arg(maxGuideBytes / (1024 * 1024));
+        return failed;
+    }
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential()) {
+        failed.error = Texts::tr("Could not read \"%1\": %2")
+                           .arg(QDir::toNativeSeparators(path),
+                                file.isOpen() ? Texts::tr("it is not a regular file.") : file.errorString());
+        return failed;
+    }
+    const QByteArray bytes = file.read(maxGuideBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > maxGuideBytes) {
+        failed.error = Texts::tr("Could not read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        return failed;
+    }
+    static const QRegularExpression dateInName(QStringLiteral("(\\d{4})-(\\d\\d)-(\\d\\d)"));
+    QString date;
+    const QRegularExpressionMatch m = dateInName.match(info.fileName());
+    if (m.hasMatch() && QDate::fromString(m.captured(0), Qt::ISODate).isValid())
+        date = m.captured(0);
+    else
+        date = info.lastModified().date().toString(Qt::ISODate);
+    PriceGuideLoad guide = readPriceGuide(bytes, date);
+    if (!guide.ok)
+        guide.error = QDir::toNativeSeparators(path) + QStringLiteral(": ") + guide.error;
+    return guide;
+}
+
+WriteResult keepPriceGuide(const PriceGuideLoad& guide)
+{
+    if (!guide.ok)
+        return {false, guide.error};
+    return writePriceTable(guide.table);
+}
+
+} // namespace tallyvault

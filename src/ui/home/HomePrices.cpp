@@ -1,0 +1,132 @@
+#include "HomePrices.h"
+
+#include "Clock.h"
+#include "ConsoleSearch.h"
+#include "ConsoleTab.h"
+#include "Dialogs.h"
+#include "KeptFiles.h"
+#include "Look.h"
+#include "PhonePage.h"
+#include "PriceBook.h"
+#include "PriceGuide.h"
+#include "PrintExport.h"
+#include "Valuation.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tallyvault {
+
+namespace {
+// Above "Export all consoles…", in the same column.
+constexpr int column = 700;
+constexpr int columnWidth = 180;
+} // namespace
+
+HomePrices::HomePrices(QWidget* home, const QList<ConsoleTab*>& consoles)
+    : QObject(home)
+    , m_home(home)
+    , m_consoles(consoles)
+{
+    setObjectName(QStringLiteral("HomePrices"));
+    m_value = new QLabel(home);
+    m_value->setObjectName(QStringLiteral("CollectionValueAll"));
+    m_value->setWordWrap(true);
+    m_value->setAlignment(Qt::AlignCenter);
+    m_value->setAutoFillBackground(true);
+    m_value->setFrameStyle(QFrame::Box | QFrame::Plain);
+    setBackground(m_value, lightGrey());
+    m_value->setGeometry(column, 268, columnWidth, 38);
+    m_value->hide();
+
+    QPushButton* load = makeButton(home, QStringLiteral("LoadPriceGuide"), tr("Load price guide\u2026"),
+                                   QRect(column, 310, columnWidth, 24), lightGrey());
+    load->setToolTip(tr("Read a price guide (a CSV from a price site) to value your games"));
+    connect(load, &QPushButton::clicked, this, &HomePrices::loadPriceGuide);
+    QPushButton* phone = makeButton(home, QStringLiteral("SaveForPhone"), tr("Save for phone\u2026"),
+                                    QRect(column, 338, columnWidth, 24), lightGrey());
+    phone->setToolTip(tr("One web page with your games, your want list and what is missing, to open on a phone "
+                         "without a network"));
+    connect(phone, &QPushButton::clicked, this, &HomePrices::saveForPhone);
+
+    for (ConsoleTab* tab : consoles)
+        connect(tab->search(), &ConsoleSearch::ownershipChanged, this, &HomePrices::updateValue);
+    connect(&PriceBook::instance(), &PriceBook::changed, this, &HomePrices::updateValue);
+    PriceBook::instance().refreshIfChanged();
+    updateValue();
+}
+
+void HomePrices::updateValue()
+{
+    const PriceBook& book = PriceBook::instance();
+    if (!book.hasGuide()) {
+        m_value->hide();
+        return;
+    }
+    CollectionValue total;
+    for (ConsoleTab* tab : std::as_const(m_consoles))
+        total += valueCollection(tab->profile(), tab->collectionList().entries(), tab->search()->ownership(),
+                                 book.table());
+    m_value->setText(valueLine(total, book.currency()));
+    m_value->setToolTip(book.table().date.isEmpty() ? QString() : tr("Prices of the guide of %1").arg(book.table().date));
+    m_value->show();
+}
+
+void HomePrices::loadPriceGuide()
+{
+    const QString path = Dialogs::openFileName(m_home, tr("Load price guide"), exportStartFolder(),
+                                               {tr("Price guides (*.csv *.tsv *.txt)"), tr("All files (*)")});
+    if (path.isEmpty())
+        return;
+    const PriceGuideLoad guide = readPriceGuideFile(path);
+    if (!guide.ok) {
+        Dialogs::message(m_home, guide.error, Dialogs::Icon::Warning);
+        return;
+    }
+    // The new guide replaces the kept one whole, or not at all.
+    const WriteResult kept = keepPriceGuide(guide);
+    if (!kept.ok) {
+        Dialogs::message(m_home, kept.error, Dialogs::Icon::Warning);
+        return;
+    }
+    PriceBook::instance().take(guide.table);
+    QStringList lines;
+    lines << (guide.table.date.isEmpty() ? tr("The price guide is loaded.")
+                                         : tr("The price guide of %1 is loaded.").arg(guide.table.date))
+          << QString();
+    for (const ConsolePricing& c : guide.consoles)
+        lines << profileByCode(c.code)->tabCaption + QStringLiteral(": ") + PriceGuideLoad::pricedLine(c);
+    const QStringList notes = guide.notes();
+    if (!notes.isEmpty())
+        lines << QString() << notes;
+    Dialogs::message(m_home, lines.join(QStringLiteral("\r\n")), Dialogs::Icon::Information);
+}
+
+void HomePrices::saveForPhone()
+{
+    const QString path = Dialogs::saveFileName(m_home, tr("Save for phone"), exportStartFolder(),
+                                               tr("Tallyvault games.html"), {tr("Web page (*.html)")});
+    if (path.isEmpty())
+        return;
+    if (isKeptDataFile(path)) {
+        Dialogs::message(m_home,
+                         tr("\"%1\" is one of Tallyvault's own files, which the page must not replace. Nothing was "
+                            "saved: choose another name or folder.")
+                             .arg(QDir::toNativeSeparators(path)),
+                         Dialogs::Icon::Warning);
+        return;
+    }
+    const WriteResult written = writePhonePage(path, Clock::now());
+    if (!written.ok) {
+        Dialogs::message(m_home, written.error, Dialogs::Icon::Warning);
+        return;
+    }
+    Dialogs::message(m_home,
+                     tr("Your games are saved in \"%1\". Copy the file to your phone and open it in its browser: "
+                        "it needs no network.")
+                         .arg(QDir::toNativeSeparators(path)),
+                     Dialogs::Icon::Information);
+}
+
+} // namespace tallyvault
