@@ -11,11 +11,15 @@
 // Also the search over all six lists at 1,000, 10,000 and 100,000 entries each (or N), and the
 // same queries in the Genesis picker and Missing filter:
 //   tallyvault_bench --search [--entries N] [--search-shots DIR]
+// Box art: the pick figures alone (--box-art-only), or what public thumbnail sets laid out as
+// RetroArch keeps them give each console:
+//   tallyvault_bench --box-art-sets DIR [--box-art-report FILE]
 
 #include "BoxArtLookup.h"
 #include "BoxArtViewer.h"
 #include "ConsoleProfile.h"
 #include "CollectionHighlighter.h"
+#include "CollectionImport.h"
 #include "CollectionList.h"
 #include "ConsoleTab.h"
 #include "ConsoleSearch.h"
@@ -39,6 +43,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -192,10 +197,12 @@ public:
     }
 };
 
-// Box art with 5,000 pictures in the Master System folder: half the rows under their mapped
+// Box art with 9,000 pictures in the Master System folder: half the rows under their mapped
 // names, the other half (and the placeholder rows) under other names of the same title, and
-// filler names for the rest. Reports the first pick (which lists the folder), the lookup alone
-// and the whole pick (lookup, decode, fit) per row, and the Resources page's count.
+// filler names for the rest, half of them with a subtitle. Reports the first pick (which lists
+// the folder, indexes it and matches it against the catalogue), the lookup alone (median and
+// slowest pick) and the whole pick (lookup, decode, fit) per row, and the Resources page's
+// count.
 void benchBoxArt(QTextStream& out, int runs)
 {
     static const QByteArray onePixel = QByteArray::fromHex(
@@ -216,34 +223,176 @@ void benchBoxArt(QTextStream& out, int runs)
             writeFile(folder + texts.at(row).mid(2).section(" | ", 0, 0).remove(':') + " (USA) (Rev 1).png", onePixel);
         ++files;
     }
-    for (int i = files; i < 5000; ++i)
-        writeFile(folder + QStringLiteral("Filler Game %1 (Europe) (En,Fr).png").arg(i), onePixel);
+    for (int i = files; i < 9000; ++i)
+        writeFile(folder
+                      + (i % 2 ? QStringLiteral("Filler Game %1 (Europe) (En,Fr).png")
+                               : QStringLiteral("Filler Game %1 - The Quest (Japan) (Rev 1).png"))
+                            .arg(i),
+                  onePixel);
 
+    // A set copied in a moment ago is listed once more when it has settled; the figures are
+    // those of a set that was there before the program looked.
+    QThread::msleep(2100);
     const ConsoleProfile& sms = *profileByCode("SMS");
     QElapsedTimer t;
-    t.start();
-    BoxArtLookup::candidates("SMS", 1);
-    const double firstPick = t.nsecsElapsed() / 1e6;
-    std::vector<double> lookups, picks;
+    // CPU time beside the wall clock: on a shared machine the wall clock mostly measures the
+    // wait for a core.
+    const auto cpuMs = [] {
+#ifdef Q_OS_UNIX
+        timespec ts {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+#else
+        return 0.0;
+#endif
+    };
+    std::vector<double> firstPicks, firstCpu, lookups, slowest, picks;
     for (int r = 0; r < runs; ++r) {
+        BoxArtLookup::forgetFolders(); // the folder listed, indexed and matched again
+        const double cpu = cpuMs();
         t.start();
-        for (int row = 1; row < paths.size(); ++row)
+        BoxArtLookup::candidates("SMS", 1);
+        firstPicks.push_back(t.nsecsElapsed() / 1e6);
+        firstCpu.push_back(cpuMs() - cpu);
+        double worst = 0;
+        QElapsedTimer all;
+        all.start();
+        for (int row = 1; row < paths.size(); ++row) {
+            t.start();
             BoxArtLookup::candidates("SMS", row);
-        lookups.push_back(t.nsecsElapsed() / 1e3 / double(paths.size() - 1));
+            worst = std::max(worst, t.nsecsElapsed() / 1e6);
+        }
+        lookups.push_back(all.nsecsElapsed() / 1e6 / double(paths.size() - 1));
+        slowest.push_back(worst);
         t.start();
         for (int row = 1; row < paths.size(); ++row)
             boxArtPicture(sms, row);
-        picks.push_back(t.nsecsElapsed() / 1e3 / double(paths.size() - 1));
+        picks.push_back(t.nsecsElapsed() / 1e6 / double(paths.size() - 1));
     }
     t.start();
     const int real = BoxArtLookup::realPictureCount("SMS");
     const double count = t.nsecsElapsed() / 1e6;
-    out << "Box art, 5,000 pictures in Box-Art/sms (median of " << runs << " runs)\n";
-    out << QString("  first pick, folder listed and indexed %1 ms\n").arg(firstPick, 0, 'f', 1);
-    out << QString("  lookup alone, per pick               %1 us\n").arg(median(lookups), 0, 'f', 1);
-    out << QString("  whole pick (lookup, decode, fit)     %1 us\n").arg(median(picks), 0, 'f', 1);
-    out << QString("  \"Box art: %1 of %2 games\" counted in %3 ms\n\n").arg(real).arg(paths.size() - 1).arg(count, 0, 'f', 1);
+    out << "Box art, 9,000 pictures in Box-Art/sms (median of " << runs << " runs)\n";
+    out << QString("  first pick (folder listed, indexed, matched) %1 ms (CPU %2 ms)\n")
+               .arg(median(firstPicks), 0, 'f', 1)
+               .arg(median(firstCpu), 0, 'f', 1);
+    out << QString("  later pick, lookup alone                     %1 ms (slowest %2 ms)\n")
+               .arg(median(lookups), 0, 'f', 2)
+               .arg(median(slowest), 0, 'f', 2);
+    out << QString("  later pick, whole (lookup, decode, fit)      %1 ms\n").arg(median(picks), 0, 'f', 2);
+    out << QString("  \"Box art: %1 of %2 games\" counted in %3 ms\n\n")
+               .arg(real)
+               .arg(paths.size() - 1)
+               .arg(count, 0, 'f', 1);
     out.flush();
+    setInstallFolderOverride(QString());
+}
+
+// Box art from thumbnail sets laid out as RetroArch keeps them (DIR/<system>/Named_Boxarts):
+// per console, how many game rows show a real picture, and the rows that show a box of
+// another region while the set holds a US box whose title shares the row's title or the
+// shown box's. With --box-art-report FILE, every row and what it shows.
+bool usRegion(const QStringList& tags)
+{
+    for (const QString& tag : tags)
+        for (const QString& part : tag.split(QLatin1Char(',')))
+            if (const QString r = part.trimmed().toLower(); r == "usa" || r == "us" || r == "world")
+                return true;
+    return false;
+}
+
+void benchBoxArtSets(QTextStream& out, const QString& sets, const QString& reportPath)
+{
+    QTemporaryDir install;
+    QTemporaryDir config;
+    setInstallFolderOverride(install.path());
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    BoxArtLookup::setNamedThumbnailRoot(sets);
+    QFile reportFile(reportPath);
+    QTextStream report(&reportFile);
+    if (!reportPath.isEmpty())
+        reportFile.open(QIODevice::WriteOnly | QIODevice::Truncate);
+
+    // The US boxes of each folder by title key, to tell whether a foreign pick had a US choice.
+    QHash<QString, QList<std::pair<QString, QString>>> usFiles; // folder → (key, name)
+    const auto usOf = [&](const QString& folder) -> const QList<std::pair<QString, QString>>& {
+        auto it = usFiles.find(folder);
+        if (it == usFiles.end()) {
+            QList<std::pair<QString, QString>> list;
+            for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+                const QString base = QFileInfo(name).completeBaseName();
+                if (usRegion(BoxArtLookup::tagsOf(base)))
+                    list.append({ BoxArtLookup::titleKey(BoxArtLookup::titleOf(base)), name });
+            }
+            it = usFiles.insert(folder, list);
+        }
+        return *it;
+    };
+
+    out << "Box art from the thumbnail sets in " << sets << "\n";
+    for (const QString code : { "SMS", "GEN", "SAT", "DC", "GG", "PICO" }) {
+        const QStringList texts = GameCatalogue::forConsole(code).texts();
+        const QStringList paths = BoxArtMap::forConsole(code).paths();
+        int found = 0;
+        int foreign = 0;
+        QMap<QString, std::pair<int, int>> byFolder; // Box-Art folder → (found, rows)
+        QElapsedTimer t;
+        t.start();
+        for (int row = 1; row < texts.size(); ++row) {
+            QString shown;
+            for (const BoxArtCandidate& c : BoxArtLookup::candidates(code, row)) {
+                if (!c.isReal())
+                    break;
+                if (BoxArtLookup::hasPictureSignature(c.path)) {
+                    shown = c.path;
+                    break;
+                }
+            }
+            const QString boxFolder = QFileInfo(paths.at(row)).path();
+            auto& tally = byFolder[boxFolder];
+            ++tally.second;
+            QString note;
+            if (!shown.isEmpty()) {
+                ++found;
+                ++tally.first;
+                const QString base = QFileInfo(shown).completeBaseName();
+                if (!usRegion(BoxArtLookup::tagsOf(base))) {
+                    QString title = texts.at(row).mid(2).section(" | ", 0, 0);
+                    for (const QString prefix : { "Sega CD 32x ", "Sega CD ", "32x " })
+                        if (title.startsWith(prefix)) {
+                            title = title.mid(prefix.size());
+                            break;
+                        }
+                    const QString rowKey = BoxArtLookup::titleKey(title);
+                    const QString shownKey = BoxArtLookup::titleKey(BoxArtLookup::titleOf(base));
+                    QStringList us;
+                    for (const auto& [key, name] : usOf(QFileInfo(shown).path()))
+                        if (key.startsWith(rowKey) || rowKey.startsWith(key) || key.startsWith(shownKey)
+                            || shownKey.startsWith(key) || key.endsWith(rowKey))
+                            us << name;
+                    if (!us.isEmpty()) {
+                        ++foreign;
+                        note = "  FOREIGN; US: " + us.join(" | ");
+                    }
+                }
+            }
+            if (!reportPath.isEmpty())
+                report << code << '\t' << row << '\t' << texts.at(row) << '\t'
+                       << (shown.isEmpty() ? QStringLiteral("-") : QFileInfo(shown).fileName()) << note << '\n';
+        }
+        const double ms = t.nsecsElapsed() / 1e6;
+        out << QString("  %1: %2 of %3 game rows with a real picture, %4 foreign where a US box exists (%5 ms)")
+                   .arg(code, 4).arg(found).arg(texts.size() - 1).arg(foreign).arg(ms, 0, 'f', 0);
+        if (byFolder.size() > 1) {
+            QStringList parts;
+            for (auto it = byFolder.cbegin(); it != byFolder.cend(); ++it)
+                parts << QString("%1 %2/%3").arg(it.key()).arg(it->first).arg(it->second);
+            out << " [" << parts.join(", ") << "]";
+        }
+        out << "\n";
+    }
+    out.flush();
+    BoxArtLookup::setNamedThumbnailRoot(QString());
     setInstallFolderOverride(QString());
 }
 
@@ -428,6 +577,91 @@ static void benchSearch(QTextStream& out, const QString& data, int runs, const Q
     }
 }
 
+// A collector's spreadsheet of 20,000 rows: catalogue games of every console in the spellings
+// other tools use, the collector's own games, and other makers' platforms.
+QByteArray makeCollectionCsv(int rows, quint32 seed)
+{
+    static const char* platforms[][2] = {{"SMS", "Sega Master System"}, {"GEN", "Sega Genesis"}, {"SAT", "Sega Saturn"},
+                                         {"DC", "Dreamcast"},           {"GG", "Game Gear"},     {"PICO", "Sega Pico"}};
+    static const char* conditions[] = {"CIB", "Loose", "cart and manual", "New", "Good", ""};
+    QByteArray out = "Game Name,Platform,Publisher,Condition,Notes,Purchase Price\r\n";
+    quint32 x = seed;
+    for (int i = 0; i < rows; ++i) {
+        x = x * 1664525u + 1013904223u;
+        const int kind = int((x >> 4) % 10);
+        QString title;
+        QString platform;
+        if (kind < 7) {
+            const auto& p = platforms[(x >> 8) % 6];
+            const QStringList texts = GameCatalogue::forConsole(QLatin1String(p[0])).texts();
+            title = texts.at(1 + qsizetype((x >> 12) % quint32(texts.size() - 1))).mid(2).section(" | ", 0, 0);
+            if (kind == 6)
+                title = title.toLower().remove(QLatin1Char(':')); // spelt otherwise
+            platform = QLatin1String(p[1]);
+        } else if (kind < 9) {
+            title = QStringLiteral("Homebrew %1 Deluxe").arg(x % 100000);
+            platform = QStringLiteral("Sega Genesis");
+        } else {
+            title = QStringLiteral("Other Game %1").arg(x % 100000);
+            platform = QStringLiteral("PS2");
+        }
+        QString quoted = title;
+        quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        out += QStringLiteral("\"%1\",%2,Publisher %3,%4,note %5,%6.00\r\n")
+                   .arg(quoted, platform)
+                   .arg((x >> 16) % 50)
+                   .arg(QLatin1String(conditions[(x >> 20) % 6]))
+                   .arg(i)
+                   .arg((x >> 24) % 90)
+                   .toUtf8();
+    }
+    return out;
+}
+
+void benchImport(QTextStream& out, const QString& data, int runs)
+{
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("collection.csv");
+    writeFile(csv, makeCollectionCsv(20000, 7));
+    std::vector<double> plans, writes, planCpu, writeCpu;
+    CollectionImportPlan plan;
+    for (int r = 0; r < runs; ++r) {
+        for (const ConsoleProfile& p : consoleProfiles())
+            QFile::remove(data + p.collectionFileName());
+        QElapsedTimer t;
+        t.start();
+        double cpu = threadCpuMs();
+        plan = planCollectionImportFile(csv, {});
+        plans.push_back(t.nsecsElapsed() / 1e6);
+        planCpu.push_back(threadCpuMs() - cpu);
+        t.start();
+        cpu = threadCpuMs();
+        const ImportWriteResult written = writeCollectionImport(plan);
+        writes.push_back(t.nsecsElapsed() / 1e6);
+        writeCpu.push_back(threadCpuMs() - cpu);
+        if (!written.ok)
+            out << "  write failed: " << written.error << "\n";
+    }
+    // Again over the lists it wrote: every row is a game the lists hold.
+    QElapsedTimer t;
+    t.start();
+    const CollectionImportPlan again = planCollectionImportFile(csv, {});
+    const double againMs = t.nsecsElapsed() / 1e6;
+    out << "Import, 20,000-row collection file (median of " << runs << " runs)\n";
+    out << QString("  plan (read, decode, match, count)   %1 ms wall, %2 ms CPU  (%3 to add, %4 skipped)\n")
+               .arg(median(plans), 0, 'f', 1)
+               .arg(median(planCpu), 0, 'f', 1)
+               .arg(plan.toAdd())
+               .arg(plan.skippedCount());
+    out << QString("  write (six lists, sorted, atomic)   %1 ms wall, %2 ms CPU\n")
+               .arg(median(writes), 0, 'f', 1)
+               .arg(median(writeCpu), 0, 'f', 1);
+    out << QString("  plan again over the written lists   %1 ms  (%2 to add)\n\n").arg(againMs, 0, 'f', 1).arg(again.toAdd());
+    out.flush();
+    for (const ConsoleProfile& p : consoleProfiles())
+        QFile::remove(data + p.collectionFileName());
+}
+
 int main(int argc, char* argv[])
 {
     sinceLaunch.start();
@@ -447,6 +681,9 @@ int main(int argc, char* argv[])
     bool launch = false;
     QString searchShots; // under a real display: the finding tools at work, then stop
     bool searchOnly = false;
+    QString boxArtSets; // thumbnail sets laid out as RetroArch keeps them: coverage, then stop
+    QString boxArtReport;
+    bool importOnly = false;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--box-art-only")
             boxArtOnly = true;
@@ -468,6 +705,12 @@ int main(int argc, char* argv[])
             pickerShot = args[++i];
         else if (args[i] == "--search")
             searchOnly = true;
+        else if (args[i] == "--box-art-sets" && i + 1 < args.size())
+            boxArtSets = args[++i];
+        else if (args[i] == "--box-art-report" && i + 1 < args.size())
+            boxArtReport = args[++i];
+        else if (args[i] == "--import")
+            importOnly = true;
         else if (args[i] == "--search-shots" && i + 1 < args.size())
             searchShots = args[++i];
     }
@@ -484,9 +727,18 @@ int main(int argc, char* argv[])
         launchFigures(out, runs, entriesGiven ? QList<int>{startupEntries} : QList<int>{10, 10000, 100000});
         return 0;
     }
+    if (!boxArtSets.isEmpty()) {
+        benchBoxArtSets(out, boxArtSets, boxArtReport);
+        return 0;
+    }
+    if (importOnly) {
+        benchImport(out, data, runs);
+        return 0;
+    }
     benchBoxArt(out, runs);
     if (boxArtOnly)
         return 0;
+    benchImport(out, data, runs);
 
     if (searchOnly) {
         benchSearch(out, data, runs, entriesGiven ? QList<int>{startupEntries} : QList<int>{1000, 10000, 100000});

@@ -167,6 +167,7 @@ QChar detectCsvDelimiter(const QString& text)
 {
     int commas = 0;
     int semicolons = 0;
+    int tabs = 0;
     bool quoted = false;
     for (const QChar c : text) {
         if (c == u'"')
@@ -177,7 +178,11 @@ QChar detectCsvDelimiter(const QString& text)
             ++commas;
         else if (!quoted && c == u';')
             ++semicolons;
+        else if (!quoted && c == u'\t')
+            ++tabs;
     }
+    if (tabs > commas && tabs > semicolons)
+        return QLatin1Char('\t');
     return semicolons > commas ? QLatin1Char(';') : QLatin1Char(',');
 }
 

@@ -30,8 +30,9 @@ struct CsvTable {
 // the whole text unreadable: what follows it cannot be told apart reliably.
 CsvTable parseCsv(const QString& text, QChar delimiter);
 
-// Semicolon when the first record has more semicolons than commas outside quotes (as
-// spreadsheets write CSV where the comma is the decimal sign), comma otherwise.
+// Tab when the first record has more tabs than commas and semicolons outside quotes (a
+// tab-separated export); semicolon when it has more semicolons than commas (as spreadsheets
+// write CSV where the comma is the decimal sign); comma otherwise.
 QChar detectCsvDelimiter(const QString& text);
 
 // A CSV file's text: UTF-8 (with or without a byte-order mark) when the bytes are UTF-8,

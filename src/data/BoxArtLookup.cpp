@@ -1,18 +1,27 @@
 #include "BoxArtLookup.h"
 
+#include "CatalogueIndex.h"
 #include "Folders.h"
 #include "GameCatalogue.h"
+#include "TitleMatcher.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <memory>
 #include <tuple>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
 
 namespace tallyvault {
 
@@ -21,69 +30,280 @@ namespace {
 const QString pngSuffix = QStringLiteral(".png");
 const QString boxArtPrefix = QStringLiteral("Box-Art/");
 const QString placeholderName = QStringLiteral("no.png");
+const QString namedBoxarts = QStringLiteral("Named_Boxarts");
+constexpr qint64 settlingMs = 2000;
 
-// How wanted a picture is by its tags: a release first, then re-releases and unlicensed
-// carts, then unfinished builds, then hacks, translations and bad dumps.
-int statusRank(const QStringList& tags, bool bracketed)
+// The names in a folder: its subfolders, or its other entries. A thumbnail folder holds
+// thousands of files, and where the system says an entry's kind while listing, asking it
+// file by file would cost more than the whole rest of the index.
+QStringList folderEntries(const QString& folder, bool subfolders)
 {
-    if (bracketed)
-        return 3;
+#ifdef Q_OS_UNIX
+    QStringList names;
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name == QLatin1String(".") || name == QLatin1String(".."))
+            continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK)
+            isFolder = QFileInfo(folder + QLatin1Char('/') + name).isDir();
+        if (isFolder == subfolders)
+            names << name;
+    }
+    closedir(dir);
+    return names;
+#else
+    const QDir::Filters kind = subfolders ? QDir::Dirs | QDir::NoDotAndDotDot : QDir::Files;
+    return QDir(folder).entryList(kind | QDir::Hidden,
+                                  QDir::NoSort);
+#endif
+}
+
+// The words of a title as a name spells them, for finding the same title under other tags
+// and for telling quickly whether a name can be a catalogue game at all: lower case, accents
+// dropped, "&" read as "and", the word "the" dropped wherever it stands. Whether two
+// different spellings name one game is the title matcher's to say.
+QStringList nameWords(QStringView title)
+{
+    const bool ascii = std::all_of(title.begin(), title.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const QString decomposed = ascii ? QString() : title.toString().normalized(QString::NormalizationForm_KD);
+    const QStringView text = ascii ? title : QStringView(decomposed);
+    QStringList words;
+    QString word;
+    const auto flush = [&] {
+        if (!word.isEmpty() && word != QLatin1String("the"))
+            words << word;
+        word.clear();
+    };
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber())
+            word += c.toLower();
+        else if (c.isMark() || c == QLatin1Char('\'') || c == QChar(0x2019))
+            continue; // an accent belongs to its letter; "Montezuma's" is one word
+        else {
+            flush();
+            if (c == QLatin1Char('&'))
+                words << QStringLiteral("and");
+        }
+    }
+    flush();
+    return words;
+}
+
+QString nameKey(QStringView title)
+{
+    return nameWords(title).join(QString());
+}
+
+// The same words in any order ("FIFA 98 - Road to World Cup" and "FIFA: Road to World Cup
+// 98"), the word that presents a game dropped; empty below three words, where the order is
+// all that tells two games apart.
+QString wordSetKey(QStringView title)
+{
+    QStringList words = tallyvault::titleKey(title).words;
+    words.removeAll(QStringLiteral("presents"));
+    words.removeAll(QStringLiteral("the"));
+    if (words.size() < 3)
+        return {};
+    std::sort(words.begin(), words.end());
+    return words.join(QLatin1Char(' '));
+}
+
+// How wanted a picture is by its tags: a release first, then re-releases, unlicensed and
+// aftermarket carts, then unfinished builds and demos.
+int statusRank(const QStringList& lowerTags)
+{
     int rank = 0;
-    for (const QString& tag : tags) {
-        const QString t = tag.toLower();
+    for (const QString& t : lowerTags) {
         if (t.startsWith(QLatin1String("beta")) || t.startsWith(QLatin1String("proto"))
             || t.startsWith(QLatin1String("demo")) || t.startsWith(QLatin1String("sample"))
-            || t.startsWith(QLatin1String("promo")) || t.contains(QLatin1String("hack")))
+            || t.startsWith(QLatin1String("promo")) || t.startsWith(QLatin1String("kiosk"))
+            || t.contains(QLatin1String("hack")))
             return 2;
         if (t == QLatin1String("unl") || t == QLatin1String("aftermarket") || t == QLatin1String("pirate")
-            || t.contains(QLatin1String("virtual console")) || t.contains(QLatin1String("sega ages")))
+            || t.contains(QLatin1String("virtual console")) || t.contains(QLatin1String("sega ages"))
+            || t.contains(QLatin1String("sega channel")) || t.contains(QLatin1String("limited run")))
             rank = 1;
     }
     return rank;
 }
 
-// The USA first (the catalogue lists US releases), then World, then Europe, then the rest.
-int regionRank(const QStringList& tags)
+// The USA (alone or among other regions) and World first: the catalogue lists US releases.
+// Then Europe, then any other region, then a name that gives none.
+int regionRank(const QStringList& lowerTags)
 {
+    static const QSet<QString> us { QStringLiteral("usa"), QStringLiteral("us"), QStringLiteral("u"),
+        QStringLiteral("ue"), QStringLiteral("ju"), QStringLiteral("jue"), QStringLiteral("world") };
+    static const QSet<QString> europe { QStringLiteral("europe"), QStringLiteral("eu"), QStringLiteral("eur"),
+        QStringLiteral("e"), QStringLiteral("uk"), QStringLiteral("pal") };
+    static const QSet<QString> others { QStringLiteral("japan"), QStringLiteral("jp"), QStringLiteral("jap"),
+        QStringLiteral("j"), QStringLiteral("brazil"), QStringLiteral("br"), QStringLiteral("korea"),
+        QStringLiteral("kr"), QStringLiteral("asia"), QStringLiteral("taiwan"), QStringLiteral("china"),
+        QStringLiteral("australia"), QStringLiteral("france"), QStringLiteral("germany"),
+        QStringLiteral("spain"), QStringLiteral("italy"), QStringLiteral("sweden"),
+        QStringLiteral("netherlands"), QStringLiteral("russia"), QStringLiteral("fr"), QStringLiteral("de"),
+        QStringLiteral("es"), QStringLiteral("it") };
     int best = 3;
-    for (const QString& tag : tags) {
+    for (const QString& tag : lowerTags) {
         for (const QString& part : tag.split(QLatin1Char(','))) {
-            const QString region = part.trimmed().toLower();
-            if (region == QLatin1String("usa") || region == QLatin1String("us"))
+            const QString region = part.trimmed();
+            if (us.contains(region))
                 return 0;
-            if (region == QLatin1String("world"))
+            if (europe.contains(region))
                 best = std::min(best, 1);
-            else if (region == QLatin1String("europe") || region == QLatin1String("eu"))
+            else if (others.contains(region))
                 best = std::min(best, 2);
         }
     }
     return best;
 }
 
+// "Disc 2", "Disc2", "Disc 2 of 3" → 2; a name without a disc is the only disc.
+int discNumber(const QStringList& lowerTags)
+{
+    static const QRegularExpression disc(QStringLiteral("^disc\\s*(\\d+)"));
+    for (const QString& t : lowerTags) {
+        const auto m = disc.match(t);
+        if (m.hasMatch())
+            return m.captured(1).toInt();
+    }
+    return 1;
+}
+
+// "Rev 2", "Rev B", "v1.1": higher is later; none is the first release.
+int revisionNumber(const QStringList& lowerTags)
+{
+    static const QRegularExpression rev(QStringLiteral("^rev\\s*([0-9]+|[a-z])$"));
+    static const QRegularExpression version(QStringLiteral("^v\\s*([0-9]+)\\.([0-9]+)"));
+    int best = 0;
+    for (const QString& t : lowerTags) {
+        if (const auto m = rev.match(t); m.hasMatch()) {
+            const QString r = m.captured(1);
+            best = std::max(best, r.at(0).isDigit() ? r.toInt() : r.at(0).unicode() - 'a' + 1);
+        } else if (const auto v = version.match(t); v.hasMatch()) {
+            best = std::max(best, (v.captured(1).toInt() - 1) * 100 + v.captured(2).toInt());
+        }
+    }
+    return best;
+}
+
+// The parts of the Genesis catalogue a picture or a row belongs to. Pictures say theirs by
+// tags ("(Sega CD 32X)", "(32X CD)", "(Sega CD)"); rows by their title's prefix.
+enum class Block { Cartridge, Add32x, Cd, Cd32x };
+
+bool has32xTag(const QStringList& lowerTags)
+{
+    return std::any_of(lowerTags.begin(), lowerTags.end(),
+                       [](const QString& t) { return t.contains(QLatin1String("32x")); });
+}
+
+bool hasCdTag(const QStringList& lowerTags)
+{
+    return std::any_of(lowerTags.begin(), lowerTags.end(), [](const QString& t) {
+        return t.contains(QLatin1String("sega cd")) || t.contains(QLatin1String("mega-cd"))
+               || t.contains(QLatin1String("mega cd")) || t == QLatin1String("32x cd");
+    });
+}
+
+// How a picture's title names a row's game: the whole title, one of the titles a name lists,
+// a shorter form of it (subtitle or lead-in dropped, words in another order), or the start of
+// the row's title.
+enum MatchKind { Whole = 0, OneOfSeveral = 1, Shortened = 2, StartOfTitle = 3 };
+
 // One picture file of a folder, as the matching sees it.
 struct ArtFile {
     QString name;
+    QString title;
     QStringList tags; // lower case
+    bool unfit = false; // a hack, translation or bad dump (bracketed flags other than "[!]")
     int status = 0;
     int region = 0;
+    int disc = 1;
+    int revision = 0;
+    bool has32x = false;
+    bool hasCd = false;
 };
 
-// A folder's picture files by title key. A name listing several titles ("A _ B _ C") is
-// filed under the whole and under each title, the whole as the better match.
+// Which catalogue rows a folder's pictures show, worked out once per folder listing and per
+// part of the catalogue the folder serves: row → (file, MatchKind).
+using RowPictures = QHash<qsizetype, QList<std::pair<int, int>>>;
+
+// A folder's picture files by name and by the exact key of their titles (which the mapped
+// names are looked up by), and the catalogue rows they show.
 struct FolderIndex {
     QDateTime modified;
+    QDateTime listed; // when; a listing made while the folder was still changing is redone
     QList<ArtFile> files;
-    QHash<QString, QString> byLowerName;              // lower-case name → name
-    QHash<QString, QList<std::pair<int, int>>> byKey; // key → (file, 0 whole / 1 one of several)
+    QHash<QString, int> byLowerName;                  // lower-case name → file
+    QHash<QString, QList<std::pair<int, int>>> byKey; // exact key → (file, Whole or OneOfSeveral)
+    QHash<QString, RowPictures> rows;                 // "<code> <Box-Art folder>" → its rows
 };
+
+// "Golf Magazine Presents - 36 Great Holes" → "36 Great Holes"; "Disney's 102 Dalmatians" →
+// "102 Dalmatians"; "Adventures of Willy Beamish, The" → "Willy Beamish"; "Donald in Maui
+// Mallard" → "Maui Mallard". Empty when the title has no such lead-in.
+QString withoutLeadIn(const QString& title)
+{
+    static const QRegularExpression leadIn(QStringLiteral(
+        "^(?:.+? Presents(?:\\.\\.\\.)?(?: -)? |Disney's |Disney-Pixar |(?:The )?Adventures of |"
+        "[A-Z][a-z]+ in |"
+        "[^-]+'s - )(.+)$"));
+    const auto m = leadIn.match(title);
+    if (!m.hasMatch())
+        return {};
+    QString rest = m.captured(1).trimmed();
+    // "Adventures of Willy Beamish, The": the article belonged to the lead-in.
+    if (rest.endsWith(QLatin1String(", The")))
+        rest.chop(5);
+    return rest;
+}
+
+// The title before its subtitle: "Street Fighter Alpha - Warriors' Dreams" → "Street Fighter
+// Alpha". Empty when there is none.
+QString withoutSubtitle(const QString& title)
+{
+    const qsizetype at = title.indexOf(QStringLiteral(" - "));
+    return at > 0 ? title.left(at).trimmed() : QString();
+}
+
+bool isQualifierTag(const QString& lowerTag)
+{
+    // Tags that carry part of a title: "(5-in-1)", "(Fingers)", "(Fire & Earth)". Regions,
+    // languages, revisions, discs, states, dates and the system are not.
+    static const QRegularExpression notTitle(QStringLiteral(
+        "^(?:rev\\b.*|v\\s*[0-9].*|disc.*|beta.*|proto.*|demo.*|sample.*|promo.*|alt.*|"
+        "unl|aftermarket|pirate|"
+        "[a-z]{1,2}(?:,[a-z]{2})*|[0-9]{4}.*|re\\b.*|re-?[0-9]+|track.*|.*sega cd.*|.*mega-cd.*|.*32x.*|!|"
+        ".*sega channel.*|.*limited run.*|.*virtual console.*|.*ntsc.*|.*pal\\b.*|[mu][0-9]+)$"));
+    return !lowerTag.isEmpty() && regionRank({ lowerTag }) == 3 && !notTitle.match(lowerTag).hasMatch();
+}
+
+// The titles a name lists: "Columns _ Shapes and Columns", "Sonic Compilation ~ Sonic
+// Classics". One title: an empty list.
+QStringList listedTitles(const QString& title)
+{
+    static const QRegularExpression severalTitles(QStringLiteral(" [_~] "));
+    QStringList parts = title.split(severalTitles);
+    return parts.size() > 1 ? parts : QStringList();
+}
+
+// '_' stands for '&' as often as for ':' or '/': "Adventures of Batman _ Robin, The".
+QString underscoreAsAnd(const QString& title)
+{
+    return QString(title).replace(QStringLiteral(" _ "), QStringLiteral(" & "));
+}
 
 FolderIndex buildIndex(const QString& folder, const QDateTime& modified)
 {
     FolderIndex index;
     index.modified = modified;
+    index.listed = QDateTime::currentDateTimeUtc();
     // No sorting and no per-file permission check: both cost a lot in a folder of thousands,
     // and ties in the ranking are broken by name anyway.
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::NoSort);
+    const QStringList names = folderEntries(folder, false);
     index.files.reserve(names.size());
     for (const QString& name : names) {
         if (!name.endsWith(pngSuffix, Qt::CaseInsensitive))
@@ -91,28 +311,37 @@ FolderIndex buildIndex(const QString& folder, const QDateTime& modified)
         const QString base = name.chopped(pngSuffix.size());
         ArtFile file;
         file.name = name;
+        file.title = BoxArtLookup::titleOf(base);
         const QStringList tags = BoxArtLookup::tagsOf(base);
         for (const QString& tag : tags)
             file.tags << tag.toLower();
         // A bracketed flag marks a hack, translation or bad dump; "[!]" only a verified one.
-        file.status = statusRank(tags, QString(base).remove(QStringLiteral("[!]")).contains(QLatin1Char('[')));
-        file.region = regionRank(tags);
+        file.unfit = QString(base).remove(QStringLiteral("[!]")).contains(QLatin1Char('['));
+        file.status = statusRank(file.tags);
+        file.region = regionRank(file.tags);
+        file.disc = discNumber(file.tags);
+        file.revision = revisionNumber(file.tags);
+        file.has32x = has32xTag(file.tags);
+        file.hasCd = hasCdTag(file.tags);
         const int at = int(index.files.size());
         index.files.append(file);
-        index.byLowerName.insert(name.toLower(), name);
+        index.byLowerName.insert(name.toLower(), at);
 
-        const QString title = BoxArtLookup::titleOf(base);
-        const QString whole = BoxArtLookup::titleKey(title);
-        if (!whole.isEmpty())
-            index.byKey[whole].append({ at, 0 });
-        const QStringList parts = title.split(QStringLiteral(" _ "));
-        if (parts.size() > 1) {
-            for (const QString& part : parts) {
-                const QString key = BoxArtLookup::titleKey(part);
-                if (!key.isEmpty() && key != whole)
-                    index.byKey[key].append({ at, 1 });
-            }
-        }
+        const auto add = [&](const QString& key, int kind) {
+            if (key.isEmpty())
+                return;
+            QList<std::pair<int, int>>& list = index.byKey[key];
+            if (!list.isEmpty() && list.constLast().first == at)
+                list.last().second = std::min(list.last().second, kind); // the better kind counts
+            else
+                list.append({ at, kind });
+        };
+        const QString& title = index.files.at(at).title;
+        add(nameKey(title), Whole);
+        if (title.contains(QStringLiteral(" _ ")))
+            add(nameKey(underscoreAsAnd(title)), Whole);
+        for (const QString& part : listedTitles(title))
+            add(nameKey(part), OneOfSeveral);
     }
     return index;
 }
@@ -125,7 +354,7 @@ QHash<QString, FolderIndex>& indexes()
 
 // The folder's index, listed again only when the folder itself has changed (a file added,
 // removed or renamed); null when the folder does not exist.
-const FolderIndex* folderIndex(const QString& folder)
+FolderIndex* folderIndex(const QString& folder)
 {
     const QFileInfo info(folder);
     if (!info.isDir()) {
@@ -134,18 +363,16 @@ const FolderIndex* folderIndex(const QString& folder)
     }
     const QDateTime modified = info.lastModified();
     auto it = indexes().find(folder);
-    if (it == indexes().end() || it->modified != modified)
+    // A folder's time moves in steps of a few milliseconds: a file added in the step the
+    // listing was made in leaves it unchanged. A listing made within that settling time is
+    // done once more when the next pick comes after it.
+    const auto unsettled = [&] {
+        return it->modified.msecsTo(it->listed) < settlingMs
+               && it->listed.msecsTo(QDateTime::currentDateTimeUtc()) >= settlingMs;
+    };
+    if (it == indexes().end() || it->modified != modified || unsettled())
         it = indexes().insert(folder, buildIndex(folder, modified));
     return &*it;
-}
-
-QString mappedFile(const QString& folder, const QString& name)
-{
-    const FolderIndex* index = folderIndex(folder);
-    if (!index)
-        return {};
-    const QString found = index->byLowerName.value(name.toLower());
-    return found.isEmpty() ? QString() : folder + QLatin1Char('/') + found;
 }
 
 // "• Zillion | Sega" → "Zillion".
@@ -156,6 +383,239 @@ QString catalogueTitle(const QString& text)
         title = title.mid(1);
     const qsizetype bar = title.indexOf(QStringLiteral(" | "));
     return (bar < 0 ? title : title.left(bar)).trimmed();
+}
+
+// A row's title without the block prefix that files it under the 32X or the Sega CD.
+std::pair<QString, Block> titleAndBlock(const QString& title)
+{
+    static const std::pair<QLatin1String, Block> prefixes[] = {
+        { QLatin1String("Sega CD 32x "), Block::Cd32x },
+        { QLatin1String("Sega CD "), Block::Cd },
+        { QLatin1String("32x "), Block::Add32x },
+    };
+    for (const auto& [prefix, block] : prefixes)
+        if (title.startsWith(prefix, Qt::CaseInsensitive))
+            return { title.mid(prefix.size()).trimmed(), block };
+    return { title, Block::Cartridge };
+}
+
+bool fitsBlock(const ArtFile& file, Block block)
+{
+    switch (block) {
+    case Block::Cartridge:
+        return !file.has32x && !file.hasCd;
+    case Block::Add32x:
+        return !file.hasCd;
+    case Block::Cd:
+        return !file.has32x;
+    case Block::Cd32x:
+        return file.has32x;
+    }
+    return true;
+}
+
+// Whether a word after a title's start makes it another game: "Shining Force 2", "Sonic
+// 3D", "Ecco Jr.", "Street Fighter 2 Turbo".
+bool isSequelWord(const QString& word)
+{
+    static const QRegularExpression sequel(QStringLiteral(
+        "^(?:[0-9].*|jr|plus|deluxe|special|gold|pro|turbo|championship|edition|collection|returns|"
+        "forever)$"));
+    return sequel.match(word).hasMatch();
+}
+
+// The part of the Genesis catalogue (CatalogueIndex::blocks()) whose rows a Box-Art folder's
+// pictures show; -1 for the other consoles' single part.
+int catalogueBlock(const QString& code, const QString& boxArtFolder)
+{
+    if (code != QLatin1String("GEN"))
+        return -1;
+    if (boxArtFolder.endsWith(QLatin1String("/32x")))
+        return 1;
+    if (boxArtFolder.endsWith(QLatin1String("/cd")))
+        return 2;
+    return 0;
+}
+
+// A console's rows as the lookup sees them, and the two ways a set names a game that the
+// title matcher leaves alone: the same words in another order, and a title that is the start
+// of exactly one row's ("Power Factory" for "Power Factory featuring C+C Music Factory").
+struct RowTable {
+    struct Row {
+        Block block = Block::Cartridge;
+        QString mappedName; // file name; empty for placeholder rows
+        QString mappedKey;  // its title's exact key
+        QStringList mappedTags;
+    };
+    QList<Row> rows;
+    QHash<QString, qsizetype> byWordSet; // "<block> <words>" → row, -1 where two rows share it
+    QHash<QString, qsizetype> byStart;   // "<block> <key>" → row, -1 where two rows start so
+    // Every word of the console's titles (numerals both ways): a name with two words outside
+    // it names no game even to a tolerant match, and is not asked about.
+    QSet<QString> vocabulary;
+
+    int unknownWords(const QStringList& words) const
+    {
+        static const QSet<QString> joining { QStringLiteral("a"), QStringLiteral("an"), QStringLiteral("and"),
+            QStringLiteral("at"), QStringLiteral("for"), QStringLiteral("from"), QStringLiteral("in"),
+            QStringLiteral("of"), QStringLiteral("on"), QStringLiteral("to"), QStringLiteral("vs"),
+            QStringLiteral("with") };
+        int unknown = 0;
+        for (const QString& word : words)
+            if (!vocabulary.contains(word) && !joining.contains(word))
+                ++unknown;
+        return unknown;
+    }
+
+    static QString blockKey(Block block, const QString& key)
+    {
+        return QString::number(int(block)) + QLatin1Char(' ') + key;
+    }
+};
+
+const RowTable& rowTable(const QString& code)
+{
+    // Held by pointer: a table stays where it is while others are added.
+    static QHash<QString, std::shared_ptr<const RowTable>> tables;
+    if (const auto it = tables.constFind(code); it != tables.cend())
+        return **it;
+    auto made = std::make_shared<RowTable>();
+    RowTable& table = *made;
+    const QStringList texts = GameCatalogue::forConsole(code).texts();
+    const BoxArtMap& map = BoxArtMap::forConsole(code);
+    table.rows.resize(texts.size());
+    QSet<QString> wholeKeys;
+    QList<std::pair<QString, qsizetype>> starts;
+    const auto note = [](QHash<QString, qsizetype>& hash, const QString& key, qsizetype row) {
+        const auto at = hash.constFind(key);
+        if (at == hash.cend())
+            hash.insert(key, row);
+        else if (*at != row)
+            hash.insert(key, -1);
+    };
+    for (qsizetype row = 1; row < texts.size(); ++row) {
+        RowTable::Row& r = table.rows[row];
+        const auto [title, block] = titleAndBlock(catalogueTitle(texts.at(row)));
+        r.block = code == QLatin1String("GEN") ? block : Block::Cartridge;
+        const QString file = QFileInfo(map.path(row)).fileName();
+        QString mappedTitle;
+        if (file.endsWith(pngSuffix, Qt::CaseInsensitive) && file != placeholderName) {
+            r.mappedName = file;
+            const QString base = file.chopped(pngSuffix.size());
+            mappedTitle = BoxArtLookup::titleOf(base);
+            r.mappedKey = nameKey(mappedTitle);
+            r.mappedTags = BoxArtLookup::tagsOf(base);
+            for (QString& tag : r.mappedTags)
+                tag = tag.toLower();
+        }
+        static const QStringList numerals { QStringLiteral("i"), QStringLiteral("ii"), QStringLiteral("iii"),
+            QStringLiteral("iv"), QStringLiteral("v"), QStringLiteral("vi"), QStringLiteral("vii"),
+            QStringLiteral("viii"), QStringLiteral("ix"), QStringLiteral("x") };
+        for (const QString& source : { title, mappedTitle }) {
+            for (const QString& word : nameWords(source)) {
+                table.vocabulary.insert(word);
+                const qsizetype roman = numerals.indexOf(word);
+                if (roman >= 0)
+                    table.vocabulary.insert(QString::number(roman + 1));
+                else if (const int n = word.toInt(); n >= 1 && n <= 10)
+                    table.vocabulary.insert(numerals.at(n - 1));
+            }
+        }
+        const TitleKey key = tallyvault::titleKey(title);
+        if (key.joined.isEmpty())
+            continue;
+        wholeKeys.insert(RowTable::blockKey(r.block, key.joined));
+        if (const QString words = wordSetKey(title); !words.isEmpty())
+            note(table.byWordSet, RowTable::blockKey(r.block, words), row);
+        // The starts a shorter name of the same game may be: two words or a long one, and not
+        // followed by what makes a sequel or another edition.
+        QString start;
+        for (qsizetype n = 0; n + 1 < key.words.size(); ++n) {
+            start += key.words.at(n);
+            if ((n >= 1 || start.size() >= 8) && !isSequelWord(key.words.at(n + 1)))
+                starts.append({ RowTable::blockKey(r.block, start), row });
+        }
+    }
+    for (const auto& [start, row] : std::as_const(starts))
+        note(table.byStart, start, wholeKeys.contains(start) ? -1 : row); // a start that is a game
+    tables.insert(code, made);
+    return table;
+}
+
+// Which rows of the catalogue part `block` the folder's pictures show: each picture's title
+// goes to the title matcher (with its block prefix, "32x ", for a Sega CD 32X disc); a name
+// listing several titles goes for each; a title that names no row tries its shorter forms,
+// its words in another order, and being the start of one row's title.
+const RowPictures& rowPictures(FolderIndex& index, const QString& code, const QString& boxArtFolder)
+{
+    const QString slot = code + QLatin1Char(' ') + boxArtFolder;
+    auto it = index.rows.find(slot);
+    if (it != index.rows.end())
+        return *it;
+    RowPictures rows;
+    const TitleMatcher& matcher = TitleMatcher::forConsole(code);
+    const RowTable& table = rowTable(code);
+    const int block = catalogueBlock(code, boxArtFolder);
+    const Block tableBlock = block == 1 ? Block::Add32x : block == 2 ? Block::Cd : Block::Cartridge;
+    for (int at = 0; at < index.files.size(); ++at) {
+        const ArtFile& file = index.files.at(at);
+        const bool cd32x = block == 2 && file.has32x;
+        const QString prefix = cd32x ? QStringLiteral("32x ") : QString();
+        bool found = false;
+        const auto add = [&](qsizetype row, int kind) {
+            if (row <= 0)
+                return;
+            found = true;
+            QList<std::pair<int, int>>& list = rows[row];
+            if (!list.isEmpty() && list.constLast().first == at)
+                list.last().second = std::min(list.last().second, kind);
+            else
+                list.append({ at, kind });
+        };
+        // Only a name that may be a catalogue game goes to the matcher: at most one word of
+        // it (a typo) outside the catalogue's words.
+        const auto plausible = [&](const QString& title, int unknownAllowed) {
+            return !title.isEmpty() && table.unknownWords(nameWords(title)) <= unknownAllowed;
+        };
+        const auto match = [&](const QString& title, int kind) {
+            if (plausible(title, 1))
+                add(matcher.match(QString(prefix + title), block), kind);
+        };
+        match(file.title, Whole);
+        if (file.title.contains(QStringLiteral(" _ ")))
+            match(underscoreAsAnd(file.title), Whole);
+        const QStringList listed = listedTitles(file.title);
+        for (const QString& part : listed)
+            match(part, OneOfSeveral);
+        for (const QString& tag : file.tags)
+            if (isQualifierTag(tag))
+                match(file.title + QLatin1Char(' ') + tag, OneOfSeveral);
+        if (found)
+            continue;
+        // The title names no game as it stands: a shorter form may, when it names one.
+        QStringList titles = listed;
+        titles.prepend(file.title);
+        for (const QString& title : std::as_const(titles)) {
+            const QString lead = withoutLeadIn(title);
+            match(withoutSubtitle(title), Shortened);
+            match(lead, Shortened);
+            match(withoutSubtitle(lead), Shortened);
+        }
+        if (found)
+            continue;
+        const Block rowBlock = cd32x ? Block::Cd32x : tableBlock;
+        for (const QString& title : { file.title, withoutLeadIn(file.title) }) {
+            if (found || !plausible(title, 0))
+                continue;
+            if (const QString words = wordSetKey(title); !words.isEmpty())
+                add(table.byWordSet.value(RowTable::blockKey(rowBlock, words), -1), Shortened);
+            if (!found) {
+                const QString start = RowTable::blockKey(rowBlock, tallyvault::titleKey(title).joined);
+                add(table.byStart.value(start, -1), StartOfTitle);
+            }
+        }
+    }
+    return *index.rows.insert(slot, rows);
 }
 
 // Named in full, so the file is the same whatever the application object is called:
@@ -206,24 +666,7 @@ QStringList BoxArtLookup::tagsOf(const QString& baseName)
 
 QString BoxArtLookup::titleKey(const QString& title)
 {
-    QString moved = title.trimmed();
-    // "Ninja, The" and "Ninja, The - Subtitle" are filed as "The Ninja…".
-    for (const QString& marker : { QStringLiteral(", The - "), QStringLiteral(", The") }) {
-        const qsizetype at = moved.indexOf(marker, 0, Qt::CaseInsensitive);
-        if (at > 0 && (marker.size() > 5 || at + marker.size() == moved.size())) {
-            moved = QStringLiteral("The ") + moved.left(at) + moved.mid(at + 5);
-            break;
-        }
-    }
-    // Accents are dropped by decomposing; most names are plain ASCII and skip that step.
-    const bool ascii = std::all_of(moved.cbegin(), moved.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    const QString decomposed = ascii ? moved : moved.normalized(QString::NormalizationForm_KD);
-    QString key;
-    key.reserve(decomposed.size());
-    for (const QChar c : decomposed)
-        if (c.isLetterOrNumber())
-            key += c.toLower();
-    return key;
+    return nameKey(title);
 }
 
 bool BoxArtLookup::hasPictureSignature(const QString& path)
@@ -257,7 +700,9 @@ QString BoxArtLookup::thumbnailSettingKey()
     return QStringLiteral("boxArt/retroArchThumbnails");
 }
 
-QString BoxArtLookup::thumbnailSystem(const QString& boxArtFolder)
+namespace {
+
+const QHash<QString, QString>& systemsByFolder()
 {
     static const QHash<QString, QString> systems {
         { QStringLiteral("Box-Art/sms"), QStringLiteral("Sega - Master System - Mark III") },
@@ -269,10 +714,106 @@ QString BoxArtLookup::thumbnailSystem(const QString& boxArtFolder)
         { QStringLiteral("Box-Art/gg"), QStringLiteral("Sega - Game Gear") },
         { QStringLiteral("Box-Art/pico"), QStringLiteral("Sega - PICO") },
     };
-    return systems.value(boxArtFolder);
+    return systems;
 }
 
-QStringList BoxArtLookup::thumbnailRoots()
+// The set's repository writes its name with '_' for blanks: "Sega_-_Master_System_-_Mark_III".
+QString repositoryName(const QString& system)
+{
+    return QString(system).replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+// A folder's name as a set name: lower case, without the suffix a downloaded archive of the
+// set's repository adds ("Sega_-_PICO-master").
+QString setNameOf(const QString& folderName)
+{
+    QString name = folderName.toLower();
+    for (const QLatin1String suffix : { QLatin1String("-master"), QLatin1String("-main") })
+        if (name.endsWith(suffix))
+            name.chop(suffix.size());
+    return name;
+}
+
+// The folders named as a set somewhere in Box-Art/. The walk is kept with the modification
+// times of the folders it listed and done again once one of them changes.
+struct SetFolderScan {
+    QDateTime made;
+    QList<std::pair<QString, QDateTime>> listed;
+    QList<std::pair<QString, QString>> found; // set name (lower case) → folder
+};
+
+QDateTime folderTime(const QString& folder)
+{
+    const QFileInfo info(folder);
+    return info.isDir() ? info.lastModified() : QDateTime();
+}
+
+void walkForSets(const QString& folder, int depth, const QSet<QString>& names, SetFolderScan& scan)
+{
+    const QDateTime time = folderTime(folder);
+    scan.listed.append({ folder, time });
+    if (!time.isValid())
+        return;
+    const bool top = scan.listed.size() == 1;
+    const QStringList subfolders = folderEntries(folder, true);
+    for (const QString& name : subfolders) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (names.contains(setNameOf(name))) {
+            scan.found.append({ setNameOf(name), path });
+            continue;
+        }
+        // The build's own cards and a set's other picture folders hold no set.
+        if ((top && name == QLatin1String("generated")) || name.startsWith(QLatin1String("Named_")))
+            continue;
+        if (depth > 1)
+            walkForSets(path, depth - 1, names, scan);
+    }
+}
+
+const SetFolderScan& setFolders()
+{
+    static QHash<QString, SetFolderScan> scans;
+    const QString root = installPath(QStringLiteral("Box-Art"));
+    auto it = scans.find(root);
+    // Walked again when a folder changed, and while one changed within the settling time
+    // before the walk (see folderIndex): the walk lists a few folders only.
+    const bool current = it != scans.end()
+                         && std::all_of(it->listed.cbegin(), it->listed.cend(), [&](const auto& f) {
+                                return folderTime(f.first) == f.second
+                                       && (!f.second.isValid() || f.second.msecsTo(it->made) >= settlingMs);
+                            });
+    if (!current) {
+        QSet<QString> names;
+        for (const QString& system : systemsByFolder()) {
+            names.insert(system.toLower());
+            names.insert(repositoryName(system).toLower());
+        }
+        SetFolderScan scan;
+        scan.made = QDateTime::currentDateTimeUtc();
+        // Box-Art/<console>/<block>/<set>: three levels down is as deep as a set is dropped.
+        walkForSets(root, 3, names, scan);
+        std::sort(scan.found.begin(), scan.found.end());
+        it = scans.insert(root, scan);
+    }
+    return *it;
+}
+
+} // namespace
+
+QString BoxArtLookup::thumbnailSystem(const QString& boxArtFolder)
+{
+    return systemsByFolder().value(boxArtFolder);
+}
+
+QStringList BoxArtLookup::setNames(const QString& boxArtFolder)
+{
+    const QString system = thumbnailSystem(boxArtFolder);
+    if (system.isEmpty())
+        return {};
+    return { system, repositoryName(system) };
+}
+
+QStringList BoxArtLookup::thumbnailRootCandidates()
 {
     QStringList roots;
     const QString named = thumbnailSettingValue();
@@ -282,24 +823,63 @@ QStringList BoxArtLookup::thumbnailRoots()
     if (!config.isEmpty())
         roots << config + QStringLiteral("/retroarch/thumbnails");
     roots << QDir::homePath() + QStringLiteral("/.var/app/org.libretro.RetroArch/config/retroarch/thumbnails");
+    roots.removeDuplicates();
+    return roots;
+}
+
+QStringList BoxArtLookup::thumbnailRoots()
+{
     QStringList existing;
-    for (const QString& root : std::as_const(roots))
-        if (!existing.contains(root) && QFileInfo(root).isDir())
+    for (const QString& root : thumbnailRootCandidates())
+        if (QFileInfo(root).isDir())
             existing << root;
     return existing;
 }
 
+QList<BoxArtPlace> BoxArtLookup::places(const QString& boxArtFolder)
+{
+    using Kind = BoxArtPlace::Kind;
+    const auto isDir = [](const QString& path) { return QFileInfo(path).isDir(); };
+    QList<BoxArtPlace> list;
+    const QString console = installPath(boxArtFolder);
+    list.append({ Kind::ConsoleFolder, console, isDir(console) });
+    const QString named = console + QLatin1Char('/') + namedBoxarts;
+    list.append({ Kind::NamedBoxarts, named, isDir(named) });
+    const QStringList names = setNames(boxArtFolder);
+    if (names.isEmpty())
+        return list;
+
+    QStringList lowerNames;
+    for (const QString& name : names)
+        lowerNames << name.toLower();
+    bool found = false;
+    for (const auto& [name, path] : setFolders().found) {
+        if (!lowerNames.contains(name))
+            continue;
+        found = true;
+        const QString inner = path + QLatin1Char('/') + namedBoxarts;
+        if (isDir(inner))
+            list.append({ Kind::SetFolder, inner, true });
+        list.append({ Kind::SetFolder, path, isDir(path) });
+    }
+    if (!found)
+        list.append({ Kind::SetFolder, installPath(QStringLiteral("Box-Art")), false });
+
+    for (const QString& root : thumbnailRootCandidates()) {
+        for (const QString& name : names) {
+            const QString folder = root + QLatin1Char('/') + name + QLatin1Char('/') + namedBoxarts;
+            list.append({ Kind::Thumbnails, folder, isDir(folder) });
+        }
+    }
+    return list;
+}
+
 QStringList BoxArtLookup::searchedFolders(const QString& boxArtFolder)
 {
-    QStringList folders { installPath(boxArtFolder) };
-    const QString system = thumbnailSystem(boxArtFolder);
-    if (system.isEmpty())
-        return folders;
-    for (const QString& root : thumbnailRoots()) {
-        const QString folder = root + QLatin1Char('/') + system + QStringLiteral("/Named_Boxarts");
-        if (QFileInfo(folder).isDir())
-            folders << folder;
-    }
+    QStringList folders;
+    for (const BoxArtPlace& place : places(boxArtFolder))
+        if (place.exists && !folders.contains(place.path))
+            folders << place.path;
     return folders;
 }
 
@@ -310,6 +890,73 @@ QString BoxArtLookup::generatedPath(const QString& boxArtRelative)
     return boxArtPrefix + QStringLiteral("generated/") + boxArtRelative.mid(boxArtPrefix.size());
 }
 
+namespace {
+
+struct Match {
+    int file;
+    int kind;
+    bool mapped = false;
+};
+
+// Best first: see candidates() for the order. Ties go to the shorter name, then the name, so
+// the result does not depend on the order the folder was listed in.
+void rankMatches(const FolderIndex& index, QList<Match>& matches, const QStringList& wantedTags)
+{
+    const auto rank = [&](const Match& m) {
+        const ArtFile& f = index.files.at(m.file);
+        const auto shared = std::count_if(
+            f.tags.begin(), f.tags.end(), [&](const QString& t) { return wantedTags.contains(t); });
+        return std::make_tuple(f.unfit, f.region, f.disc, f.status, m.kind, !m.mapped, -shared, -f.revision,
+                               f.tags.size());
+    };
+    std::stable_sort(matches.begin(), matches.end(), [&](const Match& a, const Match& b) {
+        const auto ra = rank(a);
+        const auto rb = rank(b);
+        if (ra != rb)
+            return ra < rb;
+        // The plainer name: "X (USA).png" before a stray "X (USA) - Copy.png".
+        const QString& na = index.files.at(a.file).name;
+        const QString& nb = index.files.at(b.file).name;
+        return na.size() != nb.size() ? na.size() < nb.size() : na < nb;
+    });
+}
+
+// The pictures of one folder that show the game of a catalogue row: the mapped name, the
+// mapped name's title under other tags, and what the title matching found for the row.
+QList<Match> rowMatches(FolderIndex& index, const QString& code, const QString& boxArtFolder, int row)
+{
+    const RowTable& table = rowTable(code);
+    if (row >= table.rows.size())
+        return {};
+    const RowTable::Row& r = table.rows.at(row);
+    QList<Match> matches;
+    const auto consider = [&](int file, int kind, bool mapped = false) {
+        if (!mapped && !fitsBlock(index.files.at(file), r.block))
+            return;
+        for (Match& m : matches) {
+            if (m.file == file) {
+                m.kind = std::min(m.kind, kind);
+                m.mapped = m.mapped || mapped;
+                return;
+            }
+        }
+        matches.append({ file, kind, mapped });
+    };
+    if (!r.mappedName.isEmpty()) {
+        const int file = index.byLowerName.value(r.mappedName.toLower(), -1);
+        if (file >= 0)
+            consider(file, Whole, true);
+        if (!r.mappedKey.isEmpty())
+            for (const auto& [other, kind] : index.byKey.value(r.mappedKey))
+                consider(other, kind);
+    }
+    for (const auto& [file, kind] : rowPictures(index, code, boxArtFolder).value(row))
+        consider(file, kind);
+    return matches;
+}
+
+} // namespace
+
 QStringList BoxArtLookup::sameTitle(
     const QString& folder, const QStringList& titles, const QStringList& wantedTags, const QString& exceptName)
 {
@@ -319,15 +966,12 @@ QStringList BoxArtLookup::sameTitle(
     QStringList wanted;
     for (const QString& tag : wantedTags)
         wanted << tag.toLower();
-
-    struct Match {
-        int file;
-        int kind;
-    };
     QList<Match> matches;
     for (const QString& title : titles) {
-        const QString key = titleKey(title);
-        for (const auto& [file, kind] : index->byKey.value(key)) {
+        for (const auto& hit : index->byKey.value(nameKey(title))) {
+            // Plain copies: clang 14 cannot capture structured bindings in a lambda.
+            const int file = hit.first;
+            const int kind = hit.second;
             if (index->files.at(file).name.compare(exceptName, Qt::CaseInsensitive) == 0)
                 continue;
             if (std::none_of(matches.begin(), matches.end(), [&](const Match& m) { return m.file == file; }))
@@ -336,32 +980,20 @@ QStringList BoxArtLookup::sameTitle(
         if (!matches.isEmpty())
             break; // the first title that finds anything decides
     }
-    const auto rank = [&](const Match& m) {
-        const ArtFile& f = index->files.at(m.file);
-        const auto shared = std::count_if(
-            f.tags.begin(), f.tags.end(), [&](const QString& t) { return wanted.contains(t); });
-        return std::make_tuple(f.status, f.region, m.kind, -shared, f.tags.size());
-    };
-    std::stable_sort(matches.begin(), matches.end(), [&](const Match& a, const Match& b) {
-        const auto ra = rank(a);
-        const auto rb = rank(b);
-        if (ra != rb)
-            return ra < rb;
-        return index->files.at(a.file).name < index->files.at(b.file).name;
-    });
+    rankMatches(*index, matches, wanted);
     QStringList paths;
-    for (const Match& m : matches)
+    for (const Match& m : std::as_const(matches))
         paths << folder + QLatin1Char('/') + index->files.at(m.file).name;
     return paths;
 }
 
 namespace {
 
-// The candidates of one row; `searched` keeps each Box-Art folder's searched folders for a
-// run over many rows.
-QList<BoxArtCandidate> rowCandidates(const QString& code, int row, QHash<QString, QStringList>& searched)
+// The candidates of one row; `searched` keeps each Box-Art folder's places for a run over
+// many rows.
+QList<BoxArtCandidate> rowCandidates(const QString& code, int row,
+                                     QHash<QString, QList<BoxArtPlace>>& searched)
 {
-    using L = BoxArtLookup;
     const QString relative = BoxArtMap::forConsole(code).path(row);
     if (!relative.startsWith(boxArtPrefix))
         return {};
@@ -370,47 +1002,39 @@ QList<BoxArtCandidate> rowCandidates(const QString& code, int row, QHash<QString
     const bool placeholderRow = mapped.fileName() == placeholderName;
     const bool gameRow = row > 0;
 
-    // The titles a picture may be filed under: the mapped name's, then the row's own.
-    QStringList titles;
-    QStringList wantedTags;
-    if (!placeholderRow) {
-        const QString base = mapped.fileName().chopped(pngSuffix.size());
-        titles << L::titleOf(base);
-        wantedTags = L::tagsOf(base);
-    }
-    const QString ownTitle = catalogueTitle(GameCatalogue::forConsole(code).text(row));
-    if (!ownTitle.isEmpty() && !titles.contains(ownTitle))
-        titles << ownTitle;
-
     QList<BoxArtCandidate> found;
-    const auto add = [&found](const QStringList& paths, BoxArtSource source) {
-        for (const QString& path : paths)
-            found.append({ path, source });
-    };
     if (gameRow) {
-        auto folders = searched.constFind(boxArtFolder);
-        if (folders == searched.constEnd())
-            folders = searched.insert(boxArtFolder, L::searchedFolders(boxArtFolder));
-        for (qsizetype i = 0; i < folders->size(); ++i) {
-            const QString& folder = folders->at(i);
-            const bool user = i == 0;
-            if (!placeholderRow) {
-                const QString path = mappedFile(folder, mapped.fileName());
-                if (!path.isEmpty())
-                    found.append({ path, user ? BoxArtSource::UserMapped : BoxArtSource::ThumbnailMapped });
+        auto places = searched.constFind(boxArtFolder);
+        if (places == searched.constEnd()) {
+            QList<BoxArtPlace> existing;
+            for (const BoxArtPlace& place : BoxArtLookup::places(boxArtFolder))
+                if (place.exists)
+                    existing << place;
+            places = searched.insert(boxArtFolder, existing);
+        }
+        const RowTable& table = rowTable(code);
+        for (const BoxArtPlace& place : *places) {
+            FolderIndex* index = folderIndex(place.path);
+            if (!index || row >= table.rows.size())
+                continue;
+            QList<Match> matches = rowMatches(*index, code, boxArtFolder, row);
+            rankMatches(*index, matches, table.rows.at(row).mappedTags);
+            for (const Match& m : std::as_const(matches)) {
+                const BoxArtSource source = place.user()
+                    ? (m.mapped ? BoxArtSource::UserMapped : BoxArtSource::UserTitle)
+                    : (m.mapped ? BoxArtSource::ThumbnailMapped : BoxArtSource::ThumbnailTitle);
+                found.append({ place.path + QLatin1Char('/') + index->files.at(m.file).name, source });
             }
-            add(L::sameTitle(folder, titles, wantedTags, placeholderRow ? QString() : mapped.fileName()),
-                user ? BoxArtSource::UserTitle : BoxArtSource::ThumbnailTitle);
         }
         if (!placeholderRow)
-            found.append({ installPath(L::generatedPath(relative)), BoxArtSource::Generated });
+            found.append({ installPath(BoxArtLookup::generatedPath(relative)), BoxArtSource::Generated });
     }
     // The placeholder of the row's own folder, then those of the folders above it up to the
     // console's: the Sega CD rows have their own, the 32X rows share the Genesis one.
     for (QString folder = boxArtFolder; folder.startsWith(boxArtPrefix); folder = QFileInfo(folder).path()) {
         const QString own = folder + QLatin1Char('/') + placeholderName;
         found.append({ installPath(own), BoxArtSource::Placeholder });
-        found.append({ installPath(L::generatedPath(own)), BoxArtSource::Placeholder });
+        found.append({ installPath(BoxArtLookup::generatedPath(own)), BoxArtSource::Placeholder });
     }
     return found;
 }
@@ -419,7 +1043,7 @@ QList<BoxArtCandidate> rowCandidates(const QString& code, int row, QHash<QString
 
 QList<BoxArtCandidate> BoxArtLookup::candidates(const QString& code, int row)
 {
-    QHash<QString, QStringList> searched;
+    QHash<QString, QList<BoxArtPlace>> searched;
     return rowCandidates(code, row, searched);
 }
 
@@ -427,7 +1051,7 @@ int BoxArtLookup::realPictureCount(const QString& code)
 {
     int count = 0;
     const qsizetype rows = BoxArtMap::forConsole(code).size();
-    QHash<QString, QStringList> searched;
+    QHash<QString, QList<BoxArtPlace>> searched;
     for (int row = 1; row < rows; ++row) {
         for (const BoxArtCandidate& c : rowCandidates(code, row, searched)) {
             if (!c.isReal())

@@ -398,7 +398,12 @@ void TestBoxArt::countOnResourcesPage()
     strip->setCurrentIndex(resources);
     QCOMPARE(label->text(), QStringLiteral("Box art: 2 of 114 games"));
     QCOMPARE(label->accessibleName(), label->text());
-    QVERIFY(label->toolTip().contains(QDir::toNativeSeparators(m_install->filePath("Box-Art/sms"))));
+    QVERIFY(label->toolTip().contains(QDir::toNativeSeparators(m_install->filePath("Box-Art/sms")) + ": found"));
+    // Where nothing is, the tooltip still names what a set's folder would be called.
+    QVERIFY(label->toolTip().contains(
+        QDir::toNativeSeparators("/Sega_-_Master_System_-_Mark_III/Named_Boxarts") + ": not there"));
+    QVERIFY(label->toolTip().contains(u"a folder named \u201cSega - Master System - Mark III\u201d or "
+                                      u"\u201cSega_-_Master_System_-_Mark_III\u201d in"));
 
     // A picture dropped in while the program runs counts the next time the page is shown.
     writeSolid("Box-Art/sms/After Burner (World).png", artColour);

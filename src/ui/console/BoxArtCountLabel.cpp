@@ -29,19 +29,29 @@ void BoxArtCountLabel::recount()
     setText(text);
     setAccessibleName(text);
 
-    // Every Box-Art folder the console's rows use, and the folders searched for each.
-    QStringList folders;
+    // Every Box-Art folder the console's rows use, and every place looked in for each, found
+    // or not: a set dropped in the wrong place shows here with the names that would be found.
+    QStringList lines { tr("Box art is looked for in:") };
     QSet<QString> seen;
     for (const QString& path : map.paths()) {
         const QString folder = QFileInfo(path).path();
         if (seen.contains(folder))
             continue;
         seen.insert(folder);
-        for (const QString& searched : BoxArtLookup::searchedFolders(folder))
-            if (!folders.contains(searched))
-                folders << QDir::toNativeSeparators(searched);
+        const QStringList names = BoxArtLookup::setNames(folder);
+        lines << (names.isEmpty() ? folder : names.first()) + QLatin1Char(':');
+        for (const BoxArtPlace& place : BoxArtLookup::places(folder)) {
+            const QString where = QDir::toNativeSeparators(place.path);
+            if (place.kind == BoxArtPlace::Kind::SetFolder && !place.exists)
+                lines << QStringLiteral("  ")
+                             + tr("a folder named \u201c%1\u201d or \u201c%2\u201d in %3: none found")
+                                   .arg(names.value(0), names.value(1), where);
+            else
+                lines << QStringLiteral("  ")
+                             + (place.exists ? tr("%1: found") : tr("%1: not there")).arg(where);
+        }
     }
-    setToolTip(QStringLiteral("Box art is looked for in:\n") + folders.join(QLatin1Char('\n')));
+    setToolTip(lines.join(QLatin1Char('\n')));
 }
 
 void BoxArtCountLabel::showEvent(QShowEvent* event)

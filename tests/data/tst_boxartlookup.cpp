@@ -30,6 +30,11 @@ private slots:
     void nameVariants();
     void folderIndexFollowsChanges();
     void realPictureCount();
+    void gameOfTheRow_data();
+    void gameOfTheRow();
+    void wherever_data();
+    void wherever();
+    void placesNameWhatIsLookedFor();
 
 private:
     QString place(const QString& key) const;
@@ -52,6 +57,16 @@ const QString smsSystem = QStringLiteral("Sega - Master System - Mark III");
 // Master System rows of the catalogue this test relies on.
 constexpr int aerialAssault = 2; // mapped to "Aerial Assault (USA, Brazil) (En).png"
 constexpr int zillion = 113;     // mapped to the placeholder
+
+// The row of a console's catalogue whose text starts with `text` (after the bullet).
+int rowOf(const QString& code, const QString& text)
+{
+    const QStringList texts = GameCatalogue::forConsole(code).texts();
+    for (int row = 1; row < texts.size(); ++row)
+        if (texts.at(row).mid(2).startsWith(text + QStringLiteral(" |")))
+            return row;
+    return -1;
+}
 
 // The path of the first candidate that starts like a PNG: what the box would show.
 QString shownPath(const QString& code, int row)
@@ -277,15 +292,15 @@ void TestBoxArtLookup::folderIndexFollowsChanges()
     fs::last_write_time(path, earlier);
     QCOMPARE(shownPath("SMS", zillion), folder + "/Zillion (USA, Europe) (Rev 1).png");
 
-    // A file added while the folder's time stays put is not seen: the listing is kept.
-    put("user", "Zillion (USA).png", onePixel);
+    // A later revision added while the folder's time stays put is not seen: the listing is kept.
+    put("user", "Zillion (USA) (Rev 2).png", onePixel);
     fs::last_write_time(path, earlier);
     QCOMPARE(shownPath("SMS", zillion), folder + "/Zillion (USA, Europe) (Rev 1).png");
 
     // Once the folder has changed, the next pick lists it again.
     fs::last_write_time(path, earlier + std::chrono::minutes(1));
-    QCOMPARE(shownPath("SMS", zillion), folder + "/Zillion (USA).png");
-    QVERIFY(QFile::remove(folder + "/Zillion (USA).png"));
+    QCOMPARE(shownPath("SMS", zillion), folder + "/Zillion (USA) (Rev 2).png");
+    QVERIFY(QFile::remove(folder + "/Zillion (USA) (Rev 2).png"));
     QVERIFY(QFile::remove(folder + "/Zillion (USA, Europe) (Rev 1).png"));
     fs::last_write_time(path, earlier + std::chrono::minutes(2));
     QCOMPARE(BoxArtLookup::sameTitle(folder, { "Zillion" }, {}, QString()), QStringList());
@@ -301,6 +316,238 @@ void TestBoxArtLookup::realPictureCount()
     put("generated", QFileInfo(map.path(5)).fileName(), onePixel);          // a card is no picture
     put("user", "no.png", onePixel);                                        // nor the placeholder
     QCOMPARE(BoxArtLookup::realPictureCount("SMS"), 2);
+}
+
+void TestBoxArtLookup::gameOfTheRow_data()
+{
+    // Each row: a catalogue row, the files of its set (in RetroArch's folder, under the system
+    // RetroArch names), and the one the box shows; empty: no real picture. The names are the
+    // public sets'; the pictures are made-up 1×1 ones.
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("rowText");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("expected");
+
+    // Sega CD rows without a mapped file: the "Sega CD " prefix is the block, not the title.
+    QTest::newRow("Sega CD Sonic CD")
+        << "GEN"
+        << "Sega CD Sonic CD"
+        << QStringList { "Sonic CD (Europe).png", "Sonic CD (USA) (Beta).png", "Sonic CD (USA).png" }
+        << "Sonic CD (USA).png";
+    QTest::newRow("Sega CD Batman Returns")
+        << "GEN"
+        << "Sega CD Batman Returns"
+        << QStringList { "Batman Returns (Europe).png", "Batman Returns (USA).png" }
+        << "Batman Returns (USA).png";
+    QTest::newRow("Sega CD Battle Frenzy")
+        << "GEN"
+        << "Sega CD Battle Frenzy"
+        << QStringList { "Bloodshot ~ Battle Frenzy (Europe) (En,Fr,De,Es).png", "Battle Frenzy (USA).png" }
+        << "Battle Frenzy (USA).png";
+    QTest::newRow("Sega CD Lethal Enforcers")
+        << "GEN"
+        << "Sega CD Lethal Enforcers"
+        << QStringList { "Lethal Enforcers II - Gun Fighters (USA).png", "Lethal Enforcers (USA).png" }
+        << "Lethal Enforcers (USA).png";
+    QTest::newRow("Sega CD Secret of Monkey Island")
+        << "GEN"
+        << "Sega CD Secret of Monkey Island, The"
+        << QStringList { "Secret of Monkey Island, The (Japan).png",
+               "Secret of Monkey Island, The (USA).png" }
+        << "Secret of Monkey Island, The (USA).png";
+    QTest::newRow("Sega CD Star Wars: Rebel Assault")
+        << "GEN"
+        << "Sega CD Star Wars: Rebel Assault"
+        << QStringList { "Star Wars - Rebel Assault (Europe) (Demo).png",
+               "Star Wars - Rebel Assault (USA).png" }
+        << "Star Wars - Rebel Assault (USA).png";
+    QTest::newRow("Sega CD SimEarth, only a Japanese box")
+        << "GEN"
+        << "Sega CD SimEarth: The Living Planet" << QStringList { "SimEarth (Japan).png" }
+        << "SimEarth (Japan).png";
+    QTest::newRow("Sega CD Might and Magic III")
+        << "GEN"
+        << "Sega CD Might and Magic III: Isles of Terra"
+        << QStringList { "Might and Magic III - Isles of Terra (Japan).png" }
+        << "Might and Magic III - Isles of Terra (Japan).png";
+
+    // A foreign box while the US one is there under a longer or other name.
+    QTest::newRow("Pocahontas") << "PICO"
+                                << "Pocahontas: Riverbend Adventures"
+                                << QStringList { "Pocahontas (Europe).png", "Pocahontas (Brazil).png",
+                                       "Pocahontas - Riverbend Adventures (USA).png" }
+                                << "Pocahontas - Riverbend Adventures (USA).png";
+    QTest::newRow("Great Counting Caper")
+        << "PICO"
+        << "The Great Counting Caper With the 3 Blind Mice"
+        << QStringList { "The Great Counting Caper with The 3 Blind Mice (Korea).png",
+               "Great Counting Caper with 3 Blind Mice, The (USA).png" }
+        << "Great Counting Caper with 3 Blind Mice, The (USA).png";
+    QTest::newRow("Batman _ Robin") << "GEN"
+                                    << "Sega CD Adventures of Batman & Robin, The"
+                                    << QStringList { "Adventures of Batman and Robin, The (Europe).png",
+                                           "Adventures of Batman _ Robin, The (USA).png" }
+                                    << "Adventures of Batman _ Robin, The (USA).png";
+    QTest::newRow("102 Dalmatians")
+        << "DC"
+        << "102 Dalmations"
+        << QStringList { "102 Dalmatians - Puppies to the Rescue (UK).png",
+               "Disney's 102 Dalmatians - Puppies to the Rescue (Europe) (Fr,De,Es,It).png",
+               "Disney's 102 Dalmatians - Puppies to the Rescue (USA).png" }
+        << "Disney's 102 Dalmatians - Puppies to the Rescue (USA).png";
+    QTest::newRow("Toshinden URA")
+        << "SAT"
+        << "Battle Arena Toshinden URA: Ultimate Revenge Attack"
+        << QStringList { "Battle Arena Toshinden URA - Ultimate Revenge Attack (Europe).png",
+               "Battle Arena Toshinden URA (USA).png", "Battle Arena Toshinden Remix (USA).png" }
+        << "Battle Arena Toshinden URA (USA).png";
+
+    // The set's title adds a subtitle, a lead-in or another title.
+    QTest::newRow("36 Great Holes")
+        << "GEN"
+        << "32x 36 Great Holes starring Fred Couples"
+        << QStringList { "Golf Magazine Presents - 36 Great Holes Starring Fred Couples (Japan, USA) "
+                         "(En).png" }
+        << "Golf Magazine Presents - 36 Great Holes Starring Fred Couples (Japan, USA) (En).png";
+    QTest::newRow("Street Fighter Alpha") << "SAT"
+                                          << "Street Fighter Alpha"
+                                          << QStringList { "Street Fighter Alpha 2 (USA).png",
+                                                 "Street Fighter Alpha - Warriors' Dreams (Europe).png",
+                                                 "Street Fighter Alpha - Warriors' Dreams (USA).png" }
+                                          << "Street Fighter Alpha - Warriors' Dreams (USA).png";
+    QTest::newRow("Devilish, a release over a beta")
+        << "GEN"
+        << "Devilish"
+        << QStringList { "Devilish (USA) (Beta).png", "Devilish - The Next Possession (USA).png" }
+        << "Devilish - The Next Possession (USA).png";
+    QTest::newRow("Sonic Classics") << "GEN"
+                                    << "Sonic Classics"
+                                    << QStringList { "Sonic Compilation (Europe).png",
+                                           "Sonic Compilation ~ Sonic Classics (USA, Europe) (Rev A).png" }
+                                    << "Sonic Compilation ~ Sonic Classics (USA, Europe) (Rev A).png";
+    QTest::newRow("Maui Mallard") << "GEN"
+                                  << "Maui Mallard in Cold Shadow"
+                                  << QStringList { "Donald in Maui Mallard (Europe).png",
+                                         "Donald in Maui Mallard (USA, Brazil) (En).png" }
+                                  << "Donald in Maui Mallard (USA, Brazil) (En).png";
+    QTest::newRow("Willy Beamish") << "GEN"
+                                   << "Sega CD Willy Beamish"
+                                   << QStringList { "Adventures of Willy Beamish, The (USA).png" }
+                                   << "Adventures of Willy Beamish, The (USA).png";
+
+    // The Sega CD 32X discs and the plain Sega CD ones are kept apart, whatever the naming.
+    QTest::newRow("Sega CD 32x Night Trap, Redump names")
+        << "GEN"
+        << "Sega CD 32x Night Trap"
+        << QStringList { "Night Trap (USA) (Disc 1).png", "Night Trap (USA) (Disc 2).png",
+               "Night Trap (USA) (Disc 1) (Sega CD 32X) (RE-1).png" }
+        << "Night Trap (USA) (Disc 1) (Sega CD 32X) (RE-1).png";
+    QTest::newRow("Sega CD Night Trap, only the 32X disc")
+        << "GEN"
+        << "Sega CD Night Trap" << QStringList { "Night Trap (USA) (Disc 1) (Sega CD 32X) (RE-1).png" }
+        << QString();
+
+    // Two-disc games show disc 1.
+    QTest::newRow("Corpse Killer: Graveyard Edition")
+        << "SAT"
+        << "Corpse Killer: Graveyard Edition"
+        << QStringList { "Corpse Killer - Graveyard Edition (USA) (Disc 2).png",
+               "Corpse Killer - Graveyard Edition (USA) (Disc 1) (R).png" }
+        << "Corpse Killer - Graveyard Edition (USA) (Disc 1) (R).png";
+    QTest::newRow("Supreme Warrior, disc 1 of the Sega CD")
+        << "GEN"
+        << "Sega CD Supreme Warrior"
+        << QStringList { "Supreme Warrior (USA) (Disc 2) (Wind _ Fang Tu).png",
+               "Supreme Warrior (USA) (Disc 1) (Fire _ Earth) (Sega CD 32X).png",
+               "Supreme Warrior (USA) (Disc 1) (Fire _ Earth) (Alt).png" }
+        << "Supreme Warrior (USA) (Disc 1) (Fire _ Earth) (Alt).png";
+
+    // Near namesakes stay apart.
+    QTest::newRow("a sequel is another game")
+        << "SAT"
+        << "Street Fighter Alpha"
+        << QStringList { "Street Fighter Alpha 2 (USA).png", "Street Fighter Alpha 3 (Europe).png" }
+        << QString();
+    QTest::newRow("a subtitle shared by two games names neither")
+        << "GEN"
+        << "Batman" << QStringList { "Batman - Revenge of the Joker (USA).png" } << QString();
+}
+
+void TestBoxArtLookup::gameOfTheRow()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, rowText);
+    QFETCH(QStringList, files);
+    QFETCH(QString, expected);
+    const int row = rowOf(code, rowText);
+    QVERIFY2(row > 0, qPrintable(rowText));
+    const QString system
+        = BoxArtLookup::thumbnailSystem(QFileInfo(BoxArtMap::forConsole(code).path(row)).path());
+    const QString folder = m_dir->filePath("home/.config/retroarch/thumbnails/") + system + "/Named_Boxarts";
+    for (const QString& file : files)
+        test::TestEnvironment::writeBytes(folder + '/' + file, onePixel);
+    QCOMPARE(shownPath(code, row), expected.isEmpty() ? QString() : folder + '/' + expected);
+}
+
+void TestBoxArtLookup::wherever_data()
+{
+    // Where a user drops the Master System set; each place ended at "Box art: 0 of 114".
+    QTest::addColumn<QString>("folder"); // relative to the temporary folder
+    QTest::newRow("its Named_Boxarts in Box-Art/sms") << "install/Box-Art/sms/Named_Boxarts";
+    QTest::newRow("the set's folder in Box-Art") << "install/Box-Art/Sega - Master System - Mark III";
+    QTest::newRow("the set's folder with Named_Boxarts")
+        << "install/Box-Art/Sega - Master System - Mark III/Named_Boxarts";
+    QTest::newRow("the set's folder inside Box-Art/sms")
+        << "install/Box-Art/sms/Sega - Master System - Mark III/Named_Boxarts";
+    QTest::newRow("the repository's archive in Box-Art")
+        << "install/Box-Art/Sega_-_Master_System_-_Mark_III-master/Named_Boxarts";
+    QTest::newRow("RetroArch's folder under the repository's name")
+        << "home/.config/retroarch/thumbnails/Sega_-_Master_System_-_Mark_III/Named_Boxarts";
+    QTest::newRow("the named thumbnails folder under the repository's name")
+        << "named/Sega_-_Master_System_-_Mark_III/Named_Boxarts";
+}
+
+void TestBoxArtLookup::wherever()
+{
+    QFETCH(QString, folder);
+    const QString path = m_dir->filePath(folder);
+    test::TestEnvironment::writeBytes(path + "/Zillion (USA, Europe) (Rev 1).png", onePixel);
+    test::TestEnvironment::writeBytes(path + "/Aerial Assault (USA, Brazil) (En).png", onePixel);
+    QCOMPARE(shownPath("SMS", zillion), path + "/Zillion (USA, Europe) (Rev 1).png");
+    QCOMPARE(BoxArtLookup::realPictureCount("SMS"), 2);
+    QVERIFY(BoxArtLookup::searchedFolders("Box-Art/sms").contains(path));
+    // A set dropped while the program runs is found at the next look.
+    const QString later = m_dir->filePath("install/Box-Art/Sega - Game Gear/Named_Boxarts");
+    test::TestEnvironment::writeBytes(later + "/Addams Family, The (World).png", onePixel);
+    QVERIFY(BoxArtLookup::searchedFolders("Box-Art/gg").contains(later));
+}
+
+void TestBoxArtLookup::placesNameWhatIsLookedFor()
+{
+    // With no set anywhere, the places still say what they look for: the tooltip of the count
+    // tells the user which folder names would be found.
+    const QList<BoxArtPlace> places = BoxArtLookup::places("Box-Art/gen/cd");
+    QStringList paths;
+    for (const BoxArtPlace& place : places) {
+        QVERIFY(!place.exists);
+        paths << place.path;
+    }
+    const QString install = m_dir->filePath("install/Box-Art");
+    const QString config = m_dir->filePath("home/.config/retroarch/thumbnails");
+    const QString flatpak
+        = m_dir->filePath("home/.var/app/org.libretro.RetroArch/config/retroarch/thumbnails");
+    QCOMPARE(paths,
+        QStringList({ install + "/gen/cd", install + "/gen/cd/Named_Boxarts", install,
+            m_dir->filePath("named") + "/Sega - Mega-CD - Sega CD/Named_Boxarts",
+            m_dir->filePath("named") + "/Sega_-_Mega-CD_-_Sega_CD/Named_Boxarts",
+            config + "/Sega - Mega-CD - Sega CD/Named_Boxarts",
+            config + "/Sega_-_Mega-CD_-_Sega_CD/Named_Boxarts",
+            flatpak + "/Sega - Mega-CD - Sega CD/Named_Boxarts",
+            flatpak + "/Sega_-_Mega-CD_-_Sega_CD/Named_Boxarts" }));
+    QCOMPARE(places.at(2).kind, BoxArtPlace::Kind::SetFolder);
+    QCOMPARE(BoxArtLookup::setNames("Box-Art/gen/cd"),
+        QStringList({ "Sega - Mega-CD - Sega CD", "Sega_-_Mega-CD_-_Sega_CD" }));
+    QCOMPARE(BoxArtLookup::searchedFolders("Box-Art/gen/cd"), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestBoxArtLookup)

@@ -1,0 +1,151 @@
+#include "ImportText.h"
+
+#include "TextEncoding.h"
+#include "TextFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStringDecoder>
+
+namespace tallyvault {
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("ImportText", text); }
+
+bool isUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The decoder works when its result is taken.
+    const QString text = utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
+bool hasHighByte(QByteArrayView bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return true;
+    return false;
+}
+
+// Control bytes other than tab, line breaks, form feed and the DOS end-of-file mark.
+bool looksBinary(QByteArrayView bytes)
+{
+    qsizetype controls = 0;
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u == 0)
+            return true;
+        if (u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f' && u != 0x1A)
+            ++controls;
+    }
+    return controls > std::max<qsizetype>(8, bytes.size() / 200);
+}
+
+QString lineList(const QList<int>& lines)
+{
+    QStringList shown;
+    for (qsizetype i = 0; i < lines.size() && i < 20; ++i)
+        shown << QString::number(lines.at(i));
+    QString text = shown.join(QStringLiteral(", "));
+    if (lines.size() > 20)
+        text += tr(" and %1 more").arg(lines.size() - 20);
+    return text;
+}
+
+} // namespace
+
+ImportText decodeImportBytes(const QByteArray& bytes)
+{
+    ImportText r;
+    const auto notText = [&r] {
+        r.error = tr("It is not a text file (it holds NUL or control bytes), so it cannot be a spreadsheet "
+                     "or a list.");
+        return r;
+    };
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const bool little = bytes.startsWith("\xFF\xFE");
+        QStringDecoder utf16(
+            little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
+        QString text = utf16.decode(QByteArrayView(bytes).sliced(2));
+        if (utf16.hasError() || bytes.size() % 2 != 0) {
+            r.error = tr("It starts as UTF-16 text but is not whole UTF-16 text.");
+            return r;
+        }
+        if (text.contains(QChar(0)))
+            return notText();
+        r.ok = true;
+        r.text = text;
+        return r;
+    }
+    QByteArrayView body(bytes);
+    if (body.startsWith("\xEF\xBB\xBF"))
+        body = body.sliced(3);
+    if (looksBinary(body))
+        return notText();
+    r.ok = true;
+    if (!hasHighByte(body)) {
+        r.text = QString::fromLatin1(body);
+        return r;
+    }
+    if (isUtf8(body)) {
+        r.text = QString::fromUtf8(body);
+        return r;
+    }
+    // Not UTF-8 as a whole: Windows-1252, unless some lines are UTF-8 (a file pasted together
+    // from two sources); then each line is read in its own encoding.
+    QString text;
+    text.reserve(body.size());
+    QList<int> cp1252Lines;
+    bool anyUtf8 = false;
+    int line = 1;
+    qsizetype start = 0;
+    while (start <= body.size()) {
+        qsizetype end = start;
+        while (end < body.size() && body.at(end) != '\n' && body.at(end) != '\r')
+            ++end;
+        const QByteArrayView part = body.sliced(start, end - start);
+        if (hasHighByte(part)) {
+            if (isUtf8(part)) {
+                anyUtf8 = true;
+                text += QString::fromUtf8(part);
+            } else {
+                cp1252Lines << line;
+                text += decodeCp1252(part.toByteArray());
+            }
+        } else {
+            text += QString::fromLatin1(part);
+        }
+        if (end >= body.size())
+            break;
+        // The break as written: CR LF, CR or LF.
+        qsizetype next = end + 1;
+        if (body.at(end) == '\r' && next < body.size() && body.at(next) == '\n')
+            ++next;
+        text += QString::fromLatin1(body.sliced(end, next - end));
+        ++line;
+        start = next;
+    }
+    if (anyUtf8) {
+        r.warning = tr("The file mixes two character sets: most accented lines are UTF-8, but lines %1 are "
+                       "Windows-1252 and were read as such. Check their accents after the import.")
+                        .arg(lineList(cp1252Lines));
+    }
+    r.text = text;
+    return r;
+}
+
+ImportText readImportFile(const QString& path)
+{
+    QString error;
+    const std::optional<QByteArray> bytes = readFileBytes(path, error);
+    if (!bytes) {
+        ImportText r;
+        r.error = error;
+        return r;
+    }
+    return decodeImportBytes(*bytes);
+}
+
+} // namespace tallyvault
