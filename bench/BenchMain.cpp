@@ -15,6 +15,7 @@
 #include "BoxArtViewer.h"
 #include "ConsoleProfile.h"
 #include "CollectionHighlighter.h"
+#include "CollectionImport.h"
 #include "CollectionList.h"
 #include "ConsoleTab.h"
 #include "ConsoleSearch.h"
@@ -386,6 +387,91 @@ static void benchSearch(QTextStream& out, const QString& data, int runs)
     }
 }
 
+// A collector's spreadsheet of 20,000 rows: catalogue games of every console in the spellings
+// other tools use, the collector's own games, and other makers' platforms.
+QByteArray makeCollectionCsv(int rows, quint32 seed)
+{
+    static const char* platforms[][2] = {{"SMS", "Sega Master System"}, {"GEN", "Sega Genesis"}, {"SAT", "Sega Saturn"},
+                                         {"DC", "Dreamcast"},           {"GG", "Game Gear"},     {"PICO", "Sega Pico"}};
+    static const char* conditions[] = {"CIB", "Loose", "cart and manual", "New", "Good", ""};
+    QByteArray out = "Game Name,Platform,Publisher,Condition,Notes,Purchase Price\r\n";
+    quint32 x = seed;
+    for (int i = 0; i < rows; ++i) {
+        x = x * 1664525u + 1013904223u;
+        const int kind = int((x >> 4) % 10);
+        QString title;
+        QString platform;
+        if (kind < 7) {
+            const auto& p = platforms[(x >> 8) % 6];
+            const QStringList texts = GameCatalogue::forConsole(QLatin1String(p[0])).texts();
+            title = texts.at(1 + qsizetype((x >> 12) % quint32(texts.size() - 1))).mid(2).section(" | ", 0, 0);
+            if (kind == 6)
+                title = title.toLower().remove(QLatin1Char(':')); // spelt otherwise
+            platform = QLatin1String(p[1]);
+        } else if (kind < 9) {
+            title = QStringLiteral("Homebrew %1 Deluxe").arg(x % 100000);
+            platform = QStringLiteral("Sega Genesis");
+        } else {
+            title = QStringLiteral("Other Game %1").arg(x % 100000);
+            platform = QStringLiteral("PS2");
+        }
+        QString quoted = title;
+        quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        out += QStringLiteral("\"%1\",%2,Publisher %3,%4,note %5,%6.00\r\n")
+                   .arg(quoted, platform)
+                   .arg((x >> 16) % 50)
+                   .arg(QLatin1String(conditions[(x >> 20) % 6]))
+                   .arg(i)
+                   .arg((x >> 24) % 90)
+                   .toUtf8();
+    }
+    return out;
+}
+
+void benchImport(QTextStream& out, const QString& data, int runs)
+{
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("collection.csv");
+    writeFile(csv, makeCollectionCsv(20000, 7));
+    std::vector<double> plans, writes, planCpu, writeCpu;
+    CollectionImportPlan plan;
+    for (int r = 0; r < runs; ++r) {
+        for (const ConsoleProfile& p : consoleProfiles())
+            QFile::remove(data + p.collectionFileName());
+        QElapsedTimer t;
+        t.start();
+        double cpu = threadCpuMs();
+        plan = planCollectionImportFile(csv, {});
+        plans.push_back(t.nsecsElapsed() / 1e6);
+        planCpu.push_back(threadCpuMs() - cpu);
+        t.start();
+        cpu = threadCpuMs();
+        const ImportWriteResult written = writeCollectionImport(plan);
+        writes.push_back(t.nsecsElapsed() / 1e6);
+        writeCpu.push_back(threadCpuMs() - cpu);
+        if (!written.ok)
+            out << "  write failed: " << written.error << "\n";
+    }
+    // Again over the lists it wrote: every row is a game the lists hold.
+    QElapsedTimer t;
+    t.start();
+    const CollectionImportPlan again = planCollectionImportFile(csv, {});
+    const double againMs = t.nsecsElapsed() / 1e6;
+    out << "Import, 20,000-row collection file (median of " << runs << " runs)\n";
+    out << QString("  plan (read, decode, match, count)   %1 ms wall, %2 ms CPU  (%3 to add, %4 skipped)\n")
+               .arg(median(plans), 0, 'f', 1)
+               .arg(median(planCpu), 0, 'f', 1)
+               .arg(plan.toAdd())
+               .arg(plan.skippedCount());
+    out << QString("  write (six lists, sorted, atomic)   %1 ms wall, %2 ms CPU\n")
+               .arg(median(writes), 0, 'f', 1)
+               .arg(median(writeCpu), 0, 'f', 1);
+    out << QString("  plan again over the written lists   %1 ms  (%2 to add)\n\n").arg(againMs, 0, 'f', 1).arg(again.toAdd());
+    out.flush();
+    for (const ConsoleProfile& p : consoleProfiles())
+        QFile::remove(data + p.collectionFileName());
+}
+
 int main(int argc, char* argv[])
 {
     sinceLaunch.start();
@@ -405,6 +491,7 @@ int main(int argc, char* argv[])
     bool launch = false;
     QString searchShots; // under a real display: the finding tools at work, then stop
     bool searchOnly = false;
+    bool importOnly = false;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--box-art-only")
             boxArtOnly = true;
@@ -426,6 +513,8 @@ int main(int argc, char* argv[])
             pickerShot = args[++i];
         else if (args[i] == "--search")
             searchOnly = true;
+        else if (args[i] == "--import")
+            importOnly = true;
         else if (args[i] == "--search-shots" && i + 1 < args.size())
             searchShots = args[++i];
     }
@@ -442,9 +531,14 @@ int main(int argc, char* argv[])
         launchFigures(out, runs, entriesGiven ? QList<int>{startupEntries} : QList<int>{10, 10000, 100000});
         return 0;
     }
+    if (importOnly) {
+        benchImport(out, data, runs);
+        return 0;
+    }
     benchBoxArt(out, runs);
     if (boxArtOnly)
         return 0;
+    benchImport(out, data, runs);
 
     if (searchOnly) {
         benchSearch(out, data, runs);

@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "Dialogs.h"
 #include "Folders.h"
 #include "MainWindow.h"
@@ -31,6 +32,10 @@ int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("Tallyvault"));
     QCoreApplication::setApplicationVersion(QLatin1String(tallyvault::version::full));
+    // Options of the command line run without a window, a display or the single-copy guard:
+    // --help and --version answer even while the program runs.
+    if (tallyvault::cli::wantsCommandLine(argc, argv))
+        return tallyvault::cli::runCommandLine(argc, argv);
     // Nothing is written before the data folder is known to be a real one; said on stderr
     // first, in case no window can be shown at all.
     const QString folderProblem = tallyvault::dataFolderProblem();
@@ -42,7 +47,9 @@ int main(int argc, char* argv[])
     const auto outcome = folderProblem.isEmpty() ? instance.start() : tallyvault::SingleInstance::Outcome::First;
     if (outcome == tallyvault::SingleInstance::Outcome::OtherAsked)
         return 0;
-    if (outcome == tallyvault::SingleInstance::Outcome::OtherSilent)
+    const bool lockProblem = outcome == tallyvault::SingleInstance::Outcome::OtherSilent
+        || outcome == tallyvault::SingleInstance::Outcome::Unwritable;
+    if (lockProblem)
         printProblem(instance.error());
     tallyvault::webpanes::prepare(); // before the application object
     QApplication app(argc, argv);
@@ -54,7 +61,7 @@ int main(int argc, char* argv[])
         appId, QIcon(tallyvault::installPath(QStringLiteral("icons/hicolor/256x256/apps/%1.png").arg(appId)))));
     // One look on every platform, so the designed button and bar colours show.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    if (!folderProblem.isEmpty() || outcome == tallyvault::SingleInstance::Outcome::OtherSilent) {
+    if (!folderProblem.isEmpty() || lockProblem) {
         showProblem(folderProblem.isEmpty() ? instance.error() : folderProblem);
         return 1;
     }

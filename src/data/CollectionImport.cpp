@@ -15,22 +15,21 @@
 #include "TextEncoding.h"
 #include "TextFile.h"
 #include "TextFold.h"
+#include "TitleMatcher.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <functional>
 #include <memory>
 
 namespace tallyvault {
 
 namespace {
 
-QString tr(const char* text, int n = -1)
-{
-    return QCoreApplication::translate("CollectionImport", text, nullptr, n);
-}
+QString tr(const char* text) { return QCoreApplication::translate("CollectionImport", text); }
 
 const QChar bulletChar(0x2022);
 const QString bar = QStringLiteral(" | ");
@@ -38,10 +37,11 @@ const QString bar = QStringLiteral(" | ");
 // Cells that stand for "nothing here" in collectors' files.
 bool isPlaceholder(const QString& cell)
 {
-    static const QStringList words{QStringLiteral("n/a"), QStringLiteral("na"), QStringLiteral("-"),
-                                   QStringLiteral("--"), QStringLiteral("none"), QStringLiteral("unknown"),
-                                   QStringLiteral("?"), QStringLiteral("null"), QStringLiteral("(none)"),
-                                   QStringLiteral("n.a.")};
+    if (cell.size() > 9)
+        return false;
+    static const QStringList words {QStringLiteral("n/a"), QStringLiteral("na"), QStringLiteral("-"),
+        QStringLiteral("--"), QStringLiteral("none"), QStringLiteral("unknown"), QStringLiteral("?"),
+        QStringLiteral("null"), QStringLiteral("(none)"), QStringLiteral("n.a.")};
     return words.contains(cell, Qt::CaseInsensitive);
 }
 
@@ -57,13 +57,12 @@ bool isNotOwned(const QString& status)
     const QString s = status.simplified().toCaseFolded();
     if (s.isEmpty())
         return false;
-    static const QStringList words{
-        QStringLiteral("wishlist"), QStringLiteral("wish list"), QStringLiteral("wish-list"), QStringLiteral("wish"),
-        QStringLiteral("wanted"),   QStringLiteral("want"),      QStringLiteral("want to buy"),
-        QStringLiteral("looking for"), QStringLiteral("not owned"), QStringLiteral("sold"),
-        QStringLiteral("no"),       QStringLiteral("false"),     QStringLiteral("0"),
+    static const QStringList words {QStringLiteral("wishlist"), QStringLiteral("wish list"),
+        QStringLiteral("wish-list"), QStringLiteral("wish"), QStringLiteral("wanted"), QStringLiteral("want"),
+        QStringLiteral("want to buy"), QStringLiteral("looking for"), QStringLiteral("not owned"),
+        QStringLiteral("sold"), QStringLiteral("no"), QStringLiteral("false"), QStringLiteral("0"),
         QStringLiteral("preordered"), QStringLiteral("pre-ordered"), QStringLiteral("on order"),
-        QStringLiteral("traded"),   QStringLiteral("given away")};
+        QStringLiteral("traded"), QStringLiteral("given away")};
     if (words.contains(s))
         return true;
     return s.contains(QLatin1String("wish")) || s.startsWith(QLatin1String("want"));
@@ -80,7 +79,7 @@ QString rowText(const QStringList& fields, QChar delimiter)
 QString listFileConsole(const QString& fileName)
 {
     static const QRegularExpression name(QStringLiteral("^(SMS|GEN|SAT|DC|GG|PICO)(backup)?\\.txt$"),
-                                         QRegularExpression::CaseInsensitiveOption);
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = name.match(fileName);
     return m.hasMatch() ? m.captured(1).toUpper() : QString();
 }
@@ -97,24 +96,30 @@ bool startsLikeListFile(const QString& text)
 
 QString blockPrefix(const CatalogueIndex& catalogue, int block)
 {
-    return block > 0 && block < catalogue.blocks().size() ? catalogue.blocks().at(block).titlePrefix : QString();
+    return block > 0 && block < catalogue.blocks().size() ? catalogue.blocks().at(block).titlePrefix
+                                                          : QString();
 }
 
-// The catalogue row a file's title names within a block, or -1.
-qsizetype matchTitle(const CatalogueIndex& catalogue, const QString& title, int block, const QString& publisher)
+// The catalogue row a file's title names within a block, or -1: the one rule that relates a
+// typed or imported title to the catalogue.
+qsizetype matchTitle(const QString& code, const QString& title, int block, const QString& publisher)
 {
-    QString t = title;
-    const QString prefix = blockPrefix(catalogue, block);
-    if (!prefix.isEmpty() && !t.startsWith(prefix, Qt::CaseInsensitive))
-        t = prefix + t;
-    qsizetype row = -1;
-    if (!publisher.isEmpty())
-        row = catalogue.owningRow(QString(t + bar + publisher));
-    if (row < 0)
-        row = catalogue.owningRow(t);
-    if (row >= 0 && block >= 0 && catalogue.blockOf(row) != block)
-        return -1;
-    return row;
+    return TitleMatcher::forConsole(code).match(title, block, publisher);
+}
+
+// The title without the bracketed groups at its end; their words go to `about`.
+QString withoutTrailingBrackets(const QString& title, QStringList* about)
+{
+    QString t = title.trimmed();
+    while (t.endsWith(QLatin1Char(')')) || t.endsWith(QLatin1Char(']'))) {
+        const QChar open = t.endsWith(QLatin1Char(')')) ? QLatin1Char('(') : QLatin1Char('[');
+        const qsizetype at = t.lastIndexOf(open);
+        if (at <= 0)
+            break;
+        about->prepend(t.mid(at + 1, t.size() - at - 2).trimmed());
+        t = t.left(at).trimmed();
+    }
+    return t;
 }
 
 // One console's part of the plan, with what its list holds, so that a game is counted once.
@@ -122,14 +127,13 @@ struct ConsoleState {
     const ConsoleProfile* profile = nullptr;
     const CatalogueIndex* catalogue = nullptr;
     Ownership owned;
-    QHash<QString, int> ownTexts;    // the list's own entries (no catalogue row), by game
-    QHash<QString, int> absorbed;    // file rows counted against what the list holds
+    QHash<QString, int> ownTexts; // the list's own entries (no catalogue row), by game
+    QHash<QString, int> absorbed; // file rows counted against what the list holds
     ConsoleImport out;
     bool hasRows = false;
 };
 
-class Planner
-{
+class Planner {
 public:
     Planner(const ExistingLists& existing, const ImportOptions& options)
         : m_existing(existing)
@@ -145,7 +149,7 @@ private:
     ConsoleState& state(const QString& code);
     void skip(const QString& reason, int line, const QString& text);
     // Adds an entry, or counts it as already in the list; false when the list cannot store it.
-    void add(const QString& code, const NewEntry& made, int line, const QString& text);
+    void add(const QString& code, const NewEntry& made, int line, const std::function<QString()>& text);
     QString gameKey(const ConsoleState& s, const QString& entry, qsizetype* row) const;
 
     const ExistingLists& m_existing;
@@ -153,6 +157,9 @@ private:
     CollectionImportPlan m_plan;
     QHash<QString, std::shared_ptr<ConsoleState>> m_states;
     QHash<QString, qsizetype> m_groupOf;
+    // A file names few platforms and conditions, each on many rows: each is read once.
+    QHash<QString, std::optional<ConsolePlace>> m_places;
+    QHash<QString, QString> m_labels;
 };
 
 ConsoleState& Planner::state(const QString& code)
@@ -177,9 +184,9 @@ void Planner::skip(const QString& reason, int line, const QString& text)
     auto it = m_groupOf.find(reason);
     if (it == m_groupOf.end()) {
         it = m_groupOf.insert(reason, m_plan.skipped.size());
-        m_plan.skipped.append(SkipGroup{reason, {}});
+        m_plan.skipped.append(SkipGroup {reason, {}});
     }
-    m_plan.skipped[*it].lines.append(SkippedLine{line, text});
+    m_plan.skipped[*it].lines.append(SkippedLine {line, text});
 }
 
 QString Planner::gameKey(const ConsoleState& s, const QString& entry, qsizetype* row) const
@@ -190,11 +197,11 @@ QString Planner::gameKey(const ConsoleState& s, const QString& entry, qsizetype*
     return QStringLiteral("t:") + matchKey(gameName(entry));
 }
 
-void Planner::add(const QString& code, const NewEntry& made, int line, const QString& text)
+void Planner::add(const QString& code, const NewEntry& made, int line, const std::function<QString()>& text)
 {
     ConsoleState& s = state(code);
     if (made.problem != NewEntry::Problem::None) {
-        skip(tr("holds a character the list cannot store"), line, text);
+        skip(tr("holds a character the list cannot store"), line, text());
         return;
     }
     qsizetype row = -1;
@@ -205,7 +212,7 @@ void Planner::add(const QString& code, const NewEntry& made, int line, const QSt
         if (used < held) {
             ++used;
             ++s.out.alreadyInList;
-            skip(tr("already in your %1 list").arg(s.profile->tabCaption), line, text);
+            skip(tr("already in your %1 list").arg(s.profile->tabCaption), line, text());
             return;
         }
     }
@@ -226,8 +233,9 @@ void Planner::planListFile(const QString& text)
     if (code.isEmpty())
         code = m_options.console;
     if (code.isEmpty()) {
-        m_plan.error = tr("This is a games list, but its name does not say which console it belongs to. Import it "
-                          "on that console's tab, or name it after the console (for example GEN.txt).");
+        m_plan.error
+            = tr("This is a games list, but its name does not say which console it belongs to. Import it "
+                 "on that console's tab, or name it after the console (for example GEN.txt).");
         return;
     }
     const QStringList lines = splitEntries(text);
@@ -243,7 +251,7 @@ void Planner::planListFile(const QString& text)
             made.badCharacter = encoded.badCharacter;
         }
         made.entry = entry;
-        add(code, made, int(i + 1), entry);
+        add(code, made, int(i + 1), [&entry] { return entry; });
     }
 }
 
@@ -256,15 +264,16 @@ void Planner::planCsv(const QString& text)
         return;
     }
     if (table.records.isEmpty()) {
-        m_plan.error = tr("The file is empty: it needs a header row naming its columns (such as Title, Platform).");
+        m_plan.error
+            = tr("The file is empty: it needs a header row naming its columns (such as Title, Platform).");
         return;
     }
     QStringList header = table.records.constFirst().fields;
     for (QString& h : header)
         h = h.trimmed();
     m_plan.header = header;
-    const bool ownFormat = header.join(QLatin1Char(',')).compare(collectionCsvHeader().join(QLatin1Char(',')),
-                                                                  Qt::CaseInsensitive)
+    const bool ownFormat = header.join(QLatin1Char(','))
+                               .compare(collectionCsvHeader().join(QLatin1Char(',')), Qt::CaseInsensitive)
         == 0;
     QList<ColumnRole> roles = m_options.columns;
     if (roles.isEmpty())
@@ -273,22 +282,27 @@ void Planner::planCsv(const QString& text)
     while (roles.size() < header.size())
         roles << ColumnRole::None;
     m_plan.roles = roles;
+    for (qsizetype r = 1; r < table.records.size() && m_plan.sample.size() < 5; ++r)
+        m_plan.sample.append(table.records.at(r).fields);
 
     const auto columnOf = [&roles](ColumnRole role) { return int(roles.indexOf(role)); };
     const int titleColumn = columnOf(ColumnRole::Title);
     const int consoleColumn = columnOf(ColumnRole::Console);
     const QString found = header.join(QStringLiteral(", "));
     if (titleColumn < 0) {
-        m_plan.titleColumnMissing = true;
-        m_plan.error = tr("No column of the first row names the games' titles (such as \"Title\", \"Name\" or "
-                          "\"Game\"). The columns found: %1.")
-                           .arg(found);
+        m_plan.columnsUnknown = true;
+        m_plan.error
+            = tr("No column of the first row names the games' titles (such as \"Title\", \"Name\" or "
+                 "\"Game\"). The columns found: %1.")
+                  .arg(found);
         return;
     }
     if (consoleColumn < 0 && m_options.console.isEmpty()) {
-        m_plan.error = tr("No column of the first row names the console (such as \"Console\" or \"Platform\"), so "
-                          "the rows cannot be put on their tabs. The columns found: %1. Import the file on a "
-                          "console's tab (\"Import CSV\u2026\" on its Resources page) to add every row to that console.")
+        m_plan.columnsUnknown = true;
+        m_plan.error = tr(
+            "No column of the first row names the console (such as \"Console\" or \"Platform\"), so "
+            "the rows cannot be put on their tabs. The columns found: %1. Import the file on a "
+            "console's tab (\"Import CSV\u2026\" on its Resources page) to add every row to that console.")
                            .arg(found);
         return;
     }
@@ -299,7 +313,9 @@ void Planner::planCsv(const QString& text)
         if (roles.at(c) == ColumnRole::Condition)
             conditionColumns << c;
     std::stable_sort(conditionColumns.begin(), conditionColumns.end(), [&header](int a, int b) {
-        const auto rank = [&header](int c) { return header.at(c).contains(QLatin1String("complete"), Qt::CaseInsensitive) ? 0 : 1; };
+        const auto rank = [&header](int c) {
+            return header.at(c).contains(QLatin1String("complete"), Qt::CaseInsensitive) ? 0 : 1;
+        };
         return rank(a) < rank(b);
     });
 
@@ -309,15 +325,17 @@ void Planner::planCsv(const QString& text)
         const auto raw = [&fields](int c) { return c >= 0 && c < fields.size() ? fields.at(c) : QString(); };
         const auto cell = [&raw](int c) { return cleanCell(raw(c)); };
         const auto column = [&](ColumnRole role) { return cell(columnOf(role)); };
-        const QString text = rowText(fields, delimiter);
-        if (std::all_of(fields.cbegin(), fields.cend(), [](const QString& f) { return f.trimmed().isEmpty(); }))
+        // The row as the file has it, made only for a row that is skipped.
+        const auto textOf = [&fields, delimiter] { return rowText(fields, delimiter); };
+        if (std::all_of(
+                fields.cbegin(), fields.cend(), [](const QString& f) { return f.trimmed().isEmpty(); }))
             continue; // a row of empty cells is no row
         ++m_plan.rows;
         bool extra = false;
         for (qsizetype c = header.size(); c < fields.size(); ++c)
             extra = extra || !fields.at(c).trimmed().isEmpty();
         if (extra) {
-            skip(tr("has more fields than the header"), record.line, text);
+            skip(tr("has more fields than the header"), record.line, textOf());
             continue;
         }
 
@@ -329,17 +347,20 @@ void Planner::planCsv(const QString& text)
             const QString platform = cell(consoleColumn);
             if (platform.isEmpty()) {
                 if (code.isEmpty()) {
-                    skip(tr("names no console"), record.line, text);
+                    skip(tr("names no console"), record.line, textOf());
                     continue;
                 }
             } else {
-                const std::optional<ConsolePlace> place = consolePlace(platform);
+                auto known = m_places.constFind(platform);
+                if (known == m_places.cend())
+                    known = m_places.insert(platform, consolePlace(platform));
+                const std::optional<ConsolePlace>& place = *known;
                 if (!place || place->code.isEmpty()) {
-                    skip(tr("another platform (%1)").arg(platform), record.line, text);
+                    skip(tr("another platform (%1)").arg(platform), record.line, textOf());
                     continue;
                 }
                 if (!code.isEmpty() && place->code != code) {
-                    skip(tr("another console (%1)").arg(platform), record.line, text);
+                    skip(tr("another console (%1)").arg(platform), record.line, textOf());
                     continue;
                 }
                 code = place->code;
@@ -360,7 +381,7 @@ void Planner::planCsv(const QString& text)
             if (f.condition.isEmpty() && !condition.trimmed().isEmpty())
                 f.note = f.note.isEmpty() ? condition : f.note + bar + condition;
             if ((f.title + f.publisher + f.note + f.condition).trimmed().isEmpty()) {
-                skip(tr("has no title"), record.line, text);
+                skip(tr("has no title"), record.line, textOf());
                 continue;
             }
             NewEntry made;
@@ -368,7 +389,7 @@ void Planner::planCsv(const QString& text)
             const EncodeResult encoded = encodeCp1252(made.entry);
             if (!encoded.ok)
                 made.problem = NewEntry::Problem::UnstorableNote;
-            add(code, made, record.line, text);
+            add(code, made, record.line, textOf);
             continue;
         }
 
@@ -376,11 +397,11 @@ void Planner::planCsv(const QString& text)
         if (title.startsWith(bulletChar))
             title = title.mid(1).trimmed();
         if (title.isEmpty()) {
-            skip(tr("has no title"), record.line, text);
+            skip(tr("has no title"), record.line, textOf());
             continue;
         }
         if (const QString status = column(ColumnRole::Status); isNotOwned(status)) {
-            skip(tr("not owned (%1)").arg(status), record.line, text);
+            skip(tr("not owned (%1)").arg(status), record.line, textOf());
             continue;
         }
         const QString publisher = column(ColumnRole::Publisher);
@@ -403,7 +424,14 @@ void Planner::planCsv(const QString& text)
             const QString words = cell(c);
             if (words.isEmpty())
                 continue;
-            const QString l = label.isEmpty() ? conditionLabelFor(words, profile) : QString();
+            QString l;
+            if (label.isEmpty()) {
+                const QString key = code + QLatin1Char('\t') + words;
+                auto known = m_labels.constFind(key);
+                if (known == m_labels.cend())
+                    known = m_labels.insert(key, conditionLabelFor(words, profile));
+                l = *known;
+            }
             if (!l.isEmpty())
                 label = l;
             else
@@ -426,7 +454,25 @@ void Planner::planCsv(const QString& text)
 
         // A catalogue game is written as the picker writes it, so that it owns its row.
         ConsoleState& s = state(code);
-        const qsizetype row = matchTitle(*s.catalogue, title, block, publisher);
+        qsizetype row = matchTitle(code, title, block, publisher);
+        if (row < 0) {
+            // "Title (USA)", "Title [Rev A]": the brackets at the end are about the copy, not
+            // the game; a region among them is noted as such, the rest kept in the note.
+            QStringList about;
+            const QString bare = withoutTrailingBrackets(title, &about);
+            if (bare != title && !bare.isEmpty()) {
+                row = matchTitle(code, bare, block, publisher);
+                if (row >= 0) {
+                    for (const QString& words : std::as_const(about)) {
+                        const std::optional<QString> named = regionName(words);
+                        if (!named)
+                            note << words;
+                        else if (!named->isEmpty() && !note.contains(*named))
+                            note << *named;
+                    }
+                }
+            }
+        }
         QString picked;
         if (row >= 0) {
             picked = s.catalogue->text(row);
@@ -438,9 +484,9 @@ void Planner::planCsv(const QString& text)
             if (!publisher.isEmpty())
                 picked += bar + publisher;
         }
-        const NewEntry made = makeNewEntry(picked, note.join(QStringLiteral(", ")),
-                                           label.isEmpty() ? QStringList() : QStringList{label});
-        add(code, made, record.line, text);
+        const NewEntry made = makeNewEntry(
+            picked, note.join(QStringLiteral(", ")), label.isEmpty() ? QStringList() : QStringList {label});
+        add(code, made, record.line, textOf);
     }
 }
 
@@ -508,14 +554,29 @@ QStringList CollectionImportPlan::consoleLines(bool commandLine) const
     return lines;
 }
 
+QStringList CollectionImportPlan::doneLines() const
+{
+    QStringList lines;
+    for (const ConsoleImport& c : consoles)
+        lines << profileByCode(c.code)->tabCaption + QStringLiteral(": ")
+                + tr("%1 added (%2 matched to the catalogue), %3 already in your list")
+                      .arg(c.entries.size())
+                      .arg(c.matched)
+                      .arg(c.alreadyInList);
+    return lines;
+}
+
 QStringList CollectionImportPlan::skippedLines(bool withText) const
 {
     QStringList lines;
     if (skipped.isEmpty())
         return lines;
-    lines << tr("Skipped %n row(s):", int(skippedCount()));
+    const qsizetype all = skippedCount();
+    lines << (all == 1 ? tr("Skipped 1 row:") : tr("Skipped %1 rows:").arg(all));
     for (const SkipGroup& g : skipped) {
-        lines << QStringLiteral("  ") + tr("%1: %n row(s)", int(g.lines.size())).arg(g.reason);
+        const qsizetype n = g.lines.size();
+        lines << QStringLiteral("  ")
+                + (n == 1 ? tr("%1: 1 row").arg(g.reason) : tr("%1: %2 rows").arg(g.reason).arg(n));
         if (withText) {
             for (const SkippedLine& l : g.lines)
                 lines << QStringLiteral("    ") + tr("line %1: %2").arg(l.line).arg(l.text);
@@ -526,8 +587,8 @@ QStringList CollectionImportPlan::skippedLines(bool withText) const
     return lines;
 }
 
-CollectionImportPlan planCollectionImport(const QString& text, const ExistingLists& existing,
-                                          const ImportOptions& options)
+CollectionImportPlan planCollectionImport(
+    const QString& text, const ExistingLists& existing, const ImportOptions& options)
 {
     return Planner(existing, options).plan(text);
 }
@@ -566,8 +627,9 @@ CollectionImportPlan planCollectionImportFile(const QString& path, const ImportO
     for (const ConsoleImport& c : std::as_const(plan.consoles)) {
         if (unreadable.contains(c.code)) {
             plan.ok = false;
-            plan.error = tr("%1\n\nNothing was imported: the list's games cannot be compared with the file's.")
-                             .arg(unreadable.value(c.code));
+            plan.error
+                = tr("%1\n\nNothing was imported: the list's games cannot be compared with the file's.")
+                      .arg(unreadable.value(c.code));
             return plan;
         }
     }
@@ -591,9 +653,10 @@ ImportWriteResult writeCollectionImport(const CollectionImportPlan& plan)
                 written << profileByCode(code)->tabCaption;
             result.error = why;
             result.error += QStringLiteral("\n\n")
-                + (written.isEmpty() ? tr("No list was changed.")
-                                     : tr("Written before this: %1. Not written: %2.")
-                                           .arg(written.join(QStringLiteral(", ")), pending.join(QStringLiteral(", "))));
+                + (written.isEmpty()
+                        ? tr("No list was changed.")
+                        : tr("Written before this: %1. Not written: %2.")
+                              .arg(written.join(QStringLiteral(", ")), pending.join(QStringLiteral(", "))));
             return result;
         };
         // The rows go into what the file holds now, not what it held when the plan was made.

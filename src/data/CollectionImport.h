@@ -24,8 +24,8 @@ struct ImportOptions {
 // What the import adds to one console's list.
 struct ConsoleImport {
     QString code;
-    QStringList entries;         // to add, each as the list stores it, in file order
-    qsizetype matched = 0;       // of them, entries that own a catalogue row
+    QStringList entries; // to add, each as the list stores it, in file order
+    qsizetype matched = 0; // of them, entries that own a catalogue row
     qsizetype alreadyInList = 0; // rows of games the list holds already (not added)
 };
 
@@ -41,20 +41,25 @@ struct SkipGroup {
 
 struct CollectionImportPlan {
     bool ok = false;
-    QString error;   // the file cannot be used at all: nothing is added
+    QString error; // the file cannot be used at all: nothing is added
     QString warning; // read, with something the user should check
     QStringList header;
     QList<ColumnRole> roles; // the meaning found for each column of the header
-    bool titleColumnMissing = false;
-    qsizetype rows = 0;            // rows read (the header not counted)
+    QList<QStringList> sample; // the first rows under the header, for choosing the columns
+    // Refused because no column's header says it holds the titles (or, on the home tab's
+    // import, the console): the user may say which column is which.
+    bool columnsUnknown = false;
+    qsizetype rows = 0; // rows read (the header not counted)
     QList<ConsoleImport> consoles; // in tab order, each console the file has rows for
-    QList<SkipGroup> skipped;      // in the order each reason first occurs
+    QList<SkipGroup> skipped; // in the order each reason first occurs
 
     qsizetype toAdd() const;
     qsizetype skippedCount() const;
     // "GEN  14 added (13 matched to the catalogue), 0 already in your list" (command line)
     // or "Genesis / 32x / CD: 14 to add (13 matched to the catalogue), 0 already in your list".
     QStringList consoleLines(bool commandLine) const;
+    // Once written: "Genesis / 32x / CD: 14 added (13 matched to the catalogue), 0 already in your list".
+    QStringList doneLines() const;
     // The skipped rows by reason: a heading per reason, then every line (with its text when
     // withText), as the preview and a saved report show them.
     QStringList skippedLines(bool withText) const;
@@ -65,8 +70,8 @@ using ExistingLists = QHash<QString, QStringList>;
 
 // Plans the import of a collection file's text: a CSV with a header row (comma, semicolon or
 // tab), the program's own spreadsheet, or one of its list files.
-CollectionImportPlan planCollectionImport(const QString& text, const ExistingLists& existing,
-                                          const ImportOptions& options);
+CollectionImportPlan planCollectionImport(
+    const QString& text, const ExistingLists& existing, const ImportOptions& options);
 
 // Reads the file (only an ordinary text file up to the list size) and the lists of the data
 // folder, then plans as above.
@@ -75,7 +80,7 @@ CollectionImportPlan planCollectionImportFile(const QString& path, const ImportO
 struct ImportWriteResult {
     bool ok = false;
     QStringList written; // codes of the lists written, in order
-    QString error;       // names the list that failed and those written before it
+    QString error; // names the list that failed and those written before it
 };
 
 // One all-or-nothing write per list: each list's new entries go into what its file holds now,

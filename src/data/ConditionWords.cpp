@@ -78,8 +78,9 @@ QString conditionLabelFor(QStringView words, const ConsoleProfile& profile)
                 manual = false;
             else
                 manual = true;
-        } else if (isOneOf(word, {"loose", "cart", "carts", "cartridge", "cartridges", "disc", "discs", "disk",
-                                  "cd", "game", "bare"})) {
+        } else if (isOneOf(word,
+                       {"loose", "cart", "carts", "cartridge", "cartridges", "disc", "discs", "disk", "cd",
+                           "game", "bare"})) {
             game = true;
         } else if (word == QLatin1String("only")) {
             only = true;
@@ -109,15 +110,13 @@ std::optional<bool> flagValue(QStringView cell)
     const QString c = cell.trimmed().toString().toCaseFolded();
     if (c.isEmpty())
         return std::nullopt;
-    static const QSet<QString> yes{QStringLiteral("yes"), QStringLiteral("y"), QStringLiteral("true"),
-                                   QStringLiteral("1"), QStringLiteral("x"), QString(QChar(0x2713)),
-                                   QString(QChar(0x2714)), QStringLiteral("included"), QStringLiteral("have"),
-                                   QStringLiteral("owned"), QStringLiteral("ja"), QStringLiteral("oui"),
-                                   QStringLiteral("si"), QStringLiteral("sim")};
-    static const QSet<QString> no{QStringLiteral("no"), QStringLiteral("n"), QStringLiteral("false"),
-                                  QStringLiteral("0"), QStringLiteral("none"), QStringLiteral("missing"),
-                                  QStringLiteral("-"), QStringLiteral("nein"), QStringLiteral("non"),
-                                  QStringLiteral("nao"), QString::fromUtf8("n\u00e3o")};
+    static const QSet<QString> yes {QStringLiteral("yes"), QStringLiteral("y"), QStringLiteral("true"),
+        QStringLiteral("1"), QStringLiteral("x"), QString(QChar(0x2713)), QString(QChar(0x2714)),
+        QStringLiteral("included"), QStringLiteral("have"), QStringLiteral("owned"), QStringLiteral("ja"),
+        QStringLiteral("oui"), QStringLiteral("si"), QStringLiteral("sim")};
+    static const QSet<QString> no {QStringLiteral("no"), QStringLiteral("n"), QStringLiteral("false"),
+        QStringLiteral("0"), QStringLiteral("none"), QStringLiteral("missing"), QStringLiteral("-"),
+        QStringLiteral("nein"), QStringLiteral("non"), QStringLiteral("nao"), QString::fromUtf8("n\u00e3o")};
     if (yes.contains(c))
         return true;
     if (no.contains(c))

@@ -20,6 +20,7 @@ QString conditionLabelFor(QStringView words, const ConsoleProfile& profile);
 std::optional<bool> flagValue(QStringView cell);
 
 // The label box and manual flags mean; empty when neither is known.
-QString conditionFromFlags(std::optional<bool> box, std::optional<bool> manual, const ConsoleProfile& profile);
+QString conditionFromFlags(
+    std::optional<bool> box, std::optional<bool> manual, const ConsoleProfile& profile);
 
 } // namespace tallyvault

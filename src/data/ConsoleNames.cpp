@@ -49,7 +49,8 @@ const QHash<QString, Region>& regionWords()
             t.insert(QLatin1String(w), {QStringLiteral("Asia")});
         for (const char* w : {"au", "aus", "australia"})
             t.insert(QLatin1String(w), {QStringLiteral("Australia")});
-        for (const char* w : {"us", "usa", "ntsc", "ntscu", "na", "ntscus", "north", "america", "american", "canada"})
+        for (const char* w :
+            {"us", "usa", "ntsc", "ntscu", "na", "ntscus", "north", "america", "american", "canada"})
             t.insert(QLatin1String(w), {QString()});
         return t;
     }();
@@ -63,39 +64,44 @@ const QHash<QString, ConsolePlace>& places()
         QHash<QString, ConsolePlace> t;
         const auto add = [&t](const char* code, int block, std::initializer_list<const char*> names) {
             for (const char* n : names)
-                t.insert(QLatin1String(n), ConsolePlace{QLatin1String(code), block, {}});
+                t.insert(QLatin1String(n), ConsolePlace {QLatin1String(code), block, {}});
         };
-        add("GEN", 0, {"segagenesis", "genesis", "megadrive", "segamegadrive", "md", "smd", "segamegadrivegenesis",
-                       "megadrivegenesis", "genesismegadrive", "segagenesismegadrive", "gen", "segagen",
-                       "segamd", "segamegadrivesegagenesis", "segagenesissegamegadrive", "seganomad", "nomad"});
-        add("GEN", 1, {"sega32x", "32x", "genesis32x", "megadrive32x", "sega32xgenesis", "segagenesis32x",
-                       "segamegadrive32x", "mega32x", "super32x", "segasuper32x", "s32x"});
-        add("GEN", 2, {"segacd", "megacd", "segamegacd", "scd", "segacdmegacd", "megacdsegacd", "segamegacdsegacd",
-                       "segacdsegamegacd", "genesiscd", "megadrivecd", "mcd"});
+        add("GEN", 0,
+            {"segagenesis", "genesis", "megadrive", "segamegadrive", "md", "smd", "segamegadrivegenesis",
+                "megadrivegenesis", "genesismegadrive", "segagenesismegadrive", "gen", "segagen", "segamd",
+                "segamegadrivesegagenesis", "segagenesissegamegadrive", "seganomad", "nomad"});
+        add("GEN", 1,
+            {"sega32x", "32x", "genesis32x", "megadrive32x", "sega32xgenesis", "segagenesis32x",
+                "segamegadrive32x", "mega32x", "super32x", "segasuper32x", "s32x"});
+        add("GEN", 2,
+            {"segacd", "megacd", "segamegacd", "scd", "segacdmegacd", "megacdsegacd", "segamegacdsegacd",
+                "segacdsegamegacd", "genesiscd", "megadrivecd", "mcd"});
         // Our own codes and captions, as the program's own spreadsheet names them.
         add("GEN", -1, {"genesis32xcd"});
-        add("SMS", -1, {"segamastersystem", "mastersystem", "sms", "markiii", "segamarkiii", "segamastersystemmarkiii",
-                        "mastersystemmarkiii", "segamk3", "mk3"});
+        add("SMS", -1,
+            {"segamastersystem", "mastersystem", "sms", "markiii", "segamarkiii", "segamastersystemmarkiii",
+                "mastersystemmarkiii", "segamk3", "mk3"});
         add("SAT", -1, {"segasaturn", "saturn", "sat"});
         add("DC", -1, {"segadreamcast", "dreamcast", "dc"});
         add("GG", -1, {"segagamegear", "gamegear", "gg"});
-        add("PICO", -1, {"segapico", "pico", "kidscomputerpico", "segakidscomputerpico", "segapicokidscomputer"});
+        add("PICO", -1,
+            {"segapico", "pico", "kidscomputerpico", "segakidscomputerpico", "segapicokidscomputer"});
         // Platforms of other makers seen in collectors' files: known, and not ours.
-        for (const char* n :
-             {"nes", "nintendo", "nintendoentertainmentsystem", "famicom", "snes", "supernintendo",
-              "supernintendoentertainmentsystem", "superfamicom", "n64", "nintendo64", "gamecube", "gc", "ngc",
-              "nintendogamecube", "wii", "wiiu", "nintendoswitch", "switch", "gb", "gameboy", "nintendogameboy", "gbc",
-              "gameboycolor", "gba", "gameboyadvance", "ds", "nintendods", "3ds", "nintendo3ds", "vb", "virtualboy",
-              "ps", "ps1", "psx", "psone", "playstation", "sonyplaystation", "ps2", "playstation2", "ps3",
-              "playstation3", "ps4", "playstation4", "ps5", "playstation5", "psp", "psv", "psvita",
-              "playstationvita", "playstationportable", "xb", "xbox", "x360", "xbox360", "xone", "xboxone",
-              "xboxseriesx", "xboxseriesxs", "pc", "windows", "windowspc", "mac", "linux", "dos", "ios", "android",
-              "2600", "atari2600", "atari5200", "atari7800", "atarilynx", "lynx", "jaguar", "atarijaguar", "3do",
-              "ng", "neogeo", "neogeoaes", "neogeocd", "neogeopocket", "neogeopocketcolor", "ngpc", "tg16",
-              "turbografx16", "turbografx", "pcengine", "pce", "ws", "wonderswan", "wonderswancolor", "pcfx",
-              "cdi", "philipscdi", "intellivision", "colecovision", "vectrex", "sg1000", "segasg1000", "arcade",
-              "stadia", "ouya", "nuon"})
-            t.insert(QLatin1String(n), ConsolePlace{});
+        for (const char* n : {"nes", "nintendo", "nintendoentertainmentsystem", "famicom", "snes",
+                 "supernintendo", "supernintendoentertainmentsystem", "superfamicom", "n64", "nintendo64",
+                 "gamecube", "gc", "ngc", "nintendogamecube", "wii", "wiiu", "nintendoswitch", "switch", "gb",
+                 "gameboy", "nintendogameboy", "gbc", "gameboycolor", "gba", "gameboyadvance", "ds",
+                 "nintendods", "3ds", "nintendo3ds", "vb", "virtualboy", "ps", "ps1", "psx", "psone",
+                 "playstation", "sonyplaystation", "ps2", "playstation2", "ps3", "playstation3", "ps4",
+                 "playstation4", "ps5", "playstation5", "psp", "psv", "psvita", "playstationvita",
+                 "playstationportable", "xb", "xbox", "x360", "xbox360", "xone", "xboxone", "xboxseriesx",
+                 "xboxseriesxs", "pc", "windows", "windowspc", "mac", "linux", "dos", "ios", "android",
+                 "2600", "atari2600", "atari5200", "atari7800", "atarilynx", "lynx", "jaguar", "atarijaguar",
+                 "3do", "ng", "neogeo", "neogeoaes", "neogeocd", "neogeopocket", "neogeopocketcolor", "ngpc",
+                 "tg16", "turbografx16", "turbografx", "pcengine", "pce", "ws", "wonderswan",
+                 "wonderswancolor", "pcfx", "cdi", "philipscdi", "intellivision", "colecovision", "vectrex",
+                 "sg1000", "segasg1000", "arcade", "stadia", "ouya", "nuon"})
+            t.insert(QLatin1String(n), ConsolePlace {});
         return t;
     }();
     return table;
@@ -109,7 +115,8 @@ std::optional<QString> regionName(QStringView words)
     QStringList w = wordsOf(words);
     // "NTSC-J" and "NTSC-U" are one region each.
     for (qsizetype i = 0; i + 1 < w.size(); ++i) {
-        if (w.at(i) == QLatin1String("ntsc") && (w.at(i + 1) == QLatin1String("j") || w.at(i + 1) == QLatin1String("u"))) {
+        if (w.at(i) == QLatin1String("ntsc")
+            && (w.at(i + 1) == QLatin1String("j") || w.at(i + 1) == QLatin1String("u"))) {
             w[i] += w.at(i + 1);
             w.removeAt(i + 1);
         }

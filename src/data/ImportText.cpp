@@ -11,10 +11,7 @@ namespace tallyvault {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ImportText", text);
-}
+QString tr(const char* text) { return QCoreApplication::translate("ImportText", text); }
 
 bool isUtf8(QByteArrayView bytes)
 {
@@ -53,7 +50,7 @@ QString lineList(const QList<int>& lines)
         shown << QString::number(lines.at(i));
     QString text = shown.join(QStringLiteral(", "));
     if (lines.size() > 20)
-        text += QCoreApplication::translate("ImportText", " and %n more", nullptr, int(lines.size() - 20));
+        text += tr(" and %1 more").arg(lines.size() - 20);
     return text;
 }
 
@@ -63,12 +60,14 @@ ImportText decodeImportBytes(const QByteArray& bytes)
 {
     ImportText r;
     const auto notText = [&r] {
-        r.error = tr("It is not a text file (it holds NUL or control bytes), so it cannot be a spreadsheet or a list.");
+        r.error = tr("It is not a text file (it holds NUL or control bytes), so it cannot be a spreadsheet "
+                     "or a list.");
         return r;
     };
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         const bool little = bytes.startsWith("\xFF\xFE");
-        QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
+        QStringDecoder utf16(
+            little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
         QString text = utf16.decode(QByteArrayView(bytes).sliced(2));
         if (utf16.hasError() || bytes.size() % 2 != 0) {
             r.error = tr("It starts as UTF-16 text but is not whole UTF-16 text.");

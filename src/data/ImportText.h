@@ -9,7 +9,7 @@ namespace tallyvault {
 struct ImportText {
     bool ok = false;
     QString text;
-    QString error;   // the file cannot be used: nothing is imported
+    QString error; // the file cannot be used: nothing is imported
     QString warning; // read, but the user should look (a file mixing two encodings)
 };
 

@@ -51,8 +51,7 @@ QString planText(const QByteArray& bytes)
 }
 } // namespace
 
-class TestCollectionImport : public QObject
-{
+class TestCollectionImport : public QObject {
     Q_OBJECT
 private slots:
     void consoleNames_data();
@@ -77,37 +76,52 @@ void TestCollectionImport::consoleNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("place"); // "CODE/block/region", "other" or "unknown"
 
-    const QStringList genesis{"Sega Genesis", "Genesis", "Mega Drive", "SEGA MEGA DRIVE", "md", "Sega - Mega Drive - Genesis",
-                              "Genesis / Mega Drive", "GEN"};
+    const QStringList genesis {"Sega Genesis", "Genesis", "Mega Drive", "SEGA MEGA DRIVE", "md",
+        "Sega - Mega Drive - Genesis", "Genesis / Mega Drive", "GEN"};
     for (const QString& n : genesis)
         QTest::newRow(qPrintable(n)) << n << "GEN/0/";
     for (const QString& n : {QStringLiteral("Sega 32X"), QStringLiteral("32x"), QStringLiteral("Sega 32-X")})
         QTest::newRow(qPrintable(n)) << n << "GEN/1/";
-    for (const QString& n : {QStringLiteral("Sega CD"), QStringLiteral("Mega-CD"), QStringLiteral("SCD"), QStringLiteral("sega_cd")})
+    for (const QString& n : {QStringLiteral("Sega CD"), QStringLiteral("Mega-CD"), QStringLiteral("SCD"),
+             QStringLiteral("sega_cd")})
         QTest::newRow(qPrintable(n)) << n << "GEN/2/";
-    QTest::newRow("our caption") << "Genesis / 32x / CD" << "GEN/-1/";
-    for (const QString& n : {QStringLiteral("Sega Master System"), QStringLiteral("Master System"), QStringLiteral("SMS"),
-                             QStringLiteral("Mark III")})
+    QTest::newRow("our caption") << "Genesis / 32x / CD"
+                                 << "GEN/-1/";
+    for (const QString& n : {QStringLiteral("Sega Master System"), QStringLiteral("Master System"),
+             QStringLiteral("SMS"), QStringLiteral("Mark III")})
         QTest::newRow(qPrintable(n)) << n << "SMS/-1/";
     for (const QString& n : {QStringLiteral("Sega Saturn"), QStringLiteral("saturn"), QStringLiteral("SAT")})
         QTest::newRow(qPrintable(n)) << n << "SAT/-1/";
-    for (const QString& n : {QStringLiteral("Sega Dreamcast"), QStringLiteral("Dreamcast"), QStringLiteral("DC")})
+    for (const QString& n :
+        {QStringLiteral("Sega Dreamcast"), QStringLiteral("Dreamcast"), QStringLiteral("DC")})
         QTest::newRow(qPrintable(n)) << n << "DC/-1/";
-    for (const QString& n : {QStringLiteral("Sega Game Gear"), QStringLiteral("Game Gear"), QStringLiteral("GG")})
+    for (const QString& n :
+        {QStringLiteral("Sega Game Gear"), QStringLiteral("Game Gear"), QStringLiteral("GG")})
         QTest::newRow(qPrintable(n)) << n << "GG/-1/";
     for (const QString& n : {QStringLiteral("Sega Pico"), QStringLiteral("Pico"), QStringLiteral("PICO")})
         QTest::newRow(qPrintable(n)) << n << "PICO/-1/";
-    QTest::newRow("region in brackets") << "Sega Mega Drive (PAL)" << "GEN/0/PAL";
-    QTest::newRow("region word first") << "Japanese Saturn" << "SAT/-1/Japan";
-    QTest::newRow("NTSC-J") << "Saturn NTSC-J" << "SAT/-1/Japan";
-    QTest::newRow("US needs no note") << "Sega Genesis (USA)" << "GEN/0/";
-    QTest::newRow("Europe, Mega-CD") << "Mega-CD Europe" << "GEN/2/Europe";
-    QTest::newRow("another maker's") << "PS2" << "other";
-    QTest::newRow("another maker's, long") << "Super Nintendo Entertainment System" << "other";
-    QTest::newRow("SG-1000 is no tab of ours") << "Sega SG-1000" << "other";
-    QTest::newRow("a region alone") << "PAL" << "unknown";
-    QTest::newRow("nonsense") << "Sega Toaster" << "unknown";
-    QTest::newRow("empty") << "" << "unknown";
+    QTest::newRow("region in brackets") << "Sega Mega Drive (PAL)"
+                                        << "GEN/0/PAL";
+    QTest::newRow("region word first") << "Japanese Saturn"
+                                       << "SAT/-1/Japan";
+    QTest::newRow("NTSC-J") << "Saturn NTSC-J"
+                            << "SAT/-1/Japan";
+    QTest::newRow("US needs no note") << "Sega Genesis (USA)"
+                                      << "GEN/0/";
+    QTest::newRow("Europe, Mega-CD") << "Mega-CD Europe"
+                                     << "GEN/2/Europe";
+    QTest::newRow("another maker's") << "PS2"
+                                     << "other";
+    QTest::newRow("another maker's, long") << "Super Nintendo Entertainment System"
+                                           << "other";
+    QTest::newRow("SG-1000 is no tab of ours") << "Sega SG-1000"
+                                               << "other";
+    QTest::newRow("a region alone") << "PAL"
+                                    << "unknown";
+    QTest::newRow("nonsense") << "Sega Toaster"
+                              << "unknown";
+    QTest::newRow("empty") << ""
+                           << "unknown";
 }
 
 void TestCollectionImport::consoleNames()
@@ -115,7 +129,7 @@ void TestCollectionImport::consoleNames()
     QFETCH(QString, name);
     QFETCH(QString, place);
     const std::optional<ConsolePlace> p = consolePlace(name);
-    const QString got = !p ? QStringLiteral("unknown")
+    const QString got = !p  ? QStringLiteral("unknown")
         : p->code.isEmpty() ? QStringLiteral("other")
                             : QStringLiteral("%1/%2/%3").arg(p->code).arg(p->block).arg(p->region);
     QCOMPARE(got, place);
@@ -197,12 +211,13 @@ void TestCollectionImport::conditions()
 void TestCollectionImport::encodings_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("title");   // of the first row, as read
+    QTest::addColumn<QString>("title"); // of the first row, as read
     QTest::addColumn<QString>("warning"); // a part of it; empty: none
     const QString pokemon = QString::fromUtf8("Pok\u00e9mon");
     QTest::newRow("UTF-8") << QByteArray("Title\r\nPok\xc3\xa9mon\r\n") << pokemon << "";
     QTest::newRow("UTF-8 with BOM") << QByteArray("\xef\xbb\xbfTitle\r\nPok\xc3\xa9mon\r\n") << pokemon << "";
-    QTest::newRow("Windows-1252") << QByteArray("Title\r\nPok\xe9mon \x80\r\n") << pokemon + QString::fromUtf8(" \u20ac") << "";
+    QTest::newRow("Windows-1252") << QByteArray("Title\r\nPok\xe9mon \x80\r\n")
+                                  << pokemon + QString::fromUtf8(" \u20ac") << "";
     const QString utf16 = QStringLiteral("Title\r\n") + pokemon + QStringLiteral("\r\n");
     QByteArray le("\xff\xfe");
     QByteArray be("\xfe\xff");
@@ -212,8 +227,8 @@ void TestCollectionImport::encodings_data()
     }
     QTest::newRow("UTF-16 LE with BOM") << le << pokemon << "";
     QTest::newRow("UTF-16 BE with BOM") << be << pokemon << "";
-    QTest::newRow("mixed: each line in its own") << QByteArray("Title\r\nPok\xc3\xa9mon\r\nCaf\xe9\r\n") << pokemon
-                                                 << "lines 3 are Windows-1252";
+    QTest::newRow("mixed: each line in its own")
+        << QByteArray("Title\r\nPok\xc3\xa9mon\r\nCaf\xe9\r\n") << pokemon << "lines 3 are Windows-1252";
 }
 
 void TestCollectionImport::encodings()
@@ -241,89 +256,104 @@ void TestCollectionImport::plan_data()
     QTest::addColumn<QString>("console"); // a console tab's import; empty: the home tab's
     QTest::addColumn<ExistingLists>("existing");
     QTest::addColumn<bool>("furtherCopies");
-    QTest::addColumn<QStringList>("lines");   // as the command line prints them
+    QTest::addColumn<QStringList>("lines"); // as the command line prints them
     QTest::addColumn<QStringList>("entries"); // "CODE|entry"
     QTest::addColumn<QStringList>("skipped"); // "reason: lines"
 
     const QByteArray app = fixtureBytes(QStringLiteral("collector-app.csv"));
-    const QStringList appSkipped{"not owned (wishlist): 6", "another platform (SNES): 10, 11",
-                                 "another platform (Xbox): 12", "has no title: 15"};
+    const QStringList appSkipped {"not owned (wishlist): 6", "another platform (SNES): 10, 11",
+        "another platform (Xbox): 12", "has no title: 15"};
     QTest::newRow("a collection app's export, every console")
-        << app << "" << ExistingLists{} << false
-        << QStringList{"SMS  1 added (1 matched to the catalogue), 0 already in your list",
-                       "GEN  6 added (5 matched to the catalogue), 0 already in your list",
-                       "DC   1 added (1 matched to the catalogue), 0 already in your list",
-                       "GG   1 added (1 matched to the catalogue), 0 already in your list"}
-        << QStringList{"SMS|" + b + "Wonder Boy | Sega | Japan, Mint | Cart & Manual",
-                       "GEN|" + b + "Streets of Rage 2 | Sega | Good, paid 12.50 | * Complete *",
-                       "GEN|" + b + "Sonic The Hedgehog | Sega | PAL, Classics, Fair | Cart Only",
-                       "GEN|" + b + "32x Knuckles' Chaotix | Sega | 1995 | paid 40 | * Complete *",
-                       "GEN|" + b + "Sega CD Sonic CD | Sega | scratched | Cart Only",
-                       "GEN|" + b + "My Homebrew | made it, myself",
-                       "GEN|" + b + "Sonic The Hedgehog | Sega | * Complete *",
-                       "DC|" + b + "Shenmue | Sega | * Sealed *",
-                       "GG|" + b + "Columns | * Complete *"}
+        << app << "" << ExistingLists {} << false
+        << QStringList {"SMS  1 added (1 matched to the catalogue), 0 already in your list",
+               "GEN  6 added (5 matched to the catalogue), 0 already in your list",
+               "DC   1 added (1 matched to the catalogue), 0 already in your list",
+               "GG   1 added (1 matched to the catalogue), 0 already in your list"}
+        << QStringList {"SMS|" + b + "Wonder Boy | Sega | Japan, Mint | Cart & Manual",
+               "GEN|" + b + "Streets of Rage 2 | Sega | Good, paid 12.50 | * Complete *",
+               "GEN|" + b + "Sonic The Hedgehog | Sega | PAL, Classics, Fair | Cart Only",
+               "GEN|" + b + "32x Knuckles' Chaotix | Sega | 1995 | paid 40 | * Complete *",
+               "GEN|" + b + "Sega CD Sonic CD | Sega | scratched | Cart Only",
+               "GEN|" + b + "My Homebrew | made it, myself",
+               "GEN|" + b + "Sonic The Hedgehog | Sega | * Complete *",
+               "DC|" + b + "Shenmue | Sega | * Sealed *", "GG|" + b + "Columns | * Complete *"}
         << appSkipped;
 
-    const ExistingLists owned{{QStringLiteral("GEN"),
-                               {b + "Sonic The Hedgehog | Sega | Cart Only", b + "my homebrew", b + "Beyond Oasis | Sega"}}};
+    const ExistingLists owned {{QStringLiteral("GEN"),
+        {b + "Sonic The Hedgehog | Sega | Cart Only", b + "my homebrew", b + "Beyond Oasis | Sega"}}};
     QTest::newRow("games the list holds are counted, not added; two rows are two copies")
         << app << "GEN" << owned << false
-        << QStringList{"GEN  4 added (4 matched to the catalogue), 2 already in your list"}
-        << QStringList{"GEN|" + b + "Streets of Rage 2 | Sega | Good, paid 12.50 | * Complete *",
-                       "GEN|" + b + "32x Knuckles' Chaotix | Sega | 1995 | paid 40 | * Complete *",
-                       "GEN|" + b + "Sega CD Sonic CD | Sega | scratched | Cart Only",
-                       "GEN|" + b + "Sonic The Hedgehog | Sega | * Complete *"}
-        << QStringList{"already in your Genesis / 32x / CD list: 3, 13", "another console (Sega Saturn): 6",
-                       "another console (Dreamcast): 7", "another console (Game Gear): 8",
-                       "another console (Master System): 9", "another platform (SNES): 10, 11",
-                       "another platform (Xbox): 12", "has no title: 15"};
+        << QStringList {"GEN  4 added (4 matched to the catalogue), 2 already in your list"}
+        << QStringList {"GEN|" + b + "Streets of Rage 2 | Sega | Good, paid 12.50 | * Complete *",
+               "GEN|" + b + "32x Knuckles' Chaotix | Sega | 1995 | paid 40 | * Complete *",
+               "GEN|" + b + "Sega CD Sonic CD | Sega | scratched | Cart Only",
+               "GEN|" + b + "Sonic The Hedgehog | Sega | * Complete *"}
+        << QStringList {"already in your Genesis / 32x / CD list: 3, 13", "another console (Sega Saturn): 6",
+               "another console (Dreamcast): 7", "another console (Game Gear): 8",
+               "another console (Master System): 9", "another platform (SNES): 10, 11",
+               "another platform (Xbox): 12", "has no title: 15"};
     QTest::newRow("as further copies")
         << app << "GEN" << owned << true
-        << QStringList{"GEN  6 added (5 matched to the catalogue), 0 already in your list"}
-        << QStringList{"GEN|" + b + "Streets of Rage 2 | Sega | Good, paid 12.50 | * Complete *",
-                       "GEN|" + b + "Sonic The Hedgehog | Sega | PAL, Classics, Fair | Cart Only",
-                       "GEN|" + b + "32x Knuckles' Chaotix | Sega | 1995 | paid 40 | * Complete *",
-                       "GEN|" + b + "Sega CD Sonic CD | Sega | scratched | Cart Only",
-                       "GEN|" + b + "My Homebrew | made it, myself",
-                       "GEN|" + b + "Sonic The Hedgehog | Sega | * Complete *"}
-        << QStringList{"another console (Sega Saturn): 6", "another console (Dreamcast): 7",
-                       "another console (Game Gear): 8", "another console (Master System): 9",
-                       "another platform (SNES): 10, 11", "another platform (Xbox): 12", "has no title: 15"};
+        << QStringList {"GEN  6 added (5 matched to the catalogue), 0 already in your list"}
+        << QStringList {"GEN|" + b + "Streets of Rage 2 | Sega | Good, paid 12.50 | * Complete *",
+               "GEN|" + b + "Sonic The Hedgehog | Sega | PAL, Classics, Fair | Cart Only",
+               "GEN|" + b + "32x Knuckles' Chaotix | Sega | 1995 | paid 40 | * Complete *",
+               "GEN|" + b + "Sega CD Sonic CD | Sega | scratched | Cart Only",
+               "GEN|" + b + "My Homebrew | made it, myself",
+               "GEN|" + b + "Sonic The Hedgehog | Sega | * Complete *"}
+        << QStringList {"another console (Sega Saturn): 6", "another console (Dreamcast): 7",
+               "another console (Game Gear): 8", "another console (Master System): 9",
+               "another platform (SNES): 10, 11", "another platform (Xbox): 12", "has no title: 15"};
 
     QTest::newRow("semicolons, Windows-1252, box and manual columns, placeholders")
-        << fixtureBytes(QStringLiteral("personal-cp1252.csv")) << "" << ExistingLists{} << false
-        << QStringList{"SMS  1 added (1 matched to the catalogue), 0 already in your list",
-                       "GEN  3 added (2 matched to the catalogue), 0 already in your list",
-                       "GG   1 added (1 matched to the catalogue), 0 already in your list"}
-        << QStringList{"SMS|" + b + QString::fromUtf8("Shinobi | Sega | caf\u00e9 copy | Cart Only"),
-                       "GEN|" + b + "Beyond Oasis | Sega | Cart & Box",
-                       "GEN|" + b + "Streets of Rage | Sega | * Complete *",
-                       "GEN|" + b + QString::fromUtf8("Pok\u00e9mon Hack"),
-                       "GG|" + b + "Sonic Blast | box: maybe | Cart Only"}
-        << QStringList{};
+        << fixtureBytes(QStringLiteral("personal-cp1252.csv")) << "" << ExistingLists {} << false
+        << QStringList {"SMS  1 added (1 matched to the catalogue), 0 already in your list",
+               "GEN  3 added (2 matched to the catalogue), 0 already in your list",
+               "GG   1 added (1 matched to the catalogue), 0 already in your list"}
+        << QStringList {"SMS|" + b + QString::fromUtf8("Shinobi | Sega | caf\u00e9 copy | Cart Only"),
+               "GEN|" + b + "Beyond Oasis | Sega | Cart & Box",
+               "GEN|" + b + "Streets of Rage | Sega | * Complete *",
+               "GEN|" + b + QString::fromUtf8("Pok\u00e9mon Hack"),
+               "GG|" + b + "Sonic Blast | box: maybe | Cart Only"}
+        << QStringList {};
 
     QTest::newRow("tab-separated, a console tab takes rows that name none")
-        << QByteArray("Name\tSystem\tCondition\nShinobi\t\tloose\nAlex Kidd in Shinobi World\tSMS\tMint condition\n"
-                      "Sonic\tGenesis\t\n")
-        << "SMS" << ExistingLists{} << false
-        << QStringList{"SMS  2 added (2 matched to the catalogue), 0 already in your list"}
-        << QStringList{"SMS|" + b + "Shinobi | Sega | Cart Only", "SMS|" + b + "Alex Kidd in Shinobi World | Sega | Mint condition"}
-        << QStringList{"another console (Genesis): 4"};
+        << QByteArray(
+               "Name\tSystem\tCondition\nShinobi\t\tloose\nAlex Kidd in Shinobi World\tSMS\tMint condition\n"
+               "Sonic\tGenesis\t\n")
+        << "SMS" << ExistingLists {} << false
+        << QStringList {"SMS  2 added (2 matched to the catalogue), 0 already in your list"}
+        << QStringList {"SMS|" + b + "Shinobi | Sega | Cart Only",
+               "SMS|" + b + "Alex Kidd in Shinobi World | Sega | Mint condition"}
+        << QStringList {"another console (Genesis): 4"};
 
     QTest::newRow("the program's own list file, by its name")
         << QByteArray("\x95 Shinobi | Sega | Cart Only\r\n\r\n\x95 Shinobi | Sega\r\n\x95 Homebrew | Me\r\n")
-        << "" << ExistingLists{{QStringLiteral("SMS"), {b + "Shinobi | Sega | * Sealed *"}}} << false
-        << QStringList{"SMS  2 added (1 matched to the catalogue), 1 already in your list"}
-        << QStringList{"SMS|" + b + "Shinobi | Sega", "SMS|" + b + "Homebrew | Me"}
-        << QStringList{"already in your Master System list: 1"};
+        << "" << ExistingLists {{QStringLiteral("SMS"), {b + "Shinobi | Sega | * Sealed *"}}} << false
+        << QStringList {"SMS  2 added (1 matched to the catalogue), 1 already in your list"}
+        << QStringList {"SMS|" + b + "Shinobi | Sega", "SMS|" + b + "Homebrew | Me"}
+        << QStringList {"already in your Master System list: 1"};
+
+    QTest::newRow("titles spelt otherwise own their catalogue rows")
+        << QByteArray(
+               "Title,Platform,Publisher\r\nCastlevania Bloodlines,Sega Genesis,Konami Digital "
+               "Entertainment\r\n"
+               "Streets of Rage II,Genesis,\r\nMortal Kombat 2,Genesis,\r\nKnuckles Chaotix,Sega 32X,\r\n"
+               "Sonic the Hedgehog (USA),MD,\r\nPhantasy Star 2 (Japan),Mega Drive,\r\n")
+        << "" << ExistingLists {} << false
+        << QStringList {"GEN  6 added (6 matched to the catalogue), 0 already in your list"}
+        << QStringList {"GEN|" + b + "Castlevania: Bloodlines | Konami",
+               "GEN|" + b + "Streets of Rage 2 | Sega", "GEN|" + b + "Mortal Kombat II | Acclaim",
+               "GEN|" + b + "32x Knuckles' Chaotix | Sega | 1995", "GEN|" + b + "Sonic The Hedgehog | Sega",
+               "GEN|" + b + "Phantasy Star II | Sega | Japan"}
+        << QStringList {};
 
     QTest::newRow("text a list cannot store skips only its row")
-        << QByteArray("Title,Platform\r\nShinobi,SMS\r\n\xe6\x97\xa5\xe6\x9c\xac,SMS\r\n")
-        << "" << ExistingLists{} << false
-        << QStringList{"SMS  1 added (1 matched to the catalogue), 0 already in your list"}
-        << QStringList{"SMS|" + b + "Shinobi | Sega"}
-        << QStringList{"holds a character the list cannot store: 3"};
+        << QByteArray("Title,Platform\r\nShinobi,SMS\r\n\xe6\x97\xa5\xe6\x9c\xac,SMS\r\n") << ""
+        << ExistingLists {} << false
+        << QStringList {"SMS  1 added (1 matched to the catalogue), 0 already in your list"}
+        << QStringList {"SMS|" + b + "Shinobi | Sega"}
+        << QStringList {"holds a character the list cannot store: 3"};
 }
 
 void TestCollectionImport::plan()
@@ -355,15 +385,22 @@ void TestCollectionImport::refusals_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("console");
     QTest::addColumn<QString>("mentions");
-    QTest::newRow("broken quote names its line") << QByteArray("Title,Platform\r\nA,SMS\r\n\"B,SMS\r\n") << "" << "Line 3";
-    QTest::newRow("NUL bytes") << QByteArray("Title\r\nA\0B\r\n", 12) << "" << "not a text file";
-    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "" << "not a text file";
-    QTest::newRow("no title column, the columns named") << QByteArray("Rank;Platform;Year\r\n1;GEN;1991\r\n") << ""
-                                                        << "The columns found: Rank, Platform, Year.";
-    QTest::newRow("no console column on the home tab") << QByteArray("Title,Publisher\r\nShinobi,Sega\r\n") << ""
-                                                       << "names the console";
-    QTest::newRow("another console's list file") << QByteArray("\x95 Shenmue | Sega\r\n") << "SMS" << "Dreamcast list";
-    QTest::newRow("empty") << QByteArray() << "SMS" << "empty";
+    QTest::newRow("broken quote names its line") << QByteArray("Title,Platform\r\nA,SMS\r\n\"B,SMS\r\n") << ""
+                                                 << "Line 3";
+    QTest::newRow("NUL bytes") << QByteArray("Title\r\nA\0B\r\n", 12) << ""
+                               << "not a text file";
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << ""
+                            << "not a text file";
+    QTest::newRow("no title column, the columns named")
+        << QByteArray("Rank;Platform;Year\r\n1;GEN;1991\r\n") << ""
+        << "The columns found: Rank, Platform, Year.";
+    QTest::newRow("no console column on the home tab")
+        << QByteArray("Title,Publisher\r\nShinobi,Sega\r\n") << ""
+        << "names the console";
+    QTest::newRow("another console's list file") << QByteArray("\x95 Shenmue | Sega\r\n") << "SMS"
+                                                 << "Dreamcast list";
+    QTest::newRow("empty") << QByteArray() << "SMS"
+                           << "empty";
 }
 
 void TestCollectionImport::refusals()
@@ -390,13 +427,15 @@ void TestCollectionImport::ownFilesComeBackExactly_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("the program's spreadsheet, blanks and empty fields kept")
-        << QByteArray("\xef\xbb\xbf" "Console,Title,Publisher,Note,Condition\r\n"
+        << QByteArray("\xef\xbb\xbf"
+                      "Console,Title,Publisher,Note,Condition\r\n"
                       "Genesis / 32x / CD,32x BC Racers,Front Street,1995,Cart & Box\r\n"
                       "Dreamcast,No publisher,,but a note,\r\n"
                       "Game Gear,\" spaced ; title \",Sega;Sunsoft,\"\tnote\t\",\r\n"
                       "Dreamcast,,Sega,only a publisher,\r\n")
-        << QStringList{"GEN|" + b + "32x BC Racers | Front Street | 1995 | Cart & Box", "DC|" + b + "No publisher |  | but a note",
-                       "DC|" + b + " | Sega | only a publisher", "GG|" + b + " spaced ; title  | Sega;Sunsoft | \tnote\t"};
+        << QStringList {"GEN|" + b + "32x BC Racers | Front Street | 1995 | Cart & Box",
+               "DC|" + b + "No publisher |  | but a note", "DC|" + b + " | Sega | only a publisher",
+               "GG|" + b + " spaced ; title  | Sega;Sunsoft | \tnote\t"};
 }
 
 // The program's own spreadsheet goes back in entry for entry; into the list it came from it
@@ -428,13 +467,15 @@ void TestCollectionImport::writeAddsToWhatTheFileHolds()
     TestEnvironment::writeBytes(env.path(QStringLiteral("SMS.txt")), "\x95 Zillion | Sega\r\n");
     const CollectionImportPlan plan = planCollectionImportFile(csv, {});
     QVERIFY2(plan.ok, qPrintable(plan.error));
-    TestEnvironment::writeBytes(env.path(QStringLiteral("SMS.txt")), "\x95 Zillion | Sega\r\n\x95 Alex Kidd | Sega\r\n");
+    TestEnvironment::writeBytes(
+        env.path(QStringLiteral("SMS.txt")), "\x95 Zillion | Sega\r\n\x95 Alex Kidd | Sega\r\n");
     const ImportWriteResult written = writeCollectionImport(plan);
     QVERIFY2(written.ok, qPrintable(written.error));
     QCOMPARE(written.written, QStringList({"SMS", "DC"}));
     QCOMPARE(TestEnvironment::readBytes(env.path(QStringLiteral("SMS.txt"))),
-             QByteArray("\x95 Alex Kidd | Sega\r\n\x95 Shinobi | Sega\r\n\x95 Zillion | Sega\r\n"));
-    QCOMPARE(TestEnvironment::readBytes(env.path(QStringLiteral("DC.txt"))), QByteArray("\x95 Shenmue | Sega\r\n"));
+        QByteArray("\x95 Alex Kidd | Sega\r\n\x95 Shinobi | Sega\r\n\x95 Zillion | Sega\r\n"));
+    QCOMPARE(TestEnvironment::readBytes(env.path(QStringLiteral("DC.txt"))),
+        QByteArray("\x95 Shenmue | Sega\r\n"));
     // Planned again, the same file adds nothing.
     QCOMPARE(planCollectionImportFile(csv, {}).toAdd(), 0);
 }

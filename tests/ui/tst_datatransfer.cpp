@@ -10,6 +10,10 @@
 #include "UiHelpers.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QLineEdit>
@@ -66,6 +70,10 @@ private slots:
     void importCsv();
     void importRefusedLeavesListAlone_data();
     void importRefusedLeavesListAlone();
+    void importCollection_data();
+    void importCollection();
+    void importPreviewFurtherCopiesAndReport();
+    void importAsksWhichColumnIsWhich();
     void olderBackups();
     void restoresAskAboutUnsavedTyping();
     void everythingRoundTrip();
@@ -110,6 +118,8 @@ void TestDataTransfer::buttonsInPlace_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("page"); // object name of the widget it sits on
     const QString e = QString::fromUtf8("\u2026");
+    QTest::newRow("import collection") << "ImportCollection" << "Import collection" + e << QRect(700, 338, 180, 24)
+                                       << "HomeTab";
     QTest::newRow("export all") << "ExportAllConsoles" << "Export all consoles" + e << QRect(700, 366, 180, 24) << "HomeTab";
     QTest::newRow("back up") << "BackUpEverything" << "Back up everything" + e << QRect(700, 394, 180, 24) << "HomeTab";
     QTest::newRow("restore") << "RestoreEverything" << "Restore everything" + e << QRect(700, 422, 180, 24) << "HomeTab";
@@ -233,8 +243,13 @@ void TestDataTransfer::importCsv()
     QCOMPARE(Dialogs::asked().size(), 2);
     QCOMPARE(Dialogs::asked().at(0).kind, "open");
     const Dialogs::Asked summary = Dialogs::asked().at(1);
+    QCOMPARE(summary.kind, "dialog");
     QCOMPARE(summary.title, "Import CSV");
-    QCOMPARE(summary.text, "Add 2 games (1 already in your list, 1 row skipped: line 4 has no title)");
+    QCOMPARE(summary.text, QDir::toNativeSeparators(out.filePath("in.csv")) + "\r\n\r\n"
+                               "Master System: 2 to add (1 matched to the catalogue), 1 already in your list\r\n\r\n"
+                               "Skipped 2 rows:\r\n"
+                               "  already in your Master System list: 1 row\r\n    line 3: Shinobi;Sega;\r\n"
+                               "  has no title: 1 row\r\n    line 4: ;nobody;");
     QCOMPARE(summary.buttons, Dialogs::Buttons::OkCancel);
     const QByteArray expected = ok ? QByteArray("\x95 Alex Kidd | Sega | * Complete *\r\n\x95 Shinobi | Sega\r\n"
                                                 "\x95 Wonder Boy | Sega\r\n\x95 Zillion | Sega | Cart Only\r\n")
@@ -252,7 +267,6 @@ void TestDataTransfer::importRefusedLeavesListAlone_data()
     QTest::addColumn<bool>("typedFirst");
     QTest::addColumn<QString>("mentions");
     QTest::newRow("unclosed quote") << QByteArray("Title\r\nA\r\n\"B\r\n") << false << "Line 3";
-    QTest::newRow("no Title column") << QByteArray("Name\r\nA\r\n") << false << "\"Title\" column";
     QTest::newRow("unsaved typing in the view") << QByteArray("Title\r\nA\r\n") << true << "not saved";
 }
 
@@ -277,6 +291,155 @@ void TestDataTransfer::importRefusedLeavesListAlone()
     QCOMPARE(TestEnvironment::readBytes(env.path("GG.txt")), QByteArray("\x95 Columns\r\n"));
     if (typedFirst)
         QVERIFY(child<QPlainTextEdit>(&w, "RichTextBox5")->toPlainText().startsWith("typed\n"));
+}
+
+void TestDataTransfer::importCollection_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("Import writes every console's list") << true;
+    QTest::newRow("Cancel writes nothing") << false;
+}
+
+// The home tab's import puts each row on its console's tab: one write per list, each tab
+// showing its file, and what was added said at the end.
+void TestDataTransfer::importCollection()
+{
+    QFETCH(bool, ok);
+    TestEnvironment env;
+    TestEnvironment::writeBytes(env.path("GEN.txt"), "\x95 Beyond Oasis | Sega\r\n");
+    QTemporaryDir out;
+    TestEnvironment::writeBytes(out.filePath("mine.csv"), "Game Name,Platform,Condition\r\n"
+                                                           "Castlevania Bloodlines,Sega Genesis,CIB\r\n"
+                                                           "Beyond Oasis,Genesis,\r\nShenmue,Dreamcast,sealed\r\n"
+                                                           "Halo,Xbox,\r\n");
+    MainWindow w;
+    w.load();
+    Dialogs::queueFileName(out.filePath("mine.csv"));
+    Dialogs::queueAnswer(ok ? Dialogs::Answer::Ok : Dialogs::Answer::Cancel);
+    if (const QString dir = qEnvironmentVariable("TALLYVAULT_SHOT_DIR"); !dir.isEmpty())
+        w.grab().save(dir + "/HomeTabImport.png");
+    child<QPushButton>(&w, "ImportCollection")->click();
+
+    QCOMPARE(Dialogs::asked().size(), ok ? 3 : 2);
+    QCOMPARE(Dialogs::asked().at(1).title, "Import collection");
+    QVERIFY2(Dialogs::asked().at(1).text.contains(
+                 "\r\nGenesis / 32x / CD: 1 to add (1 matched to the catalogue), 1 already in your list\r\n"
+                 "Dreamcast: 1 to add (1 matched to the catalogue), 0 already in your list\r\n"),
+             qPrintable(Dialogs::asked().at(1).text));
+    QVERIFY(Dialogs::asked().at(1).text.contains("  another platform (Xbox): 1 row\r\n    line 5: Halo,Xbox,"));
+    const QByteArray gen = ok ? QByteArray("\x95 Beyond Oasis | Sega\r\n\x95 Castlevania: Bloodlines | Konami | * Complete *\r\n")
+                              : QByteArray("\x95 Beyond Oasis | Sega\r\n");
+    QCOMPARE(TestEnvironment::readBytes(env.path("GEN.txt")), gen);
+    QCOMPARE(TestEnvironment::readBytes(env.path("DC.txt")), ok ? QByteArray("\x95 Shenmue | Sega | * Sealed *\r\n") : QByteArray());
+    QCOMPARE(child<QLineEdit>(&w, "Text6")->text(), ok ? "Total DC Games 1" : "Total DC Games 0");
+    QCOMPARE(w.consoleTab("GEN")->collectionList().count(), ok ? 2 : 1);
+    if (ok) {
+        QCOMPARE(Dialogs::asked().at(2).icon, Dialogs::Icon::Information);
+        QCOMPARE(Dialogs::asked().at(2).text,
+                 "Your lists now hold the imported games:\r\n"
+                 "Genesis / 32x / CD: 1 added (1 matched to the catalogue), 1 already in your list\r\n"
+                 "Dreamcast: 1 added (1 matched to the catalogue), 0 already in your list");
+    }
+}
+
+// The real preview: "add as further copies" plans again, "Save report…" writes what it shows.
+void TestDataTransfer::importPreviewFurtherCopiesAndReport()
+{
+    TestEnvironment env;
+    TestEnvironment::writeBytes(env.path("GG.txt"), "\x95 Columns\r\n");
+    QTemporaryDir out;
+    TestEnvironment::writeBytes(out.filePath("gg.csv"), "Title\r\nColumns\r\nSonic Blast\r\n");
+    MainWindow w;
+    w.load();
+    Dialogs::setNonInteractive(false);
+    Dialogs::queueFileName(out.filePath("gg.csv"));
+    QStringList shown;
+    QString report;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            shown << "no dialog";
+            return;
+        }
+        const auto summary = [dialog] { return dialog->findChild<QLabel*>("ImportSummary")->text(); };
+        shown << summary();
+        dialog->findChild<QCheckBox*>("FurtherCopies")->setChecked(true);
+        shown << summary();
+        if (const QString dir = qEnvironmentVariable("TALLYVAULT_SHOT_DIR"); !dir.isEmpty())
+            dialog->grab().save(dir + "/ImportPreviewDialog.png");
+        Dialogs::queueFileName(out.filePath("report.txt"));
+        dialog->findChild<QPushButton*>("SaveReport")->click();
+        report = QString::fromUtf8(TestEnvironment::readBytes(out.filePath("report.txt")));
+        dialog->findChild<QPushButton*>("ImportAccept")->click();
+    });
+    child<QPushButton>(w.consoleTab("GG"), "ImportCsv")->click();
+    Dialogs::setNonInteractive(true);
+
+    QCOMPARE(shown, QStringList({"Game Gear: 1 to add (1 matched to the catalogue), 1 already in your list",
+                                 "Game Gear: 2 to add (2 matched to the catalogue), 0 already in your list"}));
+    QVERIFY2(report.startsWith(QString::fromUtf8("\uFEFF") + QDir::toNativeSeparators(out.filePath("gg.csv"))
+                               + "\r\n\r\nGame Gear: 2 to add"),
+             qPrintable(report));
+    QCOMPARE(TestEnvironment::readBytes(env.path("GG.txt")), QByteArray("\x95 Columns\r\n\x95 Columns\r\n\x95 Sonic Blast\r\n"));
+}
+
+// Headers that say nothing: the user says which column is which (Cancel there changes
+// nothing), and a file with the same header is read the same way without asking again.
+void TestDataTransfer::importAsksWhichColumnIsWhich()
+{
+    TestEnvironment env;
+    QTemporaryDir out;
+    TestEnvironment::writeBytes(out.filePath("a.csv"), "Spalte 1;Spalte 2\r\nGenesis;Gunstar Heroes\r\nSaturn;Panzer Dragoon\r\n");
+    TestEnvironment::writeBytes(out.filePath("b.csv"), "Spalte 1;Spalte 2\r\nDreamcast;Shenmue\r\n");
+    MainWindow w;
+    w.load();
+
+    Dialogs::queueFileName(out.filePath("a.csv"));
+    Dialogs::queueAnswer(Dialogs::Answer::Cancel);
+    child<QPushButton>(&w, "ImportCollection")->click();
+    QCOMPARE(Dialogs::asked().size(), 2);
+    QCOMPARE(Dialogs::asked().at(1).title, "Which column is which?");
+    QCOMPARE(Dialogs::asked().at(1).text, "Spalte 1, Spalte 2");
+    QCOMPARE(TestEnvironment::readBytes(env.path("GEN.txt")), QByteArray());
+
+    Dialogs::reset();
+    Dialogs::setNonInteractive(false);
+    Dialogs::queueFileName(out.filePath("a.csv"));
+    QStringList seen;
+    QTimer::singleShot(0, this, [&] {
+        auto* mapping = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!mapping || mapping->objectName() != "ColumnMapping") {
+            seen << "no column step";
+            return;
+        }
+        auto* ok = mapping->findChild<QPushButton*>("ColumnsOk");
+        seen << (ok->isEnabled() ? "ok before choosing" : "ok waits");
+        mapping->findChild<QComboBox*>("Column0")->setCurrentText("Console");
+        mapping->findChild<QComboBox*>("Column1")->setCurrentText("Title");
+        seen << (ok->isEnabled() ? "ok once chosen" : "ok still waits");
+        QTimer::singleShot(0, this, [&] {
+            auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            seen << (preview ? preview->findChild<QLabel*>("ImportSummary")->text() : QString("no preview"));
+            if (!preview)
+                return;
+            Dialogs::queueAnswer(Dialogs::Answer::Ok); // for the closing message
+            preview->findChild<QPushButton*>("ImportAccept")->click();
+        });
+        ok->click();
+    });
+    child<QPushButton>(&w, "ImportCollection")->click();
+    Dialogs::setNonInteractive(true);
+    QCOMPARE(seen, QStringList({"ok waits", "ok once chosen",
+                                "Genesis / 32x / CD: 1 to add (1 matched to the catalogue), 0 already in your list\n"
+                                "Saturn: 1 to add (1 matched to the catalogue), 0 already in your list"}));
+    QCOMPARE(TestEnvironment::readBytes(env.path("GEN.txt")), QByteArray("\x95 Gunstar Heroes | Sega\r\n"));
+
+    Dialogs::reset();
+    Dialogs::queueFileName(out.filePath("b.csv"));
+    Dialogs::queueAnswer(Dialogs::Answer::Ok);
+    child<QPushButton>(&w, "ImportCollection")->click();
+    QCOMPARE(Dialogs::asked().at(1).title, "Import collection");
+    QCOMPARE(TestEnvironment::readBytes(env.path("DC.txt")), QByteArray("\x95 Shenmue | Sega\r\n"));
 }
 
 // Backups made at three times; the dialog lists them newest first and restores the chosen

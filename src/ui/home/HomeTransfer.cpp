@@ -4,7 +4,9 @@
 #include "CollectionCsv.h"
 #include "CollectionStore.h"
 #include "DataArchive.h"
+#include "ConsoleTab.h"
 #include "Dialogs.h"
+#include "ImportFlow.h"
 #include "Look.h"
 #include "PrintExport.h"
 #include "UnsavedTyping.h"
@@ -34,6 +36,8 @@ HomeTransfer::HomeTransfer(UnsavedTyping* unsaved, QWidget* homeTab)
         int y;
         void (HomeTransfer::*action)();
     } buttons[] = {
+        // Above the designed column of whole-collection buttons, which keep their places.
+        {"ImportCollection", "Import collection\u2026", 338, &HomeTransfer::importCollection},
         {"ExportAllConsoles", "Export all consoles\u2026", 366, &HomeTransfer::exportAllConsoles},
         {"BackUpEverything", "Back up everything\u2026", 394, &HomeTransfer::backUpEverything},
         {"RestoreEverything", "Restore everything\u2026", 422, &HomeTransfer::restoreEverything},
@@ -43,6 +47,12 @@ HomeTransfer::HomeTransfer(UnsavedTyping* unsaved, QWidget* homeTab)
                                          QRect(700, b.y, 180, 24), lightGrey());
         connect(pushButton, &QPushButton::clicked, this, b.action);
     }
+}
+
+void HomeTransfer::importCollection()
+{
+    ImportFlow::run(m_home, tr("Import collection"), QString(),
+                    m_home->window()->findChildren<ConsoleTab*>());
 }
 
 void HomeTransfer::exportAllConsoles()

@@ -14,7 +14,8 @@ class HomeTransfer : public QObject
 {
     Q_OBJECT
 public:
-    // Adds "Export all consoles…", "Back up everything…" and "Restore everything…".
+    // Adds "Import collection…", "Export all consoles…", "Back up everything…" and
+    // "Restore everything…".
     HomeTransfer(UnsavedTyping* unsaved, QWidget* homeTab);
 
 signals:
@@ -22,6 +23,8 @@ signals:
     void reloadRequested(const QString& message);
 
 public slots:
+    // A collection file from anywhere onto every console's list, after a preview.
+    void importCollection();
     // Every console's saved list in one spreadsheet.
     void exportAllConsoles();
     // The whole data folder in one .zip at a path the user picks.

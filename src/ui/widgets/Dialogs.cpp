@@ -104,6 +104,26 @@ Dialogs::Answer Dialogs::message(QWidget* parent, const QString& title, const QS
     return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel; // closed with Escape or the title bar
 }
 
+Dialogs::Answer Dialogs::custom(const QString& title, const QString& text, Buttons buttons,
+                                const std::function<Answer()>& show)
+{
+    Asked asked;
+    asked.kind = QStringLiteral("dialog");
+    asked.title = title;
+    asked.text = text;
+    asked.buttons = buttons;
+    state().asked.append(asked);
+    if (!state().answers.empty()) {
+        const Answer a = state().answers.front();
+        state().answers.pop_front();
+        return a;
+    }
+    // Unanswered in a test run, a dialog of our own changes nothing.
+    if (state().nonInteractive)
+        return buttons == Buttons::OkCancel ? Answer::Cancel : nonInteractiveAnswer(buttons);
+    return show();
+}
+
 QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QString& directory, const QString& fileName,
                               const QStringList& filters, QString* selectedFilter)
 {

@@ -61,6 +61,10 @@ public:
     static bool printWithPreview(QWidget* parent, QPrinter* printer, const std::function<void(QPrinter*)>& paint);
     // The print dialog; false when cancelled.
     static bool choosePrinter(QWidget* parent, QPrinter* printer);
+    // A dialog of the program's own (such as the import preview): recorded like a message with
+    // kind "dialog" and answered from the same queue; `show` runs it only when none is queued.
+    static Answer custom(const QString& title, const QString& text, Buttons buttons,
+                         const std::function<Answer()>& show);
 
     // For tests.
     static void queueAnswer(Answer answer);

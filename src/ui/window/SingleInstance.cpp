@@ -15,10 +15,8 @@ const QByteArray activate = QByteArrayLiteral("activate\n");
 SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
     : QObject(parent)
     , m_folder(dataFolder)
-    , m_lock(dataFolder + lockFileName())
+    , m_lock(dataFolder)
 {
-    // Only a lock whose process is gone is stale; a copy that has run for days keeps its own.
-    m_lock.setStaleLockTime(0);
     connect(&m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = m_server.nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
@@ -42,30 +40,29 @@ QString SingleInstance::serverName(const QString& dataFolder)
 
 SingleInstance::Outcome SingleInstance::start()
 {
-    QDir().mkpath(m_folder);
     // The first copy may be between taking the lock and listening, or just ending: try for a
     // few seconds before giving up.
     const QDeadlineTimer deadline(5000);
     while (true) {
-        if (m_lock.tryLock(0))
+        switch (m_lock.tryLock()) {
+        case DataFolderLock::Outcome::Locked:
             return Outcome::First;
-        // A folder the lock cannot be made in: the start-up's own checks report the folder.
-        if (m_lock.error() != QLockFile::LockFailedError)
-            return Outcome::First;
+        case DataFolderLock::Outcome::Unwritable:
+            m_error = m_lock.error();
+            return Outcome::Unwritable;
+        case DataFolderLock::Outcome::HeldByOther:
+            break;
+        }
         if (askRunning())
             return Outcome::OtherAsked;
         if (deadline.hasExpired())
             break;
         QThread::msleep(50);
     }
-    qint64 pid = 0;
-    QString host;
-    QString app;
-    m_lock.getLockInfo(&pid, &host, &app);
-    m_error = QStringLiteral("Tallyvault is already running on \"%1\" (process %2) but does not answer. "
-                             "Close it, or end that process, and start Tallyvault again.")
+    m_error = tr("Tallyvault is already running on \"%1\" (process %2) but does not answer. "
+                 "Close it, or end that process, and start Tallyvault again.")
                   .arg(QDir::toNativeSeparators(m_folder))
-                  .arg(pid);
+                  .arg(m_lock.holderPid());
     return Outcome::OtherSilent;
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "DataFolderLock.h"
+
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
 namespace tallyvault {
 
-// One program per data folder: two copies writing the same lists would drop each other's
-// entries. The first start holds a lock file in the data folder (a lock whose process has
-// died is taken over) and listens on a local socket named after the folder; a second start
-// finds the lock, asks the first to come to the front, and stops.
+// One program per data folder: the first start holds the data folder's lock (DataFolderLock)
+// and listens on a local socket named after the folder; a second start finds the lock, asks
+// the first to come to the front, and stops.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -21,6 +21,7 @@ public:
         First,       // this start owns the data folder
         OtherAsked,  // another copy runs and was asked to come to the front
         OtherSilent, // another copy holds the lock but does not answer; see error()
+        Unwritable,  // the lock cannot be made or taken over; see error()
     };
     // Needs no application object yet, so that a second start ends before loading much.
     Outcome start();
@@ -30,7 +31,7 @@ public:
 
     // The local socket of a data folder: the same folder always gives the same name.
     static QString serverName(const QString& dataFolder);
-    static QString lockFileName() { return QStringLiteral("Tallyvault.lock"); }
+    static QString lockFileName() { return DataFolderLock::lockFileName(); }
 
 signals:
     // A second start asked for this program's window.
@@ -40,7 +41,7 @@ private:
     bool askRunning() const;
 
     QString m_folder;
-    QLockFile m_lock;
+    DataFolderLock m_lock;
     QLocalServer m_server;
     QString m_error;
 };

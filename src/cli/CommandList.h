@@ -1,0 +1,8 @@
+#pragma once
+
+// Every command of the command line, in the order --help lists them. A new command is its
+// own file (SomethingCommand.cpp with makeSomethingCommand()) and one line here.
+// clang-format off
+#define TALLYVAULT_CLI_COMMANDS(X) \
+    X(Import)
+// clang-format on

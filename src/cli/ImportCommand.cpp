@@ -1,0 +1,92 @@
+#include "Command.h"
+
+#include "CollectionImport.h"
+#include "DataFolderLock.h"
+#include "Folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace tallyvault::cli {
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("ImportCommand", text); }
+
+const QString dryRun = QStringLiteral("dry-run");
+
+// tallyvault --import FILE [--dry-run]: a collection file onto the six lists, as "Import
+// collection…" does, printing what it added per console and what it skipped and why.
+class ImportCommand : public Command {
+public:
+    QCommandLineOption option() const override
+    {
+        return QCommandLineOption(QStringLiteral("import"),
+            tr("Adds the games of a collection file (a spreadsheet of any collector's tool, "
+               "or Tallyvault's own export or list file) to your lists, each on its console."),
+            tr("FILE"));
+    }
+
+    QList<QCommandLineOption> modifiers() const override
+    {
+        return {QCommandLineOption(dryRun, tr("Says what --import would add and skip, and writes nothing."))};
+    }
+
+    ExitCode run(const QCommandLineParser& parser, QTextStream& out, QTextStream& err) override
+    {
+        const QString path = parser.value(QStringLiteral("import"));
+        const bool dry = parser.isSet(dryRun);
+        if (const QString problem = dataFolderProblem(); !problem.isEmpty()) {
+            err << problem << Qt::endl;
+            return Failed;
+        }
+        // The window and the command line never change one folder's lists at once.
+        DataFolderLock lock(dataFolder());
+        switch (lock.tryLock()) {
+        case DataFolderLock::Outcome::Locked:
+            break;
+        case DataFolderLock::Outcome::HeldByOther:
+            err << tr("Tallyvault is running on \"%1\" (process %2). Close it, then import again. Nothing "
+                      "was imported.")
+                       .arg(QDir::toNativeSeparators(dataFolder()))
+                       .arg(lock.holderPid())
+                << Qt::endl;
+            return Failed;
+        case DataFolderLock::Outcome::Unwritable:
+            err << lock.error() << Qt::endl;
+            return Failed;
+        }
+
+        const CollectionImportPlan plan = planCollectionImportFile(path, {});
+        if (!plan.ok) {
+            err << plan.error << Qt::endl;
+            return Failed;
+        }
+        if (!plan.warning.isEmpty())
+            err << plan.warning << Qt::endl;
+        if (!dry) {
+            const ImportWriteResult written = writeCollectionImport(plan);
+            if (!written.ok) {
+                err << written.error << Qt::endl;
+                return Failed;
+            }
+        }
+        const QStringList lines = plan.consoleLines(true);
+        for (const QString& line : lines)
+            out << line << '\n';
+        if (lines.isEmpty())
+            out << tr("No row of the file is for one of Tallyvault's consoles: nothing to add.") << '\n';
+        for (const QString& line : plan.skippedLines(false))
+            out << line << '\n';
+        out.flush();
+        if (dry)
+            err << tr("Dry run: nothing was written.") << Qt::endl;
+        return Done;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Command> makeImportCommand() { return std::make_unique<ImportCommand>(); }
+
+} // namespace tallyvault::cli

@@ -1,0 +1,155 @@
+#include "ColumnMappingDialog.h"
+
+#include "Dialogs.h"
+
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tallyvault {
+
+namespace {
+
+// The meanings a column can be given here, in the order the lists offer them.
+const QList<std::pair<ColumnRole, const char*>>& choices()
+{
+    static const QList<std::pair<ColumnRole, const char*>> list {
+        {ColumnRole::None, QT_TRANSLATE_NOOP("ColumnMappingDialog", "(not used)")},
+        {ColumnRole::Title, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Title")},
+        {ColumnRole::Console, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Console")},
+        {ColumnRole::Publisher, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Publisher")},
+        {ColumnRole::Notes, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Notes")},
+        {ColumnRole::Condition, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Condition")},
+        {ColumnRole::Status, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Status")},
+        {ColumnRole::PricePaid, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Price paid")},
+        {ColumnRole::PurchaseDate, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Purchase date")},
+        {ColumnRole::Region, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Region")},
+        {ColumnRole::Edition, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Edition")},
+        {ColumnRole::HasBox, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Box (yes/no)")},
+        {ColumnRole::HasManual, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Manual (yes/no)")},
+    };
+    return list;
+}
+
+QString settingsKey(const QStringList& header)
+{
+    const QByteArray joined = header.join(QChar(0x1f)).toCaseFolded().toUtf8();
+    return QStringLiteral("import/columns/")
+        + QString::fromLatin1(QCryptographicHash::hash(joined, QCryptographicHash::Sha1).toHex());
+}
+
+QSettings settings() { return QSettings(QStringLiteral("Tallyvault"), QStringLiteral("Tallyvault")); }
+
+} // namespace
+
+ColumnMappingDialog::ColumnMappingDialog(const QStringList& header, const QList<QStringList>& sample,
+    const QList<ColumnRole>& roles, bool needsConsole, QWidget* parent)
+    : QDialog(parent)
+    , m_needsConsole(needsConsole)
+{
+    setObjectName(QStringLiteral("ColumnMapping"));
+    setWindowTitle(tr("Which column is which?"));
+    resize(640, 320);
+    auto* layout = new QVBoxLayout(this);
+    auto* intro = new QLabel(needsConsole
+            ? tr("Say which column holds the games' titles and which their consoles. "
+                 "The first rows of the file:")
+            : tr("Say which column holds the games' titles. The first rows of the file:"),
+        this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+
+    auto* table = new QTableWidget(int(sample.size()) + 1, int(header.size()), this);
+    table->setObjectName(QStringLiteral("ColumnTable"));
+    table->setAccessibleName(tr("The file's first rows"));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setHorizontalHeaderLabels(header);
+    table->verticalHeader()->hide();
+    for (int c = 0; c < header.size(); ++c) {
+        auto* choice = new QComboBox(table);
+        choice->setObjectName(QStringLiteral("Column%1").arg(c));
+        choice->setAccessibleName(tr("Column \"%1\" holds").arg(header.at(c)));
+        for (const auto& [role, name] : choices())
+            choice->addItem(tr(name), int(role));
+        choice->setCurrentIndex(std::max(0, choice->findData(int(roles.value(c, ColumnRole::None)))));
+        connect(choice, &QComboBox::currentIndexChanged, this, &ColumnMappingDialog::check);
+        table->setCellWidget(0, c, choice);
+        m_choices << choice;
+        for (int r = 0; r < sample.size(); ++r)
+            table->setItem(r + 1, c, new QTableWidgetItem(sample.at(r).value(c)));
+    }
+    table->resizeColumnsToContents();
+    layout->addWidget(table, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    m_ok->setObjectName(QStringLiteral("ColumnsOk"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    check();
+}
+
+QList<ColumnRole> ColumnMappingDialog::roles() const
+{
+    QList<ColumnRole> out;
+    for (const QComboBox* choice : m_choices)
+        out << ColumnRole(choice->currentData().toInt());
+    return out;
+}
+
+void ColumnMappingDialog::check()
+{
+    const QList<ColumnRole> chosen = roles();
+    m_ok->setEnabled(
+        chosen.contains(ColumnRole::Title) && (!m_needsConsole || chosen.contains(ColumnRole::Console)));
+}
+
+std::optional<QList<ColumnRole>> ColumnMappingDialog::ask(QWidget* parent, const QStringList& header,
+    const QList<QStringList>& sample, const QList<ColumnRole>& roles, bool needsConsole)
+{
+    QList<ColumnRole> chosen;
+    const Dialogs::Answer answer = Dialogs::custom(
+        tr("Which column is which?"), header.join(QStringLiteral(", ")), Dialogs::Buttons::OkCancel, [&] {
+            ColumnMappingDialog dialog(header, sample, roles, needsConsole, parent);
+            const int result = dialog.exec();
+            chosen = dialog.roles();
+            return result == QDialog::Accepted ? Dialogs::Answer::Ok : Dialogs::Answer::Cancel;
+        });
+    if (answer != Dialogs::Answer::Ok || chosen.isEmpty())
+        return std::nullopt;
+    return chosen;
+}
+
+QList<ColumnRole> ColumnMappingDialog::remembered(const QStringList& header)
+{
+    QList<ColumnRole> roles;
+    const QStringList stored = settings().value(settingsKey(header)).toStringList();
+    if (stored.size() != header.size())
+        return {};
+    for (const QString& r : stored) {
+        bool ok = false;
+        const int value = r.toInt(&ok);
+        if (!ok || value < int(ColumnRole::None) || value > int(ColumnRole::PriceInPennies))
+            return {};
+        roles << ColumnRole(value);
+    }
+    return roles;
+}
+
+void ColumnMappingDialog::remember(const QStringList& header, const QList<ColumnRole>& roles)
+{
+    QStringList stored;
+    for (ColumnRole r : roles)
+        stored << QString::number(int(r));
+    QSettings s = settings();
+    s.setValue(settingsKey(header), stored);
+}
+
+} // namespace tallyvault

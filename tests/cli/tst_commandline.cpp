@@ -1,0 +1,185 @@
+#include "DataFolderLock.h"
+#include "TestEnvironment.h"
+#include "Version.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tallyvault;
+using tallyvault::test::TestEnvironment;
+
+namespace {
+const QString program = QStringLiteral(TALLYVAULT_ASSET_DIR "/tallyvault");
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The built program on the test's data folder, with no display at all.
+Run run(const QStringList& arguments)
+{
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("XDG_DATA_HOME"), qEnvironmentVariable("XDG_DATA_HOME"));
+    e.remove(QStringLiteral("DISPLAY"));
+    e.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    e.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(e);
+    p.start(program, arguments);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+        QString::fromUtf8(p.readAllStandardError())};
+}
+
+QStringList folderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+QString fixture(const QString& name) { return TestEnvironment::fixture(QStringLiteral("import/") + name); }
+
+const QString appLines = QStringLiteral("SMS  1 added (1 matched to the catalogue), 0 already in your list\n"
+                                        "GEN  6 added (5 matched to the catalogue), 0 already in your list\n"
+                                        "DC   1 added (1 matched to the catalogue), 0 already in your list\n"
+                                        "GG   1 added (1 matched to the catalogue), 0 already in your list\n"
+                                        "Skipped 5 rows:\n"
+                                        "  not owned (wishlist): 1 row\n"
+                                        "    lines 6\n"
+                                        "  another platform (SNES): 2 rows\n"
+                                        "    lines 10, 11\n"
+                                        "  another platform (Xbox): 1 row\n"
+                                        "    lines 12\n"
+                                        "  has no title: 1 row\n"
+                                        "    lines 15\n");
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void versionAndHelpTouchNothing();
+    void badUsage_data();
+    void badUsage();
+    void importDryRunThenForReal();
+    void refusedWritesNothing_data();
+    void refusedWritesNothing();
+};
+
+// Answered while another copy holds the data folder, and without making it.
+void TestCommandLine::versionAndHelpTouchNothing()
+{
+    TestEnvironment env;
+    QVERIFY(!QFileInfo::exists(env.dataFolder()));
+    QElapsedTimer clock;
+    clock.start();
+    const Run version = run({QStringLiteral("--version")});
+    qInfo("--version ends after %lld ms", clock.elapsed());
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, QStringLiteral("Tallyvault %1\n").arg(QLatin1String(version::full)));
+    QVERIFY(!QFileInfo::exists(env.dataFolder()));
+
+    DataFolderLock held(env.dataFolder());
+    QCOMPARE(held.tryLock(), DataFolderLock::Outcome::Locked);
+    QCOMPARE(run({QStringLiteral("--version")}).exitCode, 0);
+    const Run help = run({QStringLiteral("--help")});
+    QCOMPARE(help.exitCode, 0);
+    for (const char* option : {"--import <FILE>", "--dry-run", "--version", "--help"})
+        QVERIFY2(help.out.contains(QLatin1String(option)), option);
+    QCOMPARE(folderEntries(env.dataFolder()), QStringList {DataFolderLock::lockFileName()});
+}
+
+void TestCommandLine::badUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("--dry-run alone") << QStringList {"--dry-run"} << "Say what to do: --import.";
+    QTest::newRow("--import without its file")
+        << QStringList {"--import"} << "Missing value after '--import'.";
+    QTest::newRow("an option nobody knows") << QStringList {"--frobnicate"} << "Unknown option 'frobnicate'.";
+    QTest::newRow("a stray argument")
+        << QStringList {"--import", "a.csv", "b.csv"} << "Unexpected argument: b.csv";
+}
+
+void TestCommandLine::badUsage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    TestEnvironment env;
+    const Run r = run(arguments);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.startsWith(said), qPrintable(r.err));
+    QVERIFY(!QFileInfo::exists(env.dataFolder()));
+}
+
+// The dry run prints what the real run then prints and writes; the counts are what was
+// written; the same file again adds nothing.
+void TestCommandLine::importDryRunThenForReal()
+{
+    TestEnvironment env;
+    const Run dry = run({QStringLiteral("--import"), fixture(QStringLiteral("collector-app.csv")),
+        QStringLiteral("--dry-run")});
+    QCOMPARE(dry.exitCode, 0);
+    QCOMPARE(dry.out, appLines);
+    QCOMPARE(dry.err, QStringLiteral("Dry run: nothing was written.\n"));
+    QCOMPARE(folderEntries(env.dataFolder()), QStringList {});
+
+    const Run real = run({QStringLiteral("--import"), fixture(QStringLiteral("collector-app.csv"))});
+    QCOMPARE(real.exitCode, 0);
+    QCOMPARE(real.out, appLines);
+    QCOMPARE(real.err, QString());
+    QCOMPARE(folderEntries(env.dataFolder()), QStringList({"DC.txt", "GEN.txt", "GG.txt", "SMS.txt"}));
+    QCOMPARE(TestEnvironment::readBytes(env.path(QStringLiteral("GEN.txt"))).count("\r\n"), 6);
+    QCOMPARE(TestEnvironment::readBytes(env.path(QStringLiteral("DC.txt"))),
+        QByteArray("\x95 Shenmue | Sega | * Sealed *\r\n"));
+
+    const Run again = run({QStringLiteral("--import"), fixture(QStringLiteral("collector-app.csv"))});
+    QCOMPARE(again.exitCode, 0);
+    QVERIFY2(again.out.startsWith(
+                 QStringLiteral("SMS  0 added (0 matched to the catalogue), 1 already in your list\n"
+                                "GEN  0 added (0 matched to the catalogue), 6 already in your list\n")),
+        qPrintable(again.out));
+    QCOMPARE(TestEnvironment::readBytes(env.path(QStringLiteral("GEN.txt"))).count("\r\n"), 6);
+}
+
+void TestCommandLine::refusedWritesNothing_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("broken quote") << QByteArray("Title,Platform\r\nA,SMS\r\n\"B,SMS\r\n") << false
+                                  << "Line 3:";
+    QTest::newRow("no title column") << QByteArray("Rank,Platform\r\n1,GEN\r\n") << false
+                                     << "The columns found: Rank, Platform.";
+    QTest::newRow("NUL bytes") << QByteArray("Title\r\nA\0\r\n", 10) << false << "not a text file";
+    QTest::newRow("the program runs on the folder")
+        << QByteArray("Title,Platform\r\nShinobi,SMS\r\n") << true << "Tallyvault is running on";
+}
+
+void TestCommandLine::refusedWritesNothing()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, locked);
+    QFETCH(QString, said);
+    TestEnvironment env;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("in.csv"));
+    TestEnvironment::writeBytes(path, file);
+    TestEnvironment::writeBytes(env.path(QStringLiteral("SMS.txt")), "\x95 Zillion | Sega\r\n");
+    DataFolderLock held(env.dataFolder());
+    if (locked)
+        QCOMPARE(held.tryLock(), DataFolderLock::Outcome::Locked);
+    const Run r = run({QStringLiteral("--import"), path});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.contains(said), qPrintable(r.err));
+    QCOMPARE(TestEnvironment::readBytes(env.path(QStringLiteral("SMS.txt"))),
+        QByteArray("\x95 Zillion | Sega\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
