@@ -4,5 +4,8 @@
 // own file (SomethingCommand.cpp with makeSomethingCommand()) and one line here.
 // clang-format off
 #define TALLYVAULT_CLI_COMMANDS(X) \
-    X(Import)
+    X(Import) \
+    X(Prices) \
+    X(Summary) \
+    X(ExportHtml)
 // clang-format on

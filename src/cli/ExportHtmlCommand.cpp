@@ -1,0 +1,56 @@
+#include "Command.h"
+
+#include "Clock.h"
+#include "Folders.h"
+#include "KeptFiles.h"
+#include "PhonePage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace tallyvault::cli {
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("ExportHtmlCommand", text); }
+
+// tallyvault --export-html FILE: the page for the phone, as "Save for phone…" writes it.
+class ExportHtmlCommand : public Command {
+public:
+    QCommandLineOption option() const override
+    {
+        return QCommandLineOption(QStringLiteral("export-html"),
+            tr("Writes one web page with your games, your want list, the missing games and their values, to "
+               "open on a phone without a network."),
+            tr("FILE"));
+    }
+
+    ExitCode run(const QCommandLineParser& parser, QTextStream& out, QTextStream& err) override
+    {
+        const QString path = parser.value(QStringLiteral("export-html"));
+        if (const QString problem = dataFolderProblem(); !problem.isEmpty()) {
+            err << problem << Qt::endl;
+            return Failed;
+        }
+        if (isKeptDataFile(path)) {
+            err << tr("\"%1\" is one of Tallyvault's own files, which the page must not replace. Nothing was "
+                      "written.")
+                       .arg(QDir::toNativeSeparators(path))
+                << Qt::endl;
+            return Failed;
+        }
+        const WriteResult written = writePhonePage(path, Clock::now());
+        if (!written.ok) {
+            err << written.error << Qt::endl << tr("Nothing was written.") << Qt::endl;
+            return Failed;
+        }
+        out << tr("Saved \"%1\".").arg(QDir::toNativeSeparators(path)) << Qt::endl;
+        return Done;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Command> makeExportHtmlCommand() { return std::make_unique<ExportHtmlCommand>(); }
+
+} // namespace tallyvault::cli

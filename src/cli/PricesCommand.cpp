@@ -1,0 +1,86 @@
+#include "Command.h"
+
+#include "ConsoleProfile.h"
+#include "DataFolderLock.h"
+#include "Folders.h"
+#include "PriceGuide.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace tallyvault::cli {
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("PricesCommand", text); }
+
+const QString dryRun = QStringLiteral("dry-run");
+
+// tallyvault --prices FILE [--dry-run]: a price guide into the data folder, as "Load price
+// guide…" does, printing how much of each console's catalogue it prices.
+class PricesCommand : public Command {
+public:
+    QCommandLineOption option() const override
+    {
+        return QCommandLineOption(QStringLiteral("prices"),
+            tr("Loads a price guide (a CSV as price sites export it) in place of the one kept, and says how "
+               "many catalogue games of each console it prices."),
+            tr("FILE"));
+    }
+
+    QList<QCommandLineOption> modifiers() const override
+    {
+        return {QCommandLineOption(dryRun, tr("Says what the command would do, and writes nothing."))};
+    }
+
+    ExitCode run(const QCommandLineParser& parser, QTextStream& out, QTextStream& err) override
+    {
+        const bool dry = parser.isSet(dryRun);
+        if (const QString problem = dataFolderProblem(); !problem.isEmpty()) {
+            err << problem << Qt::endl;
+            return Failed;
+        }
+        const PriceGuideLoad guide = readPriceGuideFile(parser.value(QStringLiteral("prices")));
+        if (!guide.ok) {
+            err << guide.error << Qt::endl << tr("The prices kept stay as they are.") << Qt::endl;
+            return Failed;
+        }
+        if (!dry) {
+            // A running window values the lists by the guide it read: it is not changed under it.
+            DataFolderLock lock(dataFolder());
+            switch (lock.tryLock()) {
+            case DataFolderLock::Outcome::Locked:
+                break;
+            case DataFolderLock::Outcome::HeldByOther:
+                err << tr("Tallyvault is running on \"%1\" (process %2). Close it, or use \"Load price guide…\" "
+                          "in its window. Nothing was changed.")
+                           .arg(QDir::toNativeSeparators(dataFolder()))
+                           .arg(lock.holderPid())
+                    << Qt::endl;
+                return Failed;
+            case DataFolderLock::Outcome::Unwritable:
+                err << lock.error() << Qt::endl;
+                return Failed;
+            }
+            const WriteResult kept = keepPriceGuide(guide);
+            if (!kept.ok) {
+                err << kept.error << Qt::endl;
+                return Failed;
+            }
+        }
+        for (const ConsolePricing& c : guide.consoles)
+            out << QStringLiteral("%1 ").arg(c.code, -4) << PriceGuideLoad::pricedLine(c) << '\n';
+        for (const QString& note : guide.notes())
+            out << note << '\n';
+        out.flush();
+        if (dry)
+            err << tr("Dry run: nothing was written.") << Qt::endl;
+        return Done;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Command> makePricesCommand() { return std::make_unique<PricesCommand>(); }
+
+} // namespace tallyvault::cli

@@ -1,0 +1,47 @@
+#include "Command.h"
+
+#include "CollectionState.h"
+#include "Folders.h"
+
+#include <QCoreApplication>
+
+namespace tallyvault::cli {
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("SummaryCommand", text); }
+
+// tallyvault --summary: one line per console, what it owns of the catalogue, what the games are
+// worth by the loaded guide, and how many are wanted. Reads only; runs beside the window too.
+class SummaryCommand : public Command {
+public:
+    QCommandLineOption option() const override
+    {
+        return QCommandLineOption(QStringLiteral("summary"),
+            tr("Prints one line per console: how many catalogue games you own, their value by the loaded price "
+               "guide, and how many you want."));
+    }
+
+    ExitCode run(const QCommandLineParser&, QTextStream& out, QTextStream& err) override
+    {
+        if (const QString problem = dataFolderProblem(); !problem.isEmpty()) {
+            err << problem << Qt::endl;
+            return Failed;
+        }
+        const CollectionState state = readCollectionState();
+        for (const QString& line : summaryLines(state))
+            out << line << '\n';
+        out.flush();
+        // A file that could not be read is named; its console's line says what is known.
+        const QStringList errors = state.errors();
+        for (const QString& e : errors)
+            err << e << Qt::endl;
+        return errors.isEmpty() ? Done : Failed;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Command> makeSummaryCommand() { return std::make_unique<SummaryCommand>(); }
+
+} // namespace tallyvault::cli
