@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "Folders.h"
+#include "KeptFiles.h"
 #include "PhonePage.h"
 
 #include <QCoreApplication>
@@ -19,25 +20,31 @@ public:
     QCommandLineOption option() const override
     {
         return QCommandLineOption(QStringLiteral("export-html"),
-            tr("Writes one self-contained HTML page of every console's games, wants, missing games "
-               "and values, to read offline on a phone."),
+            tr("Writes one web page with your games, your want list, the missing games and their values, to "
+               "open on a phone without a network."),
             tr("FILE"));
     }
 
     ExitCode run(const QCommandLineParser& parser, QTextStream& out, QTextStream& err) override
     {
+        const QString path = parser.value(QStringLiteral("export-html"));
         if (const QString problem = dataFolderProblem(); !problem.isEmpty()) {
             err << problem << Qt::endl;
             return Failed;
         }
-        const QString path = parser.value(QStringLiteral("export-html"));
-        const WriteResult written = writePhonePage(path, Clock::now());
-        if (!written.ok) {
-            err << written.error << Qt::endl;
+        if (isKeptDataFile(path)) {
+            err << tr("\"%1\" is one of Tallyvault's own files, which the page must not replace. Nothing was "
+                      "written.")
+                       .arg(QDir::toNativeSeparators(path))
+                << Qt::endl;
             return Failed;
         }
-        out << tr("Saved \"%1\".").arg(QDir::toNativeSeparators(path)) << '\n';
-        out.flush();
+        const WriteResult written = writePhonePage(path, Clock::now());
+        if (!written.ok) {
+            err << written.error << Qt::endl << tr("Nothing was written.") << Qt::endl;
+            return Failed;
+        }
+        out << tr("Saved \"%1\".").arg(QDir::toNativeSeparators(path)) << Qt::endl;
         return Done;
     }
 };

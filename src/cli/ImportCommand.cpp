@@ -3,6 +3,7 @@
 #include "CollectionImport.h"
 #include "DataFolderLock.h"
 #include "Folders.h"
+#include "WantedGames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -70,6 +71,9 @@ public:
                 err << written.error << Qt::endl;
                 return Failed;
             }
+            // Games now owned leave the want lists, as they do after an import in the window.
+            if (const WriteResult wants = dropOwnedWantsOfLists(written.written); !wants.ok)
+                err << wants.error << Qt::endl;
         }
         const QStringList lines = plan.consoleLines(true);
         for (const QString& line : lines)

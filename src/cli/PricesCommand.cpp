@@ -1,5 +1,6 @@
 #include "Command.h"
 
+#include "ConsoleProfile.h"
 #include "DataFolderLock.h"
 #include "Folders.h"
 #include "PriceGuide.h"
@@ -15,21 +16,21 @@ QString tr(const char* text) { return QCoreApplication::translate("PricesCommand
 
 const QString dryRun = QStringLiteral("dry-run");
 
-// tallyvault --prices FILE [--dry-run]: a downloaded price guide in place of the kept one, as
-// "Load price guide…" does, printing how much of each console it prices.
+// tallyvault --prices FILE [--dry-run]: a price guide into the data folder, as "Load price
+// guide…" does, printing how much of each console's catalogue it prices.
 class PricesCommand : public Command {
 public:
     QCommandLineOption option() const override
     {
         return QCommandLineOption(QStringLiteral("prices"),
-            tr("Loads a price guide (a CSV as price sites offer them) in place of the one kept, and "
-               "says how many catalogue games of each console it prices."),
+            tr("Loads a price guide (a CSV as price sites export it) in place of the one kept, and says how "
+               "many catalogue games of each console it prices."),
             tr("FILE"));
     }
 
     QList<QCommandLineOption> modifiers() const override
     {
-        return {QCommandLineOption(dryRun, tr("Says what --import or --prices would do, and writes nothing."))};
+        return {QCommandLineOption(dryRun, tr("Says what the command would do, and writes nothing."))};
     }
 
     ExitCode run(const QCommandLineParser& parser, QTextStream& out, QTextStream& err) override
@@ -39,36 +40,36 @@ public:
             err << problem << Qt::endl;
             return Failed;
         }
-        DataFolderLock lock(dataFolder());
-        switch (lock.tryLock()) {
-        case DataFolderLock::Outcome::Locked:
-            break;
-        case DataFolderLock::Outcome::HeldByOther:
-            err << tr("Tallyvault is running on \"%1\" (process %2). Close it, then load the guide again. "
-                      "Nothing was changed.")
-                       .arg(QDir::toNativeSeparators(dataFolder()))
-                       .arg(lock.holderPid())
-                << Qt::endl;
-            return Failed;
-        case DataFolderLock::Outcome::Unwritable:
-            err << lock.error() << Qt::endl;
-            return Failed;
-        }
-
         const PriceGuideLoad guide = readPriceGuideFile(parser.value(QStringLiteral("prices")));
         if (!guide.ok) {
-            err << guide.error << Qt::endl;
+            err << guide.error << Qt::endl << tr("The prices kept stay as they are.") << Qt::endl;
             return Failed;
         }
         if (!dry) {
+            // A running window values the lists by the guide it read: it is not changed under it.
+            DataFolderLock lock(dataFolder());
+            switch (lock.tryLock()) {
+            case DataFolderLock::Outcome::Locked:
+                break;
+            case DataFolderLock::Outcome::HeldByOther:
+                err << tr("Tallyvault is running on \"%1\" (process %2). Close it, or use \"Load price guide…\" "
+                          "in its window. Nothing was changed.")
+                           .arg(QDir::toNativeSeparators(dataFolder()))
+                           .arg(lock.holderPid())
+                    << Qt::endl;
+                return Failed;
+            case DataFolderLock::Outcome::Unwritable:
+                err << lock.error() << Qt::endl;
+                return Failed;
+            }
             const WriteResult kept = keepPriceGuide(guide);
             if (!kept.ok) {
                 err << kept.error << Qt::endl;
                 return Failed;
             }
         }
-        for (const ConsolePricing& console : guide.consoles)
-            out << console.code.leftJustified(5) << PriceGuideLoad::pricedLine(console) << '\n';
+        for (const ConsolePricing& c : guide.consoles)
+            out << QStringLiteral("%1 ").arg(c.code, -4) << PriceGuideLoad::pricedLine(c) << '\n';
         for (const QString& note : guide.notes())
             out << note << '\n';
         out.flush();

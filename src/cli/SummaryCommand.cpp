@@ -11,15 +11,15 @@ namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("SummaryCommand", text); }
 
-// tallyvault --summary: one line per console, how much of its catalogue is owned, what it is
-// worth when a price guide is kept, and how many games are wanted. Reads only.
+// tallyvault --summary: one line per console, what it owns of the catalogue, what the games are
+// worth by the loaded guide, and how many are wanted. Reads only; runs beside the window too.
 class SummaryCommand : public Command {
 public:
     QCommandLineOption option() const override
     {
         return QCommandLineOption(QStringLiteral("summary"),
-            tr("Prints one line per console: games owned of the catalogue, their value when a price "
-               "guide is loaded, and games wanted."));
+            tr("Prints one line per console: how many catalogue games you own, their value by the loaded price "
+               "guide, and how many you want."));
     }
 
     ExitCode run(const QCommandLineParser&, QTextStream& out, QTextStream& err) override
@@ -28,10 +28,15 @@ public:
             err << problem << Qt::endl;
             return Failed;
         }
-        for (const QString& line : summaryLines(readCollectionState()))
+        const CollectionState state = readCollectionState();
+        for (const QString& line : summaryLines(state))
             out << line << '\n';
         out.flush();
-        return Done;
+        // A file that could not be read is named; its console's line says what is known.
+        const QStringList errors = state.errors();
+        for (const QString& e : errors)
+            err << e << Qt::endl;
+        return errors.isEmpty() ? Done : Failed;
     }
 };
 

@@ -88,7 +88,7 @@ QStringList summaryLines(const CollectionState& state)
     for (const ConsoleState& c : state.consoles) {
         const QString code = c.profile->code;
         if (!c.listError.isEmpty()) {
-            lines << code + QLatin1Char(' ') + c.listError;
+            lines << QStringLiteral("%1 ").arg(code, -4) + c.listError;
             continue;
         }
         const qsizetype games = c.owned.catalogue() ? c.owned.catalogue()->gameCount() : 0;
@@ -104,7 +104,7 @@ QStringList summaryLines(const CollectionState& state)
                          .arg(c.value.priced)
                          .arg(c.value.valued);
         parts << QCoreApplication::translate("Summary", "%1 wanted").arg(c.wantedRows.size());
-        lines << code + QLatin1Char(' ') + parts.join(QStringLiteral(", "));
+        lines << QStringLiteral("%1 ").arg(code, -4) + parts.join(QStringLiteral(", "));
     }
     return lines;
 }

@@ -41,8 +41,9 @@ ConsoleState readConsoleState(const ConsoleProfile& profile, const PriceTable& p
 // Every console and the price guide from the data folder, read afresh.
 CollectionState readCollectionState();
 
-// "GEN owned 12 of 906 (1%), value $84.50 (10 of 12 priced), 3 wanted": one line per console,
-// the value only with a guide loaded. A list that cannot be read says so on its line.
+// "GEN  owned 12 of 906 (1%), value $84.50 (10 of 12 priced), 3 wanted": one line per console,
+// the code in a column of its own as the command line's other reports have it, the value only
+// with a guide loaded. A list that cannot be read says so on its line.
 QStringList summaryLines(const CollectionState& state);
 
 } // namespace tallyvault

@@ -1,5 +1,6 @@
 #include "WantedGames.h"
 
+#include "CollectionStore.h"
 #include "WantList.h"
 
 #include <algorithm>
@@ -46,6 +47,24 @@ WriteResult dropOwnedWants(const ConsoleProfile& profile, const Ownership& owned
     if (r.ok && changed)
         *changed = true;
     return r;
+}
+
+WriteResult dropOwnedWantsOfLists(const QStringList& codes)
+{
+    WriteResult result = WriteResult::success();
+    for (const QString& code : codes) {
+        const ConsoleProfile* profile = profileByCode(code);
+        if (!profile)
+            continue;
+        const ReadResult list = readTextFile(collectionFilePath(*profile));
+        if (!list.ok)
+            continue; // nothing is known of what it owns
+        const WriteResult r =
+            dropOwnedWants(*profile, Ownership(CatalogueIndex::forConsole(code), splitEntries(list.text)));
+        if (!r.ok && result.ok)
+            result = r;
+    }
+    return result;
 }
 
 } // namespace tallyvault

@@ -23,4 +23,8 @@ QStringList wantsNotOwned(const QStringList& texts, const CatalogueIndex& catalo
 // left as it is (ok, unchanged).
 WriteResult dropOwnedWants(const ConsoleProfile& profile, const Ownership& owned, bool* changed = nullptr);
 
+// The same after lists were written elsewhere (an import from the command line): each named
+// console's list is read from the data folder. The first failure is returned; the rest still run.
+WriteResult dropOwnedWantsOfLists(const QStringList& codes);
+
 } // namespace tallyvault

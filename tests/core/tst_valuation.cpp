@@ -167,14 +167,14 @@ void TestValuation::summaryFromDataFolder()
     QStringList lines = summaryLines(readCollectionState());
     QCOMPARE(lines.size(), consoleProfiles().size());
     const qsizetype smsGames = CatalogueIndex::forConsole("SMS").gameCount();
-    QCOMPARE(lines.at(0), QStringLiteral("SMS owned 6 of %1 (%2%), 1 wanted").arg(smsGames).arg(6 * 100 / smsGames));
-    QVERIFY2(lines.at(1).startsWith("GEN owned 1 of "), qPrintable(lines.at(1)));
+    QCOMPARE(lines.at(0), QStringLiteral("SMS  owned 6 of %1 (%2%), 1 wanted").arg(smsGames).arg(6 * 100 / smsGames));
+    QVERIFY2(lines.at(1).startsWith("GEN  owned 1 of "), qPrintable(lines.at(1)));
     QVERIFY2(lines.at(1).endsWith(", 0 wanted"), qPrintable(lines.at(1)));
     QVERIFY2(lines.at(5).startsWith("PICO owned 0 of "), qPrintable(lines.at(5)));
 
     QVERIFY(writePriceTable(smsGuide()).ok);
     lines = summaryLines(readCollectionState());
-    QCOMPARE(lines.at(0), QStringLiteral("SMS owned 6 of %1 (%2%), value $44.75 (5 of 7 priced), 1 wanted")
+    QCOMPARE(lines.at(0), QStringLiteral("SMS  owned 6 of %1 (%2%), value $44.75 (5 of 7 priced), 1 wanted")
                               .arg(smsGames)
                               .arg(6 * 100 / smsGames));
     QVERIFY2(lines.at(1).contains(", value $0.00 (0 of 1 priced), "), qPrintable(lines.at(1)));
