@@ -15,6 +15,12 @@ bool& mutedFlag()
     static bool muted = false;
     return muted;
 }
+
+bool& enabledFlag()
+{
+    static bool enabled = true;
+    return enabled;
+}
 } // namespace
 
 QStringList& Sounds::played()
@@ -28,8 +34,20 @@ void Sounds::setMuted(bool muted)
     mutedFlag() = muted;
 }
 
+void Sounds::setEnabled(bool enabled)
+{
+    enabledFlag() = enabled;
+}
+
+bool Sounds::isEnabled()
+{
+    return enabledFlag();
+}
+
 void Sounds::play(const QString& fileName)
 {
+    if (!enabledFlag())
+        return;
     played().append(fileName);
     if (mutedFlag())
         return;

@@ -12,6 +12,10 @@ class Sounds
 public:
     static void play(const QString& fileName);
 
+    // The user's switch ("Play sounds", and "Mute"): while off, nothing plays or is asked to.
+    static void setEnabled(bool enabled);
+    static bool isEnabled();
+
     // What was asked to play, for tests.
     static QStringList& played();
     static void setMuted(bool muted); // tests and benchmarks run without a sound device

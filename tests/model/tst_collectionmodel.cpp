@@ -175,15 +175,15 @@ void TestCollectionModel::saveThatRemovesMostIsAskedAndKept()
     model.fillList(model.readGames().text);
 
     // Dropping 11 of 12 is asked about, and nothing is written until the answer.
-    const auto asked = model.saveGames(QStringLiteral("Game 10\r\n"), false);
+    const auto asked = model.saveGames(QStringLiteral("\u2022 Game 10\r\n"), false);
     QCOMPARE(asked.outcome, Outcome::RemovesMost);
     QCOMPARE(asked.removed, qsizetype(11));
     QCOMPARE(asked.before, qsizetype(12));
     QCOMPARE(TestEnvironment::readBytes(path), twelve);
 
     // Told to go on, the list as it was is kept as a generation that can be restored.
-    QCOMPARE(model.saveGames(QStringLiteral("Game 10\r\n"), false, true).outcome, Outcome::Written);
-    QCOMPARE(TestEnvironment::readBytes(path), QByteArray("Game 10\r\n"));
+    QCOMPARE(model.saveGames(QStringLiteral("\u2022 Game 10\r\n"), false, true).outcome, Outcome::Written);
+    QCOMPARE(TestEnvironment::readBytes(path), QByteArray(b + "Game 10\r\n"));
     const BackupHistory history = readBackupHistory(sms());
     QCOMPARE(history.generations.size(), qsizetype(1));
     QCOMPARE(TestEnvironment::readBytes(history.generations.constFirst().folder + QStringLiteral("SMSbackup.txt")),

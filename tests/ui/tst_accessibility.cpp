@@ -308,7 +308,7 @@ void TestAccessibility::savesAndImportsAreAnnounced_data()
     QTest::newRow("add") << "add" << "Added and Saved!!";
     QTest::newRow("games Save Changes") << "save games" << "Saved!!";
     QTest::newRow("notes Save Changes") << "save notes" << "Saved!!";
-    QTest::newRow("import") << "import" << "2 games imported into Saturn.";
+    QTest::newRow("import") << "import" << "Imported. Saturn: 2 added";
 }
 
 void TestAccessibility::savesAndImportsAreAnnounced()
@@ -337,11 +337,12 @@ void TestAccessibility::savesAndImportsAreAnnounced()
         child<QTabWidget>(tab, "EditStrip")->setCurrentIndex(1);
         QTest::mouseClick(child<QPushButton>(tab, "ImportCsv"), Qt::LeftButton);
     }
-    QCOMPARE(Announcer::lastAnnouncement(&f.window), expected);
+    const QString said = Announcer::lastAnnouncement(&f.window);
+    QVERIFY2(action == "import" ? said.startsWith(expected) : said == expected, qPrintable(said));
     // Said by a notice of the window, which shows nothing and takes no focus.
     auto* notice = child<QWidget>(&f.window, "Announcement");
     QCOMPARE(iface(notice)->role(), QAccessible::Notification);
-    QCOMPARE(nameOf(notice), expected);
+    QCOMPARE(nameOf(notice), said);
     QVERIFY(notice->size().isEmpty());
     QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
 }

@@ -105,8 +105,10 @@ void TestDesktop::accessibleNames_data()
         QTest::addRow("%s note", qPrintable(c)) << c << e.noteBox << "Optional information";
         QTest::addRow("%s games view", qPrintable(c)) << c << e.collectionView << "Your games";
         QTest::addRow("%s notes view", qPrintable(c)) << c << e.accessoriesBox << "Systems and accessories";
+        // Named by the condition without the asterisks the list's entries carry.
         for (size_t i = 0; i < 5; ++i)
-            QTest::addRow("%s condition %d", qPrintable(c), int(i)) << c << e.conditionBoxes[i] << p.conditionLabels[i];
+            QTest::addRow("%s condition %d", qPrintable(c), int(i))
+                << c << e.conditionBoxes[i] << QString(p.conditionLabels[i]).remove(QLatin1Char('*')).trimmed();
     }
     QTest::newRow("first condition of the Master System") << "SMS" << consoleProfiles().front().elements.conditionBoxes[0]
                                                           << "Cart Only";

@@ -1,5 +1,6 @@
 #include "Clock.h"
 #include "ConsoleProfile.h"
+#include "ConsoleTab.h"
 #include "Dialogs.h"
 #include "Folders.h"
 #include "HomeTab.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMediaPlayer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -122,19 +124,30 @@ void TestHome::cleanupTestCase()
 
 void TestHome::clockAndFact1_data()
 {
+    QTest::addColumn<QString>("code"); // the console whose Fun Facts page shows; empty: the home tab
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("expected");
     // The age texts themselves are the release-age suite's; one console shows they reach the page.
-    QTest::newRow("clock") << "lblClock" << " Mon.  1/6/2025  3:04:05 PM";
-    QTest::newRow("SMS") << "lblNES"
+    QTest::newRow("clock") << "" << "lblClock" << " Mon.  1/6/2025  3:04:05 PM";
+    QTest::newRow("SMS") << "SMS" << "lblNES"
                          << QString::fromUtf8("\u2022 The SMS was released 14098 Days, 17:04:05 ago \r\n"
                                               " Released in the US on 6/1/1986 ");
 }
 
 void TestHome::clockAndFact1()
 {
+    QFETCH(QString, code);
     QFETCH(QString, label);
     QFETCH(QString, expected);
+    // What ticks is what shows: the home tab's clock, or the Fun Facts page of a console.
+    m_window->show();
+    if (code.isEmpty()) {
+        m_window->tabs()->setCurrentIndex(0);
+    } else {
+        ConsoleTab* tab = m_window->consoleTab(code);
+        m_window->tabs()->setCurrentWidget(tab);
+        tab->findChild<QTabWidget*>(QStringLiteral("ListStrip"))->setCurrentWidget(tab->factsPage());
+    }
     auto* timer = m_window->findChild<QTimer*>(QStringLiteral("Timer2"));
     QVERIFY(timer && timer->isActive());
     QCOMPARE(timer->interval(), 100);

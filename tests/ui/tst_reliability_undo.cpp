@@ -248,7 +248,7 @@ void TestReliabilityUndo::questionThenReadAgain()
     QTemporaryDir out;
     TestEnvironment::writeBytes(out.filePath("in.csv"), "Title,Publisher\r\nShinobi,Sega\r\n");
     Dialogs::setWhileAsked([&](const Dialogs::Asked& asked) {
-        if (asked.kind == QLatin1String("message"))
+        if (asked.kind == QLatin1String("message") || asked.kind == QLatin1String("dialog"))
             appendOutside(f.env.path("SMS.txt"), "\x95 Outside | Sega\r\n");
     });
     if (question == "add") {

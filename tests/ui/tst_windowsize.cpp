@@ -55,7 +55,12 @@ struct Fixture {
     }
     QRect geometryOf(const QString& which, const QString& name) const
     {
-        return child<QWidget>(page(which), name)->geometry();
+        // Where it stands on the page it lies on; the condition boxes sit in their group.
+        const QWidget* w = child<QWidget>(page(which), name);
+        const QWidget* parent = w->parentWidget();
+        if (parent->objectName() == QLatin1String("ConditionGroup"))
+            return w->geometry().translated(parent->pos());
+        return w->geometry();
     }
     void resizeTo(const QSize& size)
     {
@@ -96,9 +101,9 @@ const Place places[] = {
     {"SMS", "Command17", {456, 421, 217, 19}},
     {"SMS", "Command18", {672, 421, 217, 19}},
     {"SMS", "ProgressBar1", {8, 446, 881, 9}},
-    {"SMS", "MissingFilter", {5, 25, 416, 22}},
+    {"SMS", "MissingFilter", {5, 25, 316, 22}},
     {"SMS", "MissingList", {5, 51, 416, 210}},
-    {"SMS", "NotInCatalogueList", {5, 282, 416, 106}},
+    {"SMS", "NotInCatalogueList", {5, 282, 416, 64}},
     {"PICO", "Command27", {8, 115, 424, 25}},
     {"home", "chkLoop", {1, 2, 28, 22}},
     {"home", "Combo2", {29, 2, 155, 22}},
@@ -216,7 +221,7 @@ void TestWindowSize::largerWindowGrowsTheLists()
     QCOMPARE(f.geometryOf("about", "Text12"), QRect(8, 18, 321, 335 + dy));
     // ... the two lists of the Missing page share the height two to one ...
     QCOMPARE(f.geometryOf("SMS", "MissingList"), QRect(5, 51, 416 + dx, 210 + dy * 2 / 3));
-    QCOMPARE(f.geometryOf("SMS", "NotInCatalogueList"), QRect(5, 282 + dy * 2 / 3, 416 + dx, 106 + dy / 3));
+    QCOMPARE(f.geometryOf("SMS", "NotInCatalogueList"), QRect(5, 282 + dy * 2 / 3, 416 + dx, 64 + dy / 3));
     // ... the buttons under a pane keep their height and stay under it, as wide as it ...
     QCOMPARE(f.geometryOf("SMS", "Command2"), QRect(146, 366 + dy, 279 + dx, 24));
     QCOMPARE(f.geometryOf("SMS", "Command2save"), QRect(4, 362 + dy, 424 + dx, 24));

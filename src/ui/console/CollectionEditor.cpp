@@ -1,5 +1,6 @@
 #include "CollectionEditor.h"
 
+#include "Announcer.h"
 #include "CollectionStore.h"
 #include "Dialogs.h"
 #include "Folders.h"
@@ -300,6 +301,7 @@ void CollectionEditor::addToCollection()
         updateTotal();
     }
     m_feedback->start();
+    Announcer::announce(m_c.addButton, m_c.addButton->text());
     for (QCheckBox* box : std::as_const(m_c.conditions))
         box->setChecked(false);
 }
@@ -346,8 +348,10 @@ bool CollectionEditor::finishSave(bool games, const std::function<CollectionMode
         showGames(result.text);
     else
         m_c.accessories->document()->setModified(false);
-    setButtonLook(games ? m_c.saveGamesButton : m_c.saveAccessoriesButton, QStringLiteral("Saved!!"), busyGreen());
+    QPushButton* button = games ? m_c.saveGamesButton : m_c.saveAccessoriesButton;
+    setButtonLook(button, QStringLiteral("Saved!!"), busyGreen());
     m_feedback->start();
+    Announcer::announce(button, button->text());
     return true;
 }
 

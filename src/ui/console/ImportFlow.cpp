@@ -1,5 +1,6 @@
 #include "ImportFlow.h"
 
+#include "Announcer.h"
 #include "CollectionImport.h"
 #include "ColumnMappingDialog.h"
 #include "ConsoleTab.h"
@@ -87,6 +88,8 @@ void ImportFlow::run(
         warn(parent, written.error);
         return;
     }
+    // Said to assistive tools as well: the focus stays where it was, and nothing else speaks.
+    Announcer::announce(parent, tr("Imported.") + QLatin1Char(' ') + final.doneLines().join(QStringLiteral("; ")));
     if (code.isEmpty())
         Dialogs::message(parent, title,
             tr("Your lists now hold the imported games:") + QStringLiteral("\r\n")

@@ -4,6 +4,7 @@
 #include "ConsoleSearch.h"
 #include "ConsoleTab.h"
 #include "Dialogs.h"
+#include "HomeLayout.h"
 #include "KeptFiles.h"
 #include "Look.h"
 #include "PhonePage.h"
@@ -18,12 +19,6 @@
 
 namespace tallyvault {
 
-namespace {
-// Above "Export all consoles…", in the same column.
-constexpr int column = 700;
-constexpr int columnWidth = 180;
-} // namespace
-
 HomePrices::HomePrices(QWidget* home, const QList<ConsoleTab*>& consoles)
     : QObject(home)
     , m_home(home)
@@ -37,15 +32,15 @@ HomePrices::HomePrices(QWidget* home, const QList<ConsoleTab*>& consoles)
     m_value->setAutoFillBackground(true);
     m_value->setFrameStyle(QFrame::Box | QFrame::Plain);
     setBackground(m_value, lightGrey());
-    m_value->setGeometry(column, 268, columnWidth, 38);
+    m_value->setGeometry(homelayout::collectionValue);
     m_value->hide();
 
     QPushButton* load = makeButton(home, QStringLiteral("LoadPriceGuide"), tr("Load price guide\u2026"),
-                                   QRect(column, 310, columnWidth, 24), lightGrey());
+                                   homelayout::loadPriceGuide, lightGrey());
     load->setToolTip(tr("Read a price guide (a CSV from a price site) to value your games"));
     connect(load, &QPushButton::clicked, this, &HomePrices::loadPriceGuide);
     QPushButton* phone = makeButton(home, QStringLiteral("SaveForPhone"), tr("Save for phone\u2026"),
-                                    QRect(column, 338, columnWidth, 24), lightGrey());
+                                    homelayout::saveForPhone, lightGrey());
     phone->setToolTip(tr("One web page with your games, your want list and what is missing, to open on a phone "
                          "without a network"));
     connect(phone, &QPushButton::clicked, this, &HomePrices::saveForPhone);

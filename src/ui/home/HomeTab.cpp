@@ -14,6 +14,7 @@
 #include "MediaMusicPlayer.h"
 #include "PickOnly.h"
 #include "ReleaseAge.h"
+#include "SettingsDialog.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -84,6 +85,30 @@ HomeTab::HomeTab(UnsavedTyping* unsaved, QWidget* parent, MusicPlayerFactory pla
     buildToolRow();
     auto* transfer = new HomeTransfer(unsaved, this);
     connect(transfer, &HomeTransfer::reloadRequested, this, &HomeTab::reloadRequested);
+
+    QPushButton* settings = makeButton(this, QStringLiteral("SettingsButton"), tr("Settings…"),
+                                       homelayout::settingsButton, lightGrey());
+    settings->setToolTip(tr("Sounds and the start-up screen"));
+    connect(settings, &QPushButton::clicked, this, &HomeTab::openSettings);
+}
+
+void HomeTab::restoreSettings(int volume, bool muted, bool loop)
+{
+    m_player->setVolume(qBound(0, volume, 100));
+    m_player->setMuted(muted);
+    m_mute->setText(muted ? QStringLiteral("UnMute") : QStringLiteral("Mute"));
+    // Loop off is the designed start, tooltip and all; on, it reads as after a press.
+    if (loop != m_loop->isChecked()) {
+        m_loop->setChecked(loop);
+        applyLoop();
+    }
+}
+
+void HomeTab::openSettings()
+{
+    auto* dialog = new SettingsDialog(this);
+    connect(dialog, &SettingsDialog::saved, this, &HomeTab::settingsChanged);
+    dialog->open();
 }
 
 void HomeTab::buildToolRow()
@@ -202,6 +227,7 @@ void HomeTab::toggleMute()
     m_player->setMuted(!m_player->isMuted());
     // The caption names what the next press does.
     m_mute->setText(m_player->isMuted() ? QStringLiteral("UnMute") : QStringLiteral("Mute"));
+    emit settingsChanged();
 }
 
 void HomeTab::volumeUp()
@@ -218,6 +244,7 @@ void HomeTab::changeVolume(int step)
 {
     // The player's scale ends at 0 and 100; presses beyond an end change nothing.
     m_player->setVolume(qBound(0, m_player->volume() + step, 100));
+    emit settingsChanged();
 }
 
 void HomeTab::applyLoop()
@@ -225,6 +252,7 @@ void HomeTab::applyLoop()
     const bool on = m_loop->isChecked();
     m_player->setLoop(on);
     m_loop->setToolTip(on ? QStringLiteral("Loop On") : QStringLiteral("Loop Off"));
+    emit settingsChanged();
 }
 
 void HomeTab::openHomePage()

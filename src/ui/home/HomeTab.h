@@ -31,9 +31,15 @@ public:
 
     static constexpr int trackCount = 6;
 
+    // The jukebox as it was left last time: the player's volume, mute and loop, and the
+    // buttons showing them.
+    void restoreSettings(int volume, bool muted, bool loop);
+
 signals:
     // Files under every tab were replaced (a whole restore): the window rebuilds itself.
     void reloadRequested(const QString& message);
+    // The user changed the volume, mute or loop, or saved the settings dialog.
+    void settingsChanged();
 
 public slots:
     void pickTrack(int index);
@@ -43,6 +49,7 @@ public slots:
     void volumeDown();
     void applyLoop();
     void openHomePage();
+    void openSettings();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -25,6 +25,14 @@ State& state()
     return s;
 }
 
+// Every question is noted, and a test may act while it is open (another program writing, say).
+void record(const Dialogs::Asked& asked)
+{
+    state().asked.append(asked);
+    if (state().whileAsked)
+        state().whileAsked(asked);
+}
+
 QMessageBox::Icon toQt(Dialogs::Icon icon)
 {
     switch (icon) {
@@ -90,9 +98,7 @@ Dialogs::Answer Dialogs::message(QWidget* parent, const QString& title, const QS
     asked.text = text;
     asked.icon = icon;
     asked.buttons = buttons;
-    state().asked.append(asked);
-    if (state().whileAsked)
-        state().whileAsked(asked);
+    record(asked);
     if (!state().answers.empty()) {
         const Answer a = state().answers.front();
         state().answers.pop_front();
@@ -117,7 +123,7 @@ Dialogs::Answer Dialogs::custom(const QString& title, const QString& text, Butto
     asked.title = title;
     asked.text = text;
     asked.buttons = buttons;
-    state().asked.append(asked);
+    record(asked);
     if (!state().answers.empty()) {
         const Answer a = state().answers.front();
         state().answers.pop_front();
@@ -138,7 +144,7 @@ QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QStri
     asked.directory = directory;
     asked.fileName = fileName;
     asked.filters = filters;
-    state().asked.append(asked);
+    record(asked);
     if (!state().fileNames.empty()) {
         const auto [path, filter] = state().fileNames.front();
         state().fileNames.pop_front();
@@ -168,7 +174,7 @@ QString Dialogs::openFileName(QWidget* parent, const QString& title, const QStri
     asked.title = title;
     asked.directory = directory;
     asked.filters = filters;
-    state().asked.append(asked);
+    record(asked);
     if (!state().fileNames.empty()) {
         const QString path = state().fileNames.front().first;
         state().fileNames.pop_front();
@@ -189,7 +195,7 @@ bool Dialogs::printWithPreview(QWidget* parent, QPrinter* printer, const std::fu
 {
     Asked asked;
     asked.kind = QStringLiteral("preview");
-    state().asked.append(asked);
+    record(asked);
     // Under test the preview is passed over: the queued print dialog answer decides.
     if (!state().printers.empty() || state().nonInteractive) {
         if (!choosePrinter(parent, printer))
@@ -211,7 +217,7 @@ bool Dialogs::choosePrinter(QWidget* parent, QPrinter* printer)
     asked.kind = QStringLiteral("print");
     // What the dialog offers when printing to a file: the document's name as a PDF.
     asked.fileName = printer->docName() + QStringLiteral(".pdf");
-    state().asked.append(asked);
+    record(asked);
     if (!state().printers.empty()) {
         const auto [accept, pdf] = state().printers.front();
         state().printers.pop_front();

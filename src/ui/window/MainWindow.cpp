@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AboutTab.h"
+#include "AppSettings.h"
 #include "Accessibility.h"
 #include "BulletKey.h"
 #include "Clock.h"
@@ -16,8 +17,10 @@
 #include "HomePrices.h"
 #include "HomeTab.h"
 #include "KeyboardToolTips.h"
+#include "MusicPlayer.h"
 #include "SaveFeedback.h"
 #include "ShortcutText.h"
+#include "Sounds.h"
 #include "UnsavedTyping.h"
 #include "Version.h"
 
@@ -52,6 +55,8 @@ MainWindow::MainWindow(QWidget* parent)
     BulletKey::install();
     Accessibility::install();
     KeyboardToolTips::install();
+    // "Play sounds" and "Mute" rule the start-up and save sounds from the first one on.
+    Sounds::setEnabled(AppSettings::soundsAudible());
     setWindowTitle(QStringLiteral("Tallyvault v") + QLatin1String(version::shortText));
     // The layout is measured in Tahoma; where it is missing, a condensed sans keeps the texts
     // inside their boxes. Its size follows the desktop's font.
@@ -187,6 +192,9 @@ void MainWindow::build()
     // pickers all their catalogue rows).
     m_home = new HomeTab(m_unsaved, m_tabs);
     watchTicking(m_home);
+    // The jukebox as the user left it, and kept as they change it.
+    m_home->restoreSettings(AppSettings::volume(MusicPlayer::startVolume), AppSettings::muted(), AppSettings::loop());
+    connect(m_home, &HomeTab::settingsChanged, this, &MainWindow::keepSettings);
     connect(m_home, &HomeTab::reloadRequested, this, [this](const QString& message) { reload({}, message); },
             Qt::QueuedConnection);
     m_tabs->addTab(m_home, QStringLiteral("Tallyvault"));
@@ -261,16 +269,10 @@ void MainWindow::runLoadSequence()
     if (!folder.ok)
         Dialogs::message(this, folder.error, Dialogs::Icon::Warning);
 
-    // At its designed size, centred on the screen; on a screen too small for that, as large
-    // as the screen allows.
-    // A rebuild after a restore leaves the window as the user has it.
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (screen && !isVisible()) {
-        resize(designedSize().boundedTo(screen->availableGeometry().size()));
-        const QRect area = screen->availableGeometry();
-        move(area.x() + std::max(0, (area.width() - frameGeometry().width()) / 2),
-             area.y() + std::max(0, (area.height() - frameGeometry().height()) / 2));
-    }
+    // Where the user left it last time, else at its designed size centred on the screen. A
+    // reload after a restore leaves the window where the user has it.
+    if (m_loadCount == 0 && !isVisible())
+        placeWindow();
 
     // The clock timer; its first tick comes after the whole load.
     m_clock->start(100);
@@ -352,6 +354,29 @@ void MainWindow::reload(const QString& code, const QString& message)
         Dialogs::message(this, message, Dialogs::Icon::Information);
 }
 
+void MainWindow::placeWindow()
+{
+    const QByteArray kept = AppSettings::windowGeometry();
+    if (!kept.isEmpty() && restoreGeometry(kept))
+        return;
+    // On a screen too small for the designed size, as large as the screen allows.
+    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        resize(designedSize().boundedTo(area.size()));
+        move(area.x() + std::max(0, (area.width() - frameGeometry().width()) / 2),
+             area.y() + std::max(0, (area.height() - frameGeometry().height()) / 2));
+    }
+}
+
+void MainWindow::keepSettings()
+{
+    const MusicPlayer* player = m_home->player();
+    AppSettings::setVolume(player->volume());
+    AppSettings::setMuted(player->isMuted());
+    AppSettings::setLoop(player->loop());
+    Sounds::setEnabled(AppSettings::soundsAudible());
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Unsaved typing anywhere is asked about once; Cancel, or a save that did not happen,
@@ -360,6 +385,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    if (m_loadCount > 0)
+        AppSettings::setWindowGeometry(saveGeometry());
     // Closing the main window ends the program: every other window goes with it.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())

@@ -69,6 +69,9 @@ private:
     // Pages whose showing starts the clock timer again: the home tab and the Fun Facts pages.
     void watchTicking(QWidget* page);
     void resumeClock();
+    // The jukebox's volume, mute and loop into the settings file; the sounds follow.
+    void keepSettings();
+    void placeWindow();
 
     QScrollArea* m_scroll = nullptr;
     QWidget* m_content = nullptr;

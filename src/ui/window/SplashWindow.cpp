@@ -1,5 +1,6 @@
 #include "SplashWindow.h"
 
+#include "AppSettings.h"
 #include "Folders.h"
 #include "Look.h"
 #include "MainWindow.h"
@@ -68,6 +69,16 @@ SplashWindow::SplashWindow(MainWindow* mainWindow)
 
 void SplashWindow::start()
 {
+    // Switched off in the settings: no screen and no sound, the main window as soon as it is
+    // loaded.
+    if (!AppSettings::splashEnabled()) {
+        QTimer::singleShot(0, this, [this] {
+            m_main->load();
+            m_loaded = true;
+            handOver();
+        });
+        return;
+    }
     // Right-aligned: the label grows to the left from where its right edge stands.
     const int right = m_version->geometry().right();
     m_version->setText(QStringLiteral("Version %1.%2.%3").arg(version::major).arg(version::minor).arg(version::patch));

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+namespace tallyvault {
+
+// The user's settings, in the desktop's settings file: $XDG_CONFIG_HOME/Tallyvault/Tallyvault.conf
+// on Linux (beside boxArt/retroArchThumbnails), the registry under Tallyvault on Windows.
+// Every read goes to the file, so a script or a test can set a value and the next start has
+// it. A value out of its range reads as the nearest allowed one; one that is no number or no
+// truth value (true/false, yes/no, on/off, 1/0) reads as the default.
+//
+//   jukebox/volume   0..100, the jukebox's volume
+//   jukebox/muted    true/false, "Mute" (the start-up and save sounds too)
+//   jukebox/loop     true/false, the loop toggle
+//   window/geometry  the main window's place and size
+//   sounds/enabled   true/false, the start-up and save sounds (default true)
+//   splash/enabled   true/false, the start-up screen (default true)
+namespace AppSettings {
+
+int volume(int fallback);
+void setVolume(int volume);
+bool muted();
+void setMuted(bool muted);
+bool loop();
+void setLoop(bool loop);
+QByteArray windowGeometry();
+void setWindowGeometry(const QByteArray& geometry);
+bool soundsEnabled();
+void setSoundsEnabled(bool enabled);
+bool splashEnabled();
+void setSplashEnabled(bool enabled);
+
+// The start-up and save sounds sound: switched on, and not muted.
+bool soundsAudible();
+
+// A truth value as the file may hold it; `fallback` for anything else.
+bool readSwitch(const QVariant& value, bool fallback);
+
+} // namespace AppSettings
+
+} // namespace tallyvault
