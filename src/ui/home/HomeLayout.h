@@ -35,13 +35,12 @@ constexpr QRect exportAll{700, 366, 180, 24};
 constexpr QRect backUpEverything{700, 394, 180, 24};
 constexpr QRect restoreEverything{700, 422, 180, 24};
 
-// What the collection is worth, above the import in the same column: the value (shown once a
-// guide is loaded), the guide's button and the phone page's.
-constexpr QRect collectionValue{700, 240, 180, 38};
+// Above the import in the same column: the program's settings, the price guide's button and
+// the phone page's; over them the collection's value, shown once a guide is loaded.
+constexpr QRect collectionValue{700, 212, 180, 38};
+constexpr QRect settingsButton{700, 254, 180, 24};
 constexpr QRect loadPriceGuide{700, 282, 180, 24};
 constexpr QRect saveForPhone{700, 310, 180, 24};
-// The program's settings, at the top of that column.
-constexpr QRect settingsButton{700, 212, 180, 24};
 
 // "Search all consoles": the field at the bottom left, its results above it, as tall as
 // their lines need up to the top of that room.
