@@ -540,6 +540,59 @@ static double threadCpuMs()
 
 // Ctrl+F on a console tab with a list of 10,000 entries: the first letter typed, until the
 // view has painted its shaded matches; then the next letter.
+static void benchCollection(QTextStream& out, const QString& data, int runs, const QList<int>& sizes = {1000, 10000, 100000})
+{
+    // Collection operations at three sizes, on the Master System tab.
+    out << "Collection operations (median of " << runs << " runs, ms)\n";
+    out << QString("  %1 %2 %3 %4 %5\n").arg("entries", 9).arg("add", 9).arg("add CPU", 9).arg("hand save", 10).arg("colouring", 10);
+    for (int size : sizes) {
+        writeFile(data + "SMS.txt", makeList(size, 42));
+        MainWindow w;
+        w.load();
+        ConsoleTab* tab = w.consoleTab("SMS");
+        auto* add = w.findChild<QPushButton*>("Command1");
+        auto* save = w.findChild<QPushButton*>("Command2");
+        auto* picker = w.findChild<QComboBox*>("Combo1");
+        auto* view = w.findChild<QPlainTextEdit*>("RichTextBox1");
+        auto* highlighter = view->document()->findChild<CollectionHighlighter*>();
+        std::vector<double> adds, addsCpu, saves, colours;
+        // Adds one after another, as a user adds games; then hand-edit saves; then colouring.
+        QElapsedTimer t;
+        for (int r = 0; r < runs; ++r) {
+            picker->setEditText(QString::fromUtf8("\u2022 Benchmark Game %1 | Sega").arg(r));
+            const double cpu = threadCpuMs();
+            t.start();
+            add->click();
+            adds.push_back(t.nsecsElapsed() / 1e6);
+            addsCpu.push_back(threadCpuMs() - cpu);
+            settle();
+        }
+        for (int r = 0; r < runs; ++r) {
+            view->appendPlainText(QStringLiteral("Typed by hand %1 | Cart Only").arg(r));
+            t.start();
+            save->click();
+            saves.push_back(t.nsecsElapsed() / 1e6);
+            settle();
+        }
+        for (int r = 0; r < runs; ++r) {
+            t.start();
+            highlighter->rehighlight();
+            colours.push_back(t.nsecsElapsed() / 1e6);
+        }
+        while (w.saveFeedback()->isRunning())
+            w.saveFeedback()->tick();
+        out << QString("  %1 %2 %3 %4 %5\n")
+                   .arg(size, 9)
+                   .arg(median(adds), 9, 'f', 1)
+                   .arg(median(addsCpu), 9, 'f', 1)
+                   .arg(median(saves), 10, 'f', 1)
+                   .arg(median(colours), 10, 'f', 1);
+        out.flush();
+        Q_UNUSED(tab);
+    }
+
+}
+
 static void benchFind(QTextStream& out, const QString& data, int runs)
 {
     writeFile(data + "SMS.txt", makeList(10000, 42));
@@ -778,6 +831,7 @@ int main(int argc, char* argv[])
     QString boxArtReport;
     bool importOnly = false;
     bool findOnly = false; // Ctrl+F's first letter in a long list
+    bool collectionOnly = false; // add, hand save and colouring at three sizes
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--box-art-only")
             boxArtOnly = true;
@@ -807,6 +861,8 @@ int main(int argc, char* argv[])
             importOnly = true;
         else if (args[i] == "--find")
             findOnly = true;
+        else if (args[i] == "--collection")
+            collectionOnly = true;
         else if (args[i] == "--search-shots" && i + 1 < args.size())
             searchShots = args[++i];
     }
@@ -829,6 +885,10 @@ int main(int argc, char* argv[])
     }
     if (importOnly) {
         benchImport(out, data, runs);
+        return 0;
+    }
+    if (collectionOnly) {
+        benchCollection(out, data, runs, entriesGiven ? QList<int>{startupEntries} : QList<int>{1000, 10000, 100000});
         return 0;
     }
     benchBoxArt(out, runs);
@@ -1018,52 +1078,7 @@ int main(int argc, char* argv[])
         settle();
     }
 
-    // Collection operations at three sizes, on the Master System tab.
-    out << "Collection operations (median of " << runs << " runs, ms)\n";
-    out << QString("  %1 %2 %3 %4\n").arg("entries", 9).arg("add", 9).arg("hand save", 10).arg("colouring", 10);
-    for (int size : {1000, 10000, 100000}) {
-        writeFile(data + "SMS.txt", makeList(size, 42));
-        MainWindow w;
-        w.load();
-        ConsoleTab* tab = w.consoleTab("SMS");
-        auto* add = w.findChild<QPushButton*>("Command1");
-        auto* save = w.findChild<QPushButton*>("Command2");
-        auto* picker = w.findChild<QComboBox*>("Combo1");
-        auto* view = w.findChild<QPlainTextEdit*>("RichTextBox1");
-        auto* highlighter = view->document()->findChild<CollectionHighlighter*>();
-        std::vector<double> adds, saves, colours;
-        // Adds one after another, as a user adds games; then hand-edit saves; then colouring.
-        QElapsedTimer t;
-        for (int r = 0; r < runs; ++r) {
-            picker->setEditText(QString::fromUtf8("\u2022 Benchmark Game %1 | Sega").arg(r));
-            t.start();
-            add->click();
-            adds.push_back(t.nsecsElapsed() / 1e6);
-            settle();
-        }
-        for (int r = 0; r < runs; ++r) {
-            view->appendPlainText(QStringLiteral("Typed by hand %1 | Cart Only").arg(r));
-            t.start();
-            save->click();
-            saves.push_back(t.nsecsElapsed() / 1e6);
-            settle();
-        }
-        for (int r = 0; r < runs; ++r) {
-            t.start();
-            highlighter->rehighlight();
-            colours.push_back(t.nsecsElapsed() / 1e6);
-        }
-        while (w.saveFeedback()->isRunning())
-            w.saveFeedback()->tick();
-        out << QString("  %1 %2 %3 %4\n")
-                   .arg(size, 9)
-                   .arg(median(adds), 9, 'f', 1)
-                   .arg(median(saves), 10, 'f', 1)
-                   .arg(median(colours), 10, 'f', 1);
-        out.flush();
-        Q_UNUSED(tab);
-    }
-
+    benchCollection(out, data, runs);
     benchSearch(out, data, runs, {1000, 10000});
     return 0;
 }

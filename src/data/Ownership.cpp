@@ -9,15 +9,37 @@
 namespace tallyvault {
 
 Ownership::Ownership(const CatalogueIndex& catalogue, const QStringList& entries)
+    : Ownership(catalogue, entries, Ownership())
+{
+}
+
+Ownership::Ownership(const CatalogueIndex& catalogue, const QStringList& entries, const Ownership& previous)
     : m_catalogue(&catalogue)
     , m_entries(entries)
 {
+    // The entries both lists share at their start and at their end keep the rows they owned.
+    const QStringList& before = previous.m_catalogue == &catalogue ? previous.m_entries : QStringList();
+    const qsizetype shorter = std::min(entries.size(), before.size());
+    qsizetype head = 0;
+    while (head < shorter && entries.at(head) == before.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head
+           && entries.at(entries.size() - 1 - tail) == before.at(before.size() - 1 - tail))
+        ++tail;
+
     m_copies.resize(catalogue.rowCount());
     m_rowOfEntry.resize(entries.size());
     m_ownedPerBlock.resize(catalogue.blocks().size());
     m_gamesPerBlock.resize(catalogue.blocks().size());
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        const qsizetype row = catalogue.owningRow(entries.at(i));
+        qsizetype row;
+        if (i < head)
+            row = previous.m_rowOfEntry.at(i);
+        else if (i >= entries.size() - tail)
+            row = previous.m_rowOfEntry.at(i - entries.size() + before.size());
+        else
+            row = catalogue.owningRow(entries.at(i));
         m_rowOfEntry[i] = row;
         if (row >= 0)
             ++m_copies[row];

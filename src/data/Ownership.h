@@ -17,6 +17,9 @@ class Ownership
 public:
     Ownership() = default;
     Ownership(const CatalogueIndex& catalogue, const QStringList& entries);
+    // The same, reusing what `previous` matched: a list changed by an add or a small edit
+    // keeps its unchanged start and end, and only the entries between are matched afresh.
+    Ownership(const CatalogueIndex& catalogue, const QStringList& entries, const Ownership& previous);
 
     const CatalogueIndex* catalogue() const { return m_catalogue; }
     // Copies of a catalogue row in the list.

@@ -43,6 +43,8 @@ private slots:
     void realRowsTypedAnotherWay_data();
     void realRowsTypedAnotherWay();
     void countsCopiesAndMissing();
+    void reuseAfterAChangeMatchesAFreshBuild_data();
+    void reuseAfterAChangeMatchesAFreshBuild();
     void genesisBlocks();
     void ownedLineRoundsDown_data();
     void ownedLineRoundsDown();
@@ -193,6 +195,58 @@ void TestOwnership::countsCopiesAndMissing()
                                    u("• Sega CD Sonic CD | Sega"), u("• Sid Meier's Pirates! Gold | MicroProse"),
                                    u("• Super Street Fighter II:  The New Challengers | Capcom"),
                                    u("• Tetris | Sega"), u("• Tetris | Tengen")}));
+}
+
+void TestOwnership::reuseAfterAChangeMatchesAFreshBuild_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    const QStringList list = {u("• 32x Doom | ID Software | 1994"), u("• My Homebrew | Me"),
+                              u("• Sonic the Hedgehog | Sega"), u("• Tetris | Sega"), u("• Tetris | Tengen")};
+    QStringList added = list;
+    added.insert(2, u("• Crüe Ball | Electronic Arts"));
+    QStringList first = list;
+    first.prepend(u("• Addams Family, The"));
+    QStringList last = list;
+    last.append(u("• Sega CD Sonic CD | Sega"));
+    QStringList removed = list;
+    removed.removeAt(2);
+    QStringList replaced = list;
+    replaced[3] = u("• Tetris | Cart Only");
+    QStringList copy = list;
+    copy.insert(3, u("• Sonic the Hedgehog | Sega"));
+    QTest::newRow("an add in the middle") << list << added;
+    QTest::newRow("an add at the start") << list << first;
+    QTest::newRow("an add at the end") << list << last;
+    QTest::newRow("a removal") << list << removed;
+    QTest::newRow("one entry edited") << list << replaced;
+    QTest::newRow("a second copy beside the first") << list << copy;
+    QTest::newRow("emptied") << list << QStringList();
+    QTest::newRow("from nothing") << QStringList() << list;
+    QTest::newRow("every entry new") << list << QStringList{u("• Addams Family, The"), u("• Tetris")};
+}
+
+// Reusing the previous matches must never give another answer than matching afresh.
+void TestOwnership::reuseAfterAChangeMatchesAFreshBuild()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    const CatalogueIndex index(fixtureRows, fixtureBlocks);
+    const Ownership previous(index, before);
+    const Ownership reused(index, after, previous);
+    const Ownership fresh(index, after);
+    for (qsizetype i = 0; i < after.size(); ++i)
+        QCOMPARE(reused.rowOfEntry(i), fresh.rowOfEntry(i));
+    for (qsizetype row = 0; row < index.rowCount(); ++row)
+        QCOMPARE(reused.copies(row), fresh.copies(row));
+    QCOMPARE(reused.ownedGames(), fresh.ownedGames());
+    QCOMPARE(reused.entriesNotInCatalogue(), fresh.entriesNotInCatalogue());
+    // Another catalogue's matches are never taken over.
+    const CatalogueIndex other(QStringList{u("• Custom | Company | Release Date"), u("• My Homebrew | Me")});
+    const Ownership foreign(other, before);
+    const Ownership fromForeign(index, after, foreign);
+    for (qsizetype i = 0; i < after.size(); ++i)
+        QCOMPARE(fromForeign.rowOfEntry(i), fresh.rowOfEntry(i));
 }
 
 void TestOwnership::genesisBlocks()

@@ -50,7 +50,7 @@ ConsoleSearch::ConsoleSearch(ConsoleTab* tab, const Parts& parts)
 
 void ConsoleSearch::refresh()
 {
-    m_ownership = Ownership(m_catalogue, m_tab->collectionList().entries());
+    m_ownership = Ownership(m_catalogue, m_tab->collectionList().entries(), m_ownership);
     // Added, imported or typed in: a game now owned is no longer hunted for.
     m_wants->follow(m_ownership);
     emit ownershipChanged();
