@@ -469,11 +469,31 @@ long statusKb(qint64 pid, const char* field)
     return -1;
 }
 
-void launchFigures(QTextStream& out, int runs, const QList<int>& sizes)
+// User and system CPU time the process has used so far: on a shared machine the wall clock
+// also counts what the other processes took.
+double cpuSeconds(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray stat = f.readAll();
+    // The fields after the command name, which is in parentheses and may hold blanks.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    const double ticks = double(sysconf(_SC_CLK_TCK));
+    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / ticks;
+}
+
+void launchFigures(QTextStream& out, int runs, const QList<int>& sizes, bool splashOn)
 {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/tallyvault");
-    out << "Launch of the real program under X (median of " << runs << " runs; polled with xdotool)\n";
-    out << QString("  %1 %2 %3 %4\n").arg("entries", 14).arg("splash", 9).arg("main window", 12).arg("peak RSS", 10);
+    // Settings of the bench's own, so the user's do not count: the splash as asked, no sounds.
+    QTemporaryDir config;
+    QDir(config.path()).mkpath(QStringLiteral("Tallyvault"));
+    writeFile(config.path() + "/Tallyvault/Tallyvault.conf",
+              QByteArray("[sounds]\nenabled=false\n[splash]\nenabled=") + (splashOn ? "true" : "false") + "\n");
+    out << "Launch of the real program under X, splash " << (splashOn ? "on" : "off") << " (median of " << runs
+        << " runs; polled with xdotool)\n";
+    out << QString("  %1 %2 %3 %4 %5\n").arg("entries", 14).arg("splash", 9).arg("main window", 12).arg("its CPU", 9).arg("peak RSS", 10);
     for (int entries : sizes) {
         QTemporaryDir home;
         const QString data = home.path() + "/Tallyvault/";
@@ -483,11 +503,12 @@ void launchFigures(QTextStream& out, int runs, const QList<int>& sizes)
             writeFile(data + code + ".txt", makeListFile(entries, seed++));
             writeFile(data + code + "stuff.txt", "Console, two pads\r\n");
         }
-        std::vector<double> splash, main, rss;
+        std::vector<double> splash, main, cpu, rss;
         for (int r = 0; r < runs; ++r) {
             QProcess p;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
             p.setProcessEnvironment(env);
             p.setProgram(program);
             QElapsedTimer t;
@@ -508,16 +529,18 @@ void launchFigures(QTextStream& out, int runs, const QList<int>& sizes)
                 else
                     QThread::msleep(10);
             }
+            cpu.push_back(cpuSeconds(p.processId()));
             rss.push_back(statusKb(p.processId(), "VmHWM:") / 1024.0);
             p.kill();
             p.waitForFinished();
             splash.push_back(splashAt);
             main.push_back(mainAt);
         }
-        out << QString("  %1 %2 %3 %4\n")
+        out << QString("  %1 %2 %3 %4 %5\n")
                    .arg(QString("6 x %1").arg(entries), 14)
-                   .arg(QString::number(median(splash) / 1000, 'f', 2) + " s", 9)
+                   .arg(splashOn ? QString::number(median(splash) / 1000, 'f', 2) + " s" : QString("-"), 9)
                    .arg(QString::number(median(main) / 1000, 'f', 2) + " s", 12)
+                   .arg(QString::number(median(cpu), 'f', 2) + " s", 9)
                    .arg(QString::number(median(rss), 'f', 0) + " MB", 10);
         out.flush();
     }
@@ -832,6 +855,7 @@ int main(int argc, char* argv[])
     bool importOnly = false;
     bool findOnly = false; // Ctrl+F's first letter in a long list
     bool collectionOnly = false; // add, hand save and colouring at three sizes
+    bool splashOn = true; // --no-splash: launch with the splash switched off in the settings
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--box-art-only")
             boxArtOnly = true;
@@ -863,6 +887,8 @@ int main(int argc, char* argv[])
             findOnly = true;
         else if (args[i] == "--collection")
             collectionOnly = true;
+        else if (args[i] == "--no-splash")
+            splashOn = false;
         else if (args[i] == "--search-shots" && i + 1 < args.size())
             searchShots = args[++i];
     }
@@ -876,7 +902,7 @@ int main(int argc, char* argv[])
 
     QTextStream out(stdout);
     if (launch) {
-        launchFigures(out, runs, entriesGiven ? QList<int>{startupEntries} : QList<int>{10, 10000, 100000});
+        launchFigures(out, runs, entriesGiven ? QList<int>{startupEntries} : QList<int>{10, 10000, 100000}, splashOn);
         return 0;
     }
     if (!boxArtSets.isEmpty()) {
