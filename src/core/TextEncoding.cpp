@@ -52,19 +52,33 @@ QString decodeListFile(const QByteArray& bytes)
     return decodeCp1252(bytes);
 }
 
+namespace {
+// The line (from 1) that holds position `at`: CR LF, LF and a lone CR each end one.
+int lineAt(const QString& text, qsizetype at)
+{
+    int line = 1;
+    const QChar* s = text.constData();
+    for (qsizetype i = 0; i < at; ++i) {
+        const char16_t u = s[i].unicode();
+        if (u == u'\n' || (u == u'\r' && s[i + 1] != u'\n'))
+            ++line;
+    }
+    return line;
+}
+} // namespace
+
 EncodeResult encodeCp1252(const QString& text)
 {
     EncodeResult r;
     r.bytes.resize(text.size());
     char* out = r.bytes.data();
-    int line = 1;
     const QChar* s = text.constData();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = s[i].unicode();
+        // Latin-1 outside the C1 range is the same byte: a whole list is mostly that, so the
+        // loop stays this short (lines are counted only to name a character it cannot store).
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
             out[i] = char(u);
-            if (u == u'\n' || (u == u'\r' && (i + 1 == text.size() || s[i + 1] != u'\n')))
-                ++line;
             continue;
         }
         bool found = false;
@@ -83,7 +97,7 @@ EncodeResult encodeCp1252(const QString& text)
                 r.badCharacter = text.mid(i, 2);
             else
                 r.badCharacter = text.mid(i, 1);
-            r.badLine = line;
+            r.badLine = lineAt(text, i);
             r.bytes.clear();
             return r;
         }
