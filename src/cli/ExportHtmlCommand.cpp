@@ -1,4 +1,5 @@
 #include "Command.h"
+#include "CommandSupport.h"
 
 #include "Clock.h"
 #include "Folders.h"
@@ -28,10 +29,8 @@ public:
     ExitCode run(const QCommandLineParser& parser, QTextStream& out, QTextStream& err) override
     {
         const QString path = parser.value(QStringLiteral("export-html"));
-        if (const QString problem = dataFolderProblem(); !problem.isEmpty()) {
-            err << problem << Qt::endl;
+        if (!dataFolderUsable(err))
             return Failed;
-        }
         if (isKeptDataFile(path)) {
             err << tr("\"%1\" is one of Tallyvault's own files, which the page must not replace. Nothing was "
                       "written.")

@@ -1,4 +1,5 @@
 #include "Command.h"
+#include "CommandSupport.h"
 
 #include "CollectionImport.h"
 #include "DataFolderLock.h"
@@ -14,8 +15,6 @@ namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("ImportCommand", text); }
 
-const QString dryRun = QStringLiteral("dry-run");
-
 // tallyvault --import FILE [--dry-run]: a collection file onto the six lists, as "Import
 // collection…" does, printing what it added per console and what it skipped and why.
 class ImportCommand : public Command {
@@ -30,33 +29,18 @@ public:
 
     QList<QCommandLineOption> modifiers() const override
     {
-        return {QCommandLineOption(dryRun, tr("Says what --import or --prices would do, and writes nothing."))};
+        return {dryRunOption()};
     }
 
     ExitCode run(const QCommandLineParser& parser, QTextStream& out, QTextStream& err) override
     {
         const QString path = parser.value(QStringLiteral("import"));
-        const bool dry = parser.isSet(dryRun);
-        if (const QString problem = dataFolderProblem(); !problem.isEmpty()) {
-            err << problem << Qt::endl;
+        const bool dry = isDryRun(parser);
+        if (!dataFolderUsable(err))
             return Failed;
-        }
-        // The window and the command line never change one folder's lists at once.
         DataFolderLock lock(dataFolder());
-        switch (lock.tryLock()) {
-        case DataFolderLock::Outcome::Locked:
-            break;
-        case DataFolderLock::Outcome::HeldByOther:
-            err << tr("Tallyvault is running on \"%1\" (process %2). Close it, then import again. Nothing "
-                      "was imported.")
-                       .arg(QDir::toNativeSeparators(dataFolder()))
-                       .arg(lock.holderPid())
-                << Qt::endl;
+        if (!lockDataFolder(lock, err, tr("Close it, then import again. Nothing was imported.")))
             return Failed;
-        case DataFolderLock::Outcome::Unwritable:
-            err << lock.error() << Qt::endl;
-            return Failed;
-        }
 
         const CollectionImportPlan plan = planCollectionImportFile(path, {});
         if (!plan.ok) {
@@ -84,7 +68,7 @@ public:
             out << line << '\n';
         out.flush();
         if (dry)
-            err << tr("Dry run: nothing was written.") << Qt::endl;
+            sayDryRun(err);
         return Done;
     }
 };

@@ -1,4 +1,5 @@
 #include "Command.h"
+#include "CommandSupport.h"
 
 #include "ConsoleProfile.h"
 #include "DataFolderLock.h"
@@ -14,8 +15,6 @@ namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("PricesCommand", text); }
 
-const QString dryRun = QStringLiteral("dry-run");
-
 // tallyvault --prices FILE [--dry-run]: a price guide into the data folder, as "Load price
 // guide…" does, printing how much of each console's catalogue it prices.
 class PricesCommand : public Command {
@@ -30,16 +29,14 @@ public:
 
     QList<QCommandLineOption> modifiers() const override
     {
-        return {QCommandLineOption(dryRun, tr("Says what the command would do, and writes nothing."))};
+        return {dryRunOption()};
     }
 
     ExitCode run(const QCommandLineParser& parser, QTextStream& out, QTextStream& err) override
     {
-        const bool dry = parser.isSet(dryRun);
-        if (const QString problem = dataFolderProblem(); !problem.isEmpty()) {
-            err << problem << Qt::endl;
+        const bool dry = isDryRun(parser);
+        if (!dataFolderUsable(err))
             return Failed;
-        }
         const PriceGuideLoad guide = readPriceGuideFile(parser.value(QStringLiteral("prices")));
         if (!guide.ok) {
             err << guide.error << Qt::endl << tr("The prices kept stay as they are.") << Qt::endl;
@@ -48,20 +45,8 @@ public:
         if (!dry) {
             // A running window values the lists by the guide it read: it is not changed under it.
             DataFolderLock lock(dataFolder());
-            switch (lock.tryLock()) {
-            case DataFolderLock::Outcome::Locked:
-                break;
-            case DataFolderLock::Outcome::HeldByOther:
-                err << tr("Tallyvault is running on \"%1\" (process %2). Close it, or use \"Load price guide…\" "
-                          "in its window. Nothing was changed.")
-                           .arg(QDir::toNativeSeparators(dataFolder()))
-                           .arg(lock.holderPid())
-                    << Qt::endl;
+            if (!lockDataFolder(lock, err, tr("Close it, or use \"Load price guide…\" in its window. Nothing was changed.")))
                 return Failed;
-            case DataFolderLock::Outcome::Unwritable:
-                err << lock.error() << Qt::endl;
-                return Failed;
-            }
             const WriteResult kept = keepPriceGuide(guide);
             if (!kept.ok) {
                 err << kept.error << Qt::endl;
@@ -74,7 +59,7 @@ public:
             out << note << '\n';
         out.flush();
         if (dry)
-            err << tr("Dry run: nothing was written.") << Qt::endl;
+            sayDryRun(err);
         return Done;
     }
 };

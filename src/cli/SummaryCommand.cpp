@@ -1,4 +1,5 @@
 #include "Command.h"
+#include "CommandSupport.h"
 
 #include "CollectionState.h"
 #include "Folders.h"
@@ -24,10 +25,8 @@ public:
 
     ExitCode run(const QCommandLineParser&, QTextStream& out, QTextStream& err) override
     {
-        if (const QString problem = dataFolderProblem(); !problem.isEmpty()) {
-            err << problem << Qt::endl;
+        if (!dataFolderUsable(err))
             return Failed;
-        }
         const CollectionState state = readCollectionState();
         for (const QString& line : summaryLines(state))
             out << line << '\n';

@@ -1,10 +1,10 @@
+#include "CommandRun.h"
 #include "DataFolderLock.h"
 #include "TestEnvironment.h"
 #include "Version.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,29 +12,12 @@ using namespace tallyvault;
 using tallyvault::test::TestEnvironment;
 
 namespace {
-const QString program = QStringLiteral(TALLYVAULT_ASSET_DIR "/tallyvault");
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = test::CommandRun;
 
-// The built program on the test's data folder, with no display at all.
 Run run(const QStringList& arguments)
 {
-    QProcess p;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert(QStringLiteral("XDG_DATA_HOME"), qEnvironmentVariable("XDG_DATA_HOME"));
-    e.remove(QStringLiteral("DISPLAY"));
-    e.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    e.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(e);
-    p.start(program, arguments);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-        QString::fromUtf8(p.readAllStandardError())};
+    return test::runProgram(arguments);
 }
 
 QStringList folderEntries(const QString& folder)

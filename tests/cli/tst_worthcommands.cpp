@@ -1,9 +1,9 @@
 #include "CatalogueIndex.h"
+#include "CommandRun.h"
 #include "DataFolderLock.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,29 +11,13 @@ using namespace tallyvault;
 using tallyvault::test::TestEnvironment;
 
 namespace {
-const QString program = QStringLiteral(TALLYVAULT_ASSET_DIR "/tallyvault");
 const QString guide = TestEnvironment::fixture(QStringLiteral("prices/pricecharting-sega-2026-03-01.csv"));
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = test::CommandRun;
 
-// The built program on the test's data folder, with no display at all.
 Run run(const QStringList& arguments)
 {
-    QProcess p;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert("XDG_DATA_HOME", qEnvironmentVariable("XDG_DATA_HOME"));
-    e.remove("DISPLAY");
-    e.remove("WAYLAND_DISPLAY");
-    e.remove("QT_QPA_PLATFORM");
-    p.setProcessEnvironment(e);
-    p.start(program, arguments);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return test::runProgram(arguments);
 }
 
 qsizetype games(const char* code)
