@@ -12,7 +12,9 @@ namespace tallyvault::cli {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ImportCommand", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ImportCommand)
+};
 
 const QString dryRun = QStringLiteral("dry-run");
 
@@ -23,14 +25,14 @@ public:
     QCommandLineOption option() const override
     {
         return QCommandLineOption(QStringLiteral("import"),
-            tr("Adds the games of a collection file (a spreadsheet of any collector's tool, "
+            Texts::tr("Adds the games of a collection file (a spreadsheet of any collector's tool, "
                "or Tallyvault's own export or list file) to your lists, each on its console."),
-            tr("FILE"));
+            Texts::tr("FILE"));
     }
 
     QList<QCommandLineOption> modifiers() const override
     {
-        return {QCommandLineOption(dryRun, tr("Says what --import or --prices would do, and writes nothing."))};
+        return {QCommandLineOption(dryRun, Texts::tr("Says what --import or --prices would do, and writes nothing."))};
     }
 
     ExitCode run(const QCommandLineParser& parser, QTextStream& out, QTextStream& err) override
@@ -47,7 +49,7 @@ public:
         case DataFolderLock::Outcome::Locked:
             break;
         case DataFolderLock::Outcome::HeldByOther:
-            err << tr("Tallyvault is running on \"%1\" (process %2). Close it, then import again. Nothing "
+            err << Texts::tr("Tallyvault is running on \"%1\" (process %2). Close it, then import again. Nothing "
                       "was imported.")
                        .arg(QDir::toNativeSeparators(dataFolder()))
                        .arg(lock.holderPid())
@@ -79,12 +81,12 @@ public:
         for (const QString& line : lines)
             out << line << '\n';
         if (lines.isEmpty())
-            out << tr("No row of the file is for one of Tallyvault's consoles: nothing to add.") << '\n';
+            out << Texts::tr("No row of the file is for one of Tallyvault's consoles: nothing to add.") << '\n';
         for (const QString& line : plan.skippedLines(false))
             out << line << '\n';
         out.flush();
         if (dry)
-            err << tr("Dry run: nothing was written.") << Qt::endl;
+            err << Texts::tr("Dry run: nothing was written.") << Qt::endl;
         return Done;
     }
 };

@@ -12,7 +12,9 @@ namespace tallyvault::cli {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("PricesCommand", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PricesCommand)
+};
 
 const QString dryRun = QStringLiteral("dry-run");
 
@@ -23,14 +25,14 @@ public:
     QCommandLineOption option() const override
     {
         return QCommandLineOption(QStringLiteral("prices"),
-            tr("Loads a price guide (a CSV as price sites export it) in place of the one kept, and says how "
+            Texts::tr("Loads a price guide (a CSV as price sites export it) in place of the one kept, and says how "
                "many catalogue games of each console it prices."),
-            tr("FILE"));
+            Texts::tr("FILE"));
     }
 
     QList<QCommandLineOption> modifiers() const override
     {
-        return {QCommandLineOption(dryRun, tr("Says what the command would do, and writes nothing."))};
+        return {QCommandLineOption(dryRun, Texts::tr("Says what the command would do, and writes nothing."))};
     }
 
     ExitCode run(const QCommandLineParser& parser, QTextStream& out, QTextStream& err) override
@@ -42,7 +44,7 @@ public:
         }
         const PriceGuideLoad guide = readPriceGuideFile(parser.value(QStringLiteral("prices")));
         if (!guide.ok) {
-            err << guide.error << Qt::endl << tr("The prices kept stay as they are.") << Qt::endl;
+            err << guide.error << Qt::endl << Texts::tr("The prices kept stay as they are.") << Qt::endl;
             return Failed;
         }
         if (!dry) {
@@ -52,7 +54,7 @@ public:
             case DataFolderLock::Outcome::Locked:
                 break;
             case DataFolderLock::Outcome::HeldByOther:
-                err << tr("Tallyvault is running on \"%1\" (process %2). Close it, or use \"Load price guide…\" "
+                err << Texts::tr("Tallyvault is running on \"%1\" (process %2). Close it, or use \"Load price guide…\" "
                           "in its window. Nothing was changed.")
                            .arg(QDir::toNativeSeparators(dataFolder()))
                            .arg(lock.holderPid())
@@ -74,7 +76,7 @@ public:
             out << note << '\n';
         out.flush();
         if (dry)
-            err << tr("Dry run: nothing was written.") << Qt::endl;
+            err << Texts::tr("Dry run: nothing was written.") << Qt::endl;
         return Done;
     }
 };

@@ -9,7 +9,9 @@ namespace tallyvault::cli {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("SummaryCommand", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SummaryCommand)
+};
 
 // tallyvault --summary: one line per console, what it owns of the catalogue, what the games are
 // worth by the loaded guide, and how many are wanted. Reads only; runs beside the window too.
@@ -18,7 +20,7 @@ public:
     QCommandLineOption option() const override
     {
         return QCommandLineOption(QStringLiteral("summary"),
-            tr("Prints one line per console: how many catalogue games you own, their value by the loaded price "
+            Texts::tr("Prints one line per console: how many catalogue games you own, their value by the loaded price "
                "guide, and how many you want."));
     }
 

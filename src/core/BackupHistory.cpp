@@ -25,10 +25,9 @@ const QString beforeSave = QStringLiteral(" before save");
 // A clock a little ahead of the one that made a generation is no reason to distrust it.
 constexpr qint64 clockSlackSecs = 60;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BackupHistory", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(BackupHistory)
+};
 
 QString kindSuffix(GenerationKind kind)
 {
@@ -158,7 +157,7 @@ WriteResult recordBackupGeneration(const ConsoleProfile& profile, const QDateTim
     if (copies.isEmpty()) {
         if (kind != GenerationKind::Backup)
             return WriteResult::success(); // nothing there to lose
-        return {false, tr("There is nothing to keep: the games list and the notes file are both missing.")};
+        return {false, Texts::tr("There is nothing to keep: the games list and the notes file are both missing.")};
     }
 
     // A name of its own, even for a second copy within the same second.
@@ -169,7 +168,7 @@ WriteResult recordBackupGeneration(const ConsoleProfile& profile, const QDateTim
         name = base + QLatin1Char(' ') + QString::number(n);
     const QString folder = history + name + QLatin1Char('/');
     if (QFileInfo::exists(folder) || !QDir().mkpath(folder))
-        return {false, tr("Could not create the backup folder \"%1\".").arg(QDir::toNativeSeparators(folder))};
+        return {false, Texts::tr("Could not create the backup folder \"%1\".").arg(QDir::toNativeSeparators(folder))};
     QList<FileBytes> files;
     for (const auto& [fileName, bytes] : std::as_const(copies))
         files.append({folder + fileName, bytes});
@@ -197,7 +196,7 @@ WriteResult recordBackupGeneration(const ConsoleProfile& profile, const QDateTim
             const QString quoted = QLatin1Char('"') + QDir::toNativeSeparators(files.at(i).path) + QStringLiteral("\": ");
             const qsizetype at = copied.error.indexOf(quoted);
             if (at >= 0)
-                return {false, tr("Could not keep a copy of \"%1\" in the backup history: %2")
+                return {false, Texts::tr("Could not keep a copy of \"%1\" in the backup history: %2")
                                    .arg(QDir::toNativeSeparators(copiedFrom.at(i)), copied.error.mid(at + quoted.size()))};
         }
         return copied;
@@ -226,7 +225,7 @@ BackupHistory readBackupHistory(const ConsoleProfile& profile)
             names.append(QString::fromStdU16String(it->path().filename().u16string()));
     }
     if (ec) {
-        out.error = tr("The older backups in \"%1\" cannot be read: %2")
+        out.error = Texts::tr("The older backups in \"%1\" cannot be read: %2")
                         .arg(QDir::toNativeSeparators(root), QString::fromLocal8Bit(ec.message().c_str()));
         return out;
     }
@@ -289,9 +288,9 @@ QString generationLabel(const BackupGeneration& generation)
     const QString when = english.toString(generation.made, QStringLiteral("M/d/yyyy h:mm:ss AP"));
     switch (generation.kind) {
     case GenerationKind::BeforeRestore:
-        return tr("before restore, %1").arg(when);
+        return Texts::tr("before restore, %1").arg(when);
     case GenerationKind::BeforeSave:
-        return tr("before save, %1").arg(when);
+        return Texts::tr("before save, %1").arg(when);
     case GenerationKind::Backup:
         break;
     }
@@ -300,7 +299,7 @@ QString generationLabel(const BackupGeneration& generation)
 
 QString keptBeforeRestoreText()
 {
-    return tr("Your current lists are kept as a backup you can restore.");
+    return Texts::tr("Your current lists are kept as a backup you can restore.");
 }
 
 QString restoreQuestion(const std::optional<QDateTime>& made)

@@ -54,8 +54,8 @@ MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
     }
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("MissingFilter"));
-    m_filter->setAccessibleName(QStringLiteral("Filter missing games"));
-    m_filter->setPlaceholderText(QStringLiteral("Filter missing games"));
+    m_filter->setAccessibleName(tr("Filter missing games"));
+    m_filter->setPlaceholderText(tr("Filter missing games"));
     m_filter->setClearButtonEnabled(true);
     QRect filter = place.filter;
     filter.setWidth(filter.width() - wantedOnlyWidth - 4);
@@ -68,7 +68,7 @@ MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
 
     m_missing = new QListWidget(this);
     m_missing->setObjectName(QStringLiteral("MissingList"));
-    m_missing->setAccessibleName(QStringLiteral("Missing games"));
+    m_missing->setAccessibleName(tr("Missing games"));
     m_missing->setUniformItemSizes(true);
     m_missing->setToolTip(tr("Tick a game (or press Space) to put it on your want list"));
     m_missing->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -81,7 +81,7 @@ MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
     design::place(m_notInCatalogueLabel, place.notInCatalogueLabel, {0, 2.0 / 3, 1, 2.0 / 3});
     m_notInCatalogue = new QListWidget(this);
     m_notInCatalogue->setObjectName(QStringLiteral("NotInCatalogueList"));
-    m_notInCatalogue->setAccessibleName(QStringLiteral("Not in the catalogue"));
+    m_notInCatalogue->setAccessibleName(tr("Not in the catalogue"));
     m_notInCatalogue->setUniformItemSizes(true);
     QRect own = place.notInCatalogueList;
     own.setHeight(own.height() - huntRows);
@@ -152,7 +152,7 @@ MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
 
 QString MissingPage::caption() const
 {
-    return QStringLiteral("Missing (%1)").arg(m_search->ownership().missingCount());
+    return tr("Missing (%1)").arg(m_search->ownership().missingCount());
 }
 
 QStringList MissingPage::ownedLines() const
@@ -170,7 +170,7 @@ void MissingPage::refresh()
     for (qsizetype b = 0; b < m_lines.size(); ++b)
         m_lines.at(b)->setText(ownedLine(owned.ownedGames(int(b)), owned.gamesInBlock(int(b))));
     const qsizetype own = owned.entriesNotInCatalogue().size();
-    m_notInCatalogueLabel->setText(QStringLiteral("Not in the catalogue: %1 entries").arg(own));
+    m_notInCatalogueLabel->setText(tr("Not in the catalogue: %1 entries").arg(own));
     updateValue();
     m_listsStale = true;
     if (isVisible())

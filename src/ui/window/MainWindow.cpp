@@ -220,7 +220,7 @@ void MainWindow::build()
     new GlobalSearch(m_home, m_tabs, m_consoles); // owned by the home tab
     new HomePrices(m_home, m_consoles);           // likewise
     m_about = new AboutTab(m_tabs);
-    m_tabs->addTab(m_about, QStringLiteral("About / Help"));
+    m_tabs->addTab(m_about, tr("About / Help"));
     // The tabs' tooltips name the keys that reach them.
     const QString switchKeys = tr("%1 / %2: next / previous tab")
                                    .arg(shortcutText(QKeySequence(Qt::CTRL | Qt::Key_PageDown)),
