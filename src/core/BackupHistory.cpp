@@ -5,6 +5,7 @@
 #include "CollectionStore.h"
 #include "DataFileNames.h"
 #include "Folders.h"
+#include "ReleaseAge.h"
 #include "UserFile.h"
 
 #include <QCoreApplication>
@@ -275,8 +276,19 @@ std::optional<QDateTime> designedBackupDate(const ConsoleProfile& profile)
     return std::nullopt;
 }
 
+// Dates are shown the user's way; with no locale chosen (C) or an English one, the program's
+// own US form.
+bool usDates()
+{
+    const QLocale::Language language = QLocale().language();
+    return language == QLocale::C || language == QLocale::English;
+}
+
 QString backupDateText(const QDateTime& made)
 {
+    if (!usDates())
+        return Texts::tr("%1 at %2").arg(QLocale().toString(made.date(), QLocale::ShortFormat),
+                                         QLocale().toString(made.time(), QLocale::ShortFormat));
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     return english.toString(made, QStringLiteral("M/d/yyyy")) + QStringLiteral(" at ")
         + english.toString(made, QStringLiteral("h:mm AP"));
@@ -285,7 +297,8 @@ QString backupDateText(const QDateTime& made)
 QString generationLabel(const BackupGeneration& generation)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const QString when = english.toString(generation.made, QStringLiteral("M/d/yyyy h:mm:ss AP"));
+    const QString when = usDates() ? english.toString(generation.made, QStringLiteral("M/d/yyyy h:mm:ss AP"))
+                                   : generalDateText(generation.made, QLocale());
     switch (generation.kind) {
     case GenerationKind::BeforeRestore:
         return Texts::tr("before restore, %1").arg(when);
@@ -304,10 +317,10 @@ QString keptBeforeRestoreText()
 
 QString restoreQuestion(const std::optional<QDateTime>& made)
 {
-    QString first = QStringLiteral("You're about to delete your lists and replace them with your backups");
+    QString first = Texts::tr("You're about to delete your lists and replace them with your backups");
     if (made)
-        first += QStringLiteral(" made on ") + backupDateText(*made);
-    return first + QStringLiteral(".\r\n\r\nTallyvault will now restore your backups.\r\n\r\n") + keptBeforeRestoreText();
+        first += Texts::tr(" made on ") + backupDateText(*made);
+    return first + Texts::tr(".\r\n\r\nTallyvault will now restore your backups.\r\n\r\n") + keptBeforeRestoreText();
 }
 
 } // namespace tallyvault

@@ -209,7 +209,7 @@ void MainWindow::build()
         connect(
             tab, &ConsoleTab::restoreRequested, this,
             [this, &profile](const QString& code, bool restored) {
-                reload(code, restored ? profile.restoredMessage : QString());
+                reload(code, restored ? shownText(profile.restoredMessage) : QString());
             },
             Qt::QueuedConnection);
         connect(tab, &ConsoleTab::unsavedChanged, this, [this, tab](bool unsaved) {
