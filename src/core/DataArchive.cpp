@@ -412,7 +412,7 @@ QStringList DataArchive::consoleSummary() const
         int history = 0;
         for (const ArchiveEntry& f : files) {
             if (f.name == p.collectionFileName())
-                games = QStringLiteral("%1 games").arg(f.entries);
+                games = Texts::tr("%1 games").arg(f.entries);
             else if (f.name == p.accessoriesFileName())
                 notes = true;
             else if (f.name == p.collectionBackupFileName() || f.name == p.accessoriesBackupFileName())
@@ -424,12 +424,12 @@ QStringList DataArchive::consoleSummary() const
         if (!games.isEmpty())
             parts << games;
         if (notes)
-            parts << QStringLiteral("notes");
+            parts << Texts::tr("notes");
         if (backup)
-            parts << QStringLiteral("backup");
+            parts << Texts::tr("backup");
         if (history > 0)
-            parts << QStringLiteral("%1 older backups").arg(history);
-        lines.append(QStringLiteral("%1: %2").arg(p.tabCaption, parts.isEmpty() ? QStringLiteral("nothing") : parts.join(QStringLiteral(", "))));
+            parts << Texts::tr("%1 older backups").arg(history);
+        lines.append(QStringLiteral("%1: %2").arg(p.tabCaption, parts.isEmpty() ? Texts::tr("nothing") : parts.join(QStringLiteral(", "))));
     }
     return lines;
 }

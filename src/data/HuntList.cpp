@@ -68,8 +68,8 @@ QByteArray huntCsvBytes(const ConsoleProfile& profile, const QList<HuntGame>& ga
     for (const HuntGame& g : games)
         records.append({profile.tabCaption, g.title, g.publisher, plainAmount(g.loose), plainAmount(g.cib),
                         plainAmount(g.fresh),
-                        g.wanted ? QCoreApplication::translate("HuntList", "yes")
-                                 : QCoreApplication::translate("HuntList", "no")});
+                        // Data of the file, in English like its column names.
+                        g.wanted ? QStringLiteral("yes") : QStringLiteral("no")});
     return csvFileBytes(records);
 }
 

@@ -39,7 +39,7 @@ void BackupActions::createBackup()
 {
     QPushButton* button = m_create;
     setButtonLook(button, tr("Caution!!"), cautionRed());
-    const auto answer = Dialogs::message(window(), QStringLiteral("Are you sure you want to create a backup?"),
+    const auto answer = Dialogs::message(window(), tr("Are you sure you want to create a backup?"),
                                          Dialogs::Icon::Warning, Dialogs::Buttons::OkCancel);
     if (answer == Dialogs::Answer::Cancel || !m_editor->filesReadable()) {
         setButtonLook(button, tr("Create Backup"), buttonFace());

@@ -60,7 +60,7 @@ BackupHistoryDialog::BackupHistoryDialog(ConsoleTab* tab)
     m_list->setObjectName(QStringLiteral("BackupGenerations"));
     m_list->setAccessibleName(tr("Older backups"));
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Games"), QStringLiteral("Notes")});
+    m_list->setHeaderLabels({tr("Date"), tr("Games"), tr("Notes")});
     for (const BackupGeneration& g : std::as_const(m_generations))
         m_list->addTopLevelItem(new QTreeWidgetItem(
             QStringList{generationLabel(g), g.hasGames ? (g.games < 0 ? tr("unreadable") : QString::number(g.games))

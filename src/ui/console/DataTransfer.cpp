@@ -22,10 +22,10 @@ namespace tallyvault {
 
 void DataTransfer::addResourcesButtons(ConsoleTab* tab, QWidget* resourcesPage)
 {
-    QPushButton* import = makeButton(resourcesPage, QStringLiteral("ImportCsv"), QString::fromUtf8("Import CSV\u2026"),
+    QPushButton* import = makeButton(resourcesPage, QStringLiteral("ImportCsv"), QCoreApplication::translate("DataTransfer", "Import CSV\u2026"),
                                  consolelayout::importCsv, buttonFace());
     QObject::connect(import, &QPushButton::clicked, tab, [tab] { importCsv(tab); });
-    QPushButton* older = makeButton(resourcesPage, QStringLiteral("OlderBackups"), QString::fromUtf8("Older backups\u2026"),
+    QPushButton* older = makeButton(resourcesPage, QStringLiteral("OlderBackups"), QCoreApplication::translate("DataTransfer", "Older backups\u2026"),
                                 consolelayout::olderBackups, buttonFace());
     QObject::connect(older, &QPushButton::clicked, tab, [tab] { showOlderBackups(tab); });
 }
