@@ -317,10 +317,12 @@ QString keptBeforeRestoreText()
 
 QString restoreQuestion(const std::optional<QDateTime>& made)
 {
-    QString first = Texts::tr("You're about to delete your lists and replace them with your backups");
-    if (made)
-        first += Texts::tr(" made on ") + backupDateText(*made);
-    return first + Texts::tr(".\r\n\r\nTallyvault will now restore your backups.\r\n\r\n") + keptBeforeRestoreText();
+    const QString first
+        = made ? Texts::tr("You're about to delete your lists and replace them with your backups made on %1.")
+                     .arg(backupDateText(*made))
+               : Texts::tr("You're about to delete your lists and replace them with your backups.");
+    const QString gap = QStringLiteral("\r\n\r\n");
+    return first + gap + Texts::tr("Tallyvault will now restore your backups.") + gap + keptBeforeRestoreText();
 }
 
 } // namespace tallyvault

@@ -55,7 +55,7 @@ void BackupActions::createBackup()
     }
     QString text = tr("Your backups have been created!");
     for (const QString& path : std::as_const(missing))
-        text += tr("\r\n\r\n\"%1\" is missing, so it was not backed up; its earlier backup, if any, "
+        text += QStringLiteral("\r\n\r\n") + tr("\"%1\" is missing, so it was not backed up; its earlier backup, if any, "
                                "was kept.")
                     .arg(QDir::toNativeSeparators(path));
     // The backup stands; only its dated copy for "Older backups…" is missing, and that is said.

@@ -65,13 +65,13 @@ void CollectionEditor::reportError(const QString& text) const
 
 void CollectionEditor::reportUnreadable(const QString& error) const
 {
-    reportError(error + tr("\r\n\r\nTallyvault will not change this file until it can be read, so that "
+    reportError(error + QStringLiteral("\r\n\r\n") + tr("Tallyvault will not change this file until it can be read, so that "
                                        "nothing in it is lost."));
 }
 
 void CollectionEditor::refuseUnreadable(const QString& error) const
 {
-    reportError(error + tr("\r\n\r\nNothing was saved: Tallyvault does not write to a file it could not "
+    reportError(error + QStringLiteral("\r\n\r\n") + tr("Nothing was saved: Tallyvault does not write to a file it could not "
                                        "read. Make the file readable and try again."));
 }
 

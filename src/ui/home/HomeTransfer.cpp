@@ -79,7 +79,7 @@ void HomeTransfer::exportAllConsoles()
     for (const ConsoleProfile& profile : consoleProfiles()) {
         const ReadResult list = readTextFile(collectionFilePath(profile));
         if (!list.ok) {
-            warn(parent, list.error + tr("\r\n\r\nNothing was exported."));
+            warn(parent, list.error + QStringLiteral("\r\n\r\n") + tr("Nothing was exported."));
             return;
         }
         rows += collectionCsvRows(profile, splitEntries(list.text));
