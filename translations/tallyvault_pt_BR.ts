@@ -1170,7 +1170,7 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
     </message>
     <message>
         <source>Missing (%1)</source>
-        <translation>Faltando (%1)</translation>
+        <translation>Faltam (%1)</translation>
     </message>
     <message>
         <source>Tallyvault: my games</source>
@@ -1697,7 +1697,7 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
     </message>
     <message>
         <source>Systems / Accessories</source>
-        <translation>Sistemas / Acessórios</translation>
+        <translation>Sistemas/Acessórios</translation>
     </message>
     <message>
         <source>Tallyvault will not change this file until it can be read, so that nothing in it is lost.</source>
@@ -1802,7 +1802,7 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
     </message>
     <message>
         <source>Find</source>
-        <translation>Localizar</translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Find in this list</source>
@@ -1913,7 +1913,7 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
     </message>
     <message>
         <source>Systems / Accessories</source>
-        <translation>Sistemas / Acessórios</translation>
+        <translation>Sistemas/Acessórios</translation>
     </message>
     <message>
         <source>Systems and accessories</source>
@@ -2309,7 +2309,7 @@ Your data folder as it is now is saved first in &quot;%3&quot;.</source>
     </message>
     <message>
         <source>Missing (%1)</source>
-        <translation>Faltando (%1)</translation>
+        <translation>Faltam (%1)</translation>
     </message>
     <message>
         <source>Not in the catalogue: %1 entries</source>
