@@ -108,7 +108,8 @@ int runCommandLine(int argc, char* argv[])
         }
     }
     const auto usage = [&](const QString& problem) {
-        err << problem << Qt::endl << Texts::tr("Run \"tallyvault --help\" to see what it takes.") << Qt::endl;
+        err << problem << Qt::endl
+            << Texts::tr("Run \"tallyvault --help\" to see what it takes.") << Qt::endl;
         return int(BadUsage);
     };
     if (!parser.parse(app.arguments()))
@@ -149,8 +150,8 @@ int runCommandLine(int argc, char* argv[])
             for (const QCommandLineOption& own : chosen->modifiers())
                 alsoChosen = alsoChosen || own.names().constFirst() == name;
             if (parser.isSet(name) && !alsoChosen)
-                return usage(
-                    Texts::tr("--%1 does not go with --%2.").arg(name, chosen->option().names().constFirst()));
+                return usage(Texts::tr("--%1 does not go with --%2.")
+                                 .arg(name, chosen->option().names().constFirst()));
         }
     }
     return chosen->run(parser, out, err);

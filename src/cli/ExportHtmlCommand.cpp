@@ -22,8 +22,9 @@ public:
     QCommandLineOption option() const override
     {
         return QCommandLineOption(QStringLiteral("export-html"),
-            Texts::tr("Writes one web page with your games, your want list, the missing games and their values, to "
-               "open on a phone without a network."),
+            Texts::tr(
+                "Writes one web page with your games, your want list, the missing games and their values, to "
+                "open on a phone without a network."),
             Texts::tr("FILE"));
     }
 
@@ -35,8 +36,9 @@ public:
             return Failed;
         }
         if (isKeptDataFile(path)) {
-            err << Texts::tr("\"%1\" is one of Tallyvault's own files, which the page must not replace. Nothing was "
-                      "written.")
+            err << Texts::tr(
+                "\"%1\" is one of Tallyvault's own files, which the page must not replace. Nothing was "
+                "written.")
                        .arg(QDir::toNativeSeparators(path))
                 << Qt::endl;
             return Failed;

@@ -26,13 +26,14 @@ public:
     {
         return QCommandLineOption(QStringLiteral("import"),
             Texts::tr("Adds the games of a collection file (a spreadsheet of any collector's tool, "
-               "or Tallyvault's own export or list file) to your lists, each on its console."),
+                      "or Tallyvault's own export or list file) to your lists, each on its console."),
             Texts::tr("FILE"));
     }
 
     QList<QCommandLineOption> modifiers() const override
     {
-        return {QCommandLineOption(dryRun, Texts::tr("Says what --import or --prices would do, and writes nothing."))};
+        return { QCommandLineOption(
+            dryRun, Texts::tr("Says what --import or --prices would do, and writes nothing.")) };
     }
 
     ExitCode run(const QCommandLineParser& parser, QTextStream& out, QTextStream& err) override
@@ -49,8 +50,9 @@ public:
         case DataFolderLock::Outcome::Locked:
             break;
         case DataFolderLock::Outcome::HeldByOther:
-            err << Texts::tr("Tallyvault is running on \"%1\" (process %2). Close it, then import again. Nothing "
-                      "was imported.")
+            err << Texts::tr(
+                "Tallyvault is running on \"%1\" (process %2). Close it, then import again. Nothing "
+                "was imported.")
                        .arg(QDir::toNativeSeparators(dataFolder()))
                        .arg(lock.holderPid())
                 << Qt::endl;
@@ -81,7 +83,8 @@ public:
         for (const QString& line : lines)
             out << line << '\n';
         if (lines.isEmpty())
-            out << Texts::tr("No row of the file is for one of Tallyvault's consoles: nothing to add.") << '\n';
+            out << Texts::tr("No row of the file is for one of Tallyvault's consoles: nothing to add.")
+                << '\n';
         for (const QString& line : plan.skippedLines(false))
             out << line << '\n';
         out.flush();

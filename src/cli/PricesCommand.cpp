@@ -25,14 +25,16 @@ public:
     QCommandLineOption option() const override
     {
         return QCommandLineOption(QStringLiteral("prices"),
-            Texts::tr("Loads a price guide (a CSV as price sites export it) in place of the one kept, and says how "
-               "many catalogue games of each console it prices."),
+            Texts::tr(
+                "Loads a price guide (a CSV as price sites export it) in place of the one kept, and says how "
+                "many catalogue games of each console it prices."),
             Texts::tr("FILE"));
     }
 
     QList<QCommandLineOption> modifiers() const override
     {
-        return {QCommandLineOption(dryRun, Texts::tr("Says what the command would do, and writes nothing."))};
+        return { QCommandLineOption(
+            dryRun, Texts::tr("Says what the command would do, and writes nothing.")) };
     }
 
     ExitCode run(const QCommandLineParser& parser, QTextStream& out, QTextStream& err) override
@@ -54,8 +56,9 @@ public:
             case DataFolderLock::Outcome::Locked:
                 break;
             case DataFolderLock::Outcome::HeldByOther:
-                err << Texts::tr("Tallyvault is running on \"%1\" (process %2). Close it, or use \"Load price guide…\" "
-                          "in its window. Nothing was changed.")
+                err << Texts::tr(
+                    "Tallyvault is running on \"%1\" (process %2). Close it, or use \"Load price guide…\" "
+                    "in its window. Nothing was changed.")
                            .arg(QDir::toNativeSeparators(dataFolder()))
                            .arg(lock.holderPid())
                     << Qt::endl;

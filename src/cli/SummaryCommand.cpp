@@ -20,8 +20,9 @@ public:
     QCommandLineOption option() const override
     {
         return QCommandLineOption(QStringLiteral("summary"),
-            Texts::tr("Prints one line per console: how many catalogue games you own, their value by the loaded price "
-               "guide, and how many you want."));
+            Texts::tr("Prints one line per console: how many catalogue games you own, their value by the "
+                      "loaded price "
+                      "guide, and how many you want."));
     }
 
     ExitCode run(const QCommandLineParser&, QTextStream& out, QTextStream& err) override

@@ -158,7 +158,8 @@ WriteResult recordBackupGeneration(const ConsoleProfile& profile, const QDateTim
     if (copies.isEmpty()) {
         if (kind != GenerationKind::Backup)
             return WriteResult::success(); // nothing there to lose
-        return {false, Texts::tr("There is nothing to keep: the games list and the notes file are both missing.")};
+        return { false,
+            Texts::tr("There is nothing to keep: the games list and the notes file are both missing.") };
     }
 
     // A name of its own, even for a second copy within the same second.
@@ -169,7 +170,8 @@ WriteResult recordBackupGeneration(const ConsoleProfile& profile, const QDateTim
         name = base + QLatin1Char(' ') + QString::number(n);
     const QString folder = history + name + QLatin1Char('/');
     if (QFileInfo::exists(folder) || !QDir().mkpath(folder))
-        return {false, Texts::tr("Could not create the backup folder \"%1\".").arg(QDir::toNativeSeparators(folder))};
+        return { false,
+            Texts::tr("Could not create the backup folder \"%1\".").arg(QDir::toNativeSeparators(folder)) };
     QList<FileBytes> files;
     for (const auto& [fileName, bytes] : std::as_const(copies))
         files.append({folder + fileName, bytes});
@@ -197,8 +199,10 @@ WriteResult recordBackupGeneration(const ConsoleProfile& profile, const QDateTim
             const QString quoted = QLatin1Char('"') + QDir::toNativeSeparators(files.at(i).path) + QStringLiteral("\": ");
             const qsizetype at = copied.error.indexOf(quoted);
             if (at >= 0)
-                return {false, Texts::tr("Could not keep a copy of \"%1\" in the backup history: %2")
-                                   .arg(QDir::toNativeSeparators(copiedFrom.at(i)), copied.error.mid(at + quoted.size()))};
+                return { false,
+                    Texts::tr("Could not keep a copy of \"%1\" in the backup history: %2")
+                        .arg(QDir::toNativeSeparators(copiedFrom.at(i)),
+                            copied.error.mid(at + quoted.size())) };
         }
         return copied;
     }
@@ -287,8 +291,9 @@ bool usDates()
 QString backupDateText(const QDateTime& made)
 {
     if (!usDates())
-        return Texts::tr("%1 at %2").arg(QLocale().toString(made.date(), QLocale::ShortFormat),
-                                         QLocale().toString(made.time(), QLocale::ShortFormat));
+        return Texts::tr("%1 at %2")
+            .arg(QLocale().toString(made.date(), QLocale::ShortFormat),
+                QLocale().toString(made.time(), QLocale::ShortFormat));
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     return english.toString(made, QStringLiteral("M/d/yyyy")) + QStringLiteral(" at ")
         + english.toString(made, QStringLiteral("h:mm AP"));
@@ -317,12 +322,13 @@ QString keptBeforeRestoreText()
 
 QString restoreQuestion(const std::optional<QDateTime>& made)
 {
-    const QString first
-        = made ? Texts::tr("You're about to delete your lists and replace them with your backups made on %1.")
-                     .arg(backupDateText(*made))
-               : Texts::tr("You're about to delete your lists and replace them with your backups.");
+    const QString first = made
+        ? Texts::tr("You're about to delete your lists and replace them with your backups made on %1.")
+              .arg(backupDateText(*made))
+        : Texts::tr("You're about to delete your lists and replace them with your backups.");
     const QString gap = QStringLiteral("\r\n\r\n");
-    return first + gap + Texts::tr("Tallyvault will now restore your backups.") + gap + keptBeforeRestoreText();
+    return first + gap + Texts::tr("Tallyvault will now restore your backups.") + gap
+        + keptBeforeRestoreText();
 }
 
 } // namespace tallyvault

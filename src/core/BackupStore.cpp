@@ -58,11 +58,12 @@ WriteResult createBackup(const ConsoleProfile& profile, QStringList* missing, QS
         return gone;
     });
     if (copies.isEmpty())
-        return {false, Texts::tr("There is nothing to back up: the games list and the notes file are both missing.")};
+        return { false,
+            Texts::tr("There is nothing to back up: the games list and the notes file are both missing.") };
     copies.append(wantAndPriceCopies(profile, dataFolder()));
     const WriteResult r = Journal(dataFolder())
-        .copyFiles(profile.code + QStringLiteral("-backup"), Texts::tr("The backup of your %1 files").arg(profile.code),
-                   copies);
+                              .copyFiles(profile.code + QStringLiteral("-backup"),
+                                  Texts::tr("The backup of your %1 files").arg(profile.code), copies);
     if (!r.ok)
         return r;
     if (!QFileInfo::exists(wantFilePath(profile)))
@@ -134,7 +135,7 @@ RestoreResult restoreBackupFiles(const ConsoleProfile& profile, const QString& g
         copies.append({folder + pricesBackupFileName(), pricesFilePath()});
     const WriteResult r = Journal(dataFolder())
                               .copyFiles(profile.code + QStringLiteral("-restore"),
-                                         Texts::tr("The restore of your %1 backup").arg(profile.code), copies);
+                                  Texts::tr("The restore of your %1 backup").arg(profile.code), copies);
     if (!r.ok)
         return {RestoreOutcome::Failed, r.error};
     return {RestoreOutcome::Restored, {}};

@@ -154,7 +154,7 @@ ImportPlan planCsvImport(const ConsoleProfile& profile, const QStringList& exist
     const int titleColumn = column(QStringLiteral("Title"));
     if (titleColumn < 0) {
         plan.error = Texts::tr("The first row has no \"Title\" column, so no game can be read. The first row "
-                                    "names the columns: Title, and any of Publisher, Note, Condition.");
+                               "names the columns: Title, and any of Publisher, Note, Condition.");
         return plan;
     }
     const int publisherColumn = column(QStringLiteral("Publisher"));
@@ -214,7 +214,8 @@ ImportPlan planCsvImport(const ConsoleProfile& profile, const QStringList& exist
         if (!condition.trimmed().isEmpty()) {
             f.condition = matchConditionLabel(condition, profile);
             if (f.condition.isEmpty()) {
-                skip(Texts::tr("has a condition this console does not have (\"%1\")").arg(condition.trimmed()));
+                skip(Texts::tr("has a condition this console does not have (\"%1\")")
+                         .arg(condition.trimmed()));
                 continue;
             }
         }

@@ -40,7 +40,8 @@ WriteResult ensureDataFiles()
 {
     const QString folder = dataFolder();
     if (!QDir().mkpath(folder))
-        return {false, Texts::tr("Could not create the data folder \"%1\".").arg(QDir::toNativeSeparators(folder))};
+        return { false,
+            Texts::tr("Could not create the data folder \"%1\".").arg(QDir::toNativeSeparators(folder)) };
     for (const ConsoleProfile& p : consoleProfiles()) {
         for (const QString& name : {p.collectionFileName(), p.accessoriesFileName()}) {
             const QString path = folder + name;
@@ -51,7 +52,9 @@ WriteResult ensureDataFiles()
                 continue;
             QFile file(path);
             if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                return {false, Texts::tr("Could not create \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString())};
+                return { false,
+                    Texts::tr("Could not create \"%1\": %2")
+                        .arg(QDir::toNativeSeparators(path), file.errorString()) };
         }
     }
     return WriteResult::success();

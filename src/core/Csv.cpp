@@ -133,7 +133,8 @@ CsvTable parseCsv(const QString& text, QChar delimiter)
             }
             if (i < n && text.at(i) != delimiter && text.at(i) != u'\r' && text.at(i) != u'\n') {
                 table.errorLine = line;
-                table.error = Texts::tr("Line %1: a quote inside a quoted field must be doubled (\"\").").arg(line);
+                table.error
+                    = Texts::tr("Line %1: a quote inside a quoted field must be doubled (\"\").").arg(line);
                 table.records.clear();
                 return table;
             }

@@ -46,13 +46,11 @@ QString zipError(zip_error_t* error)
 
 QString refuse(const QString& path, const QString& why)
 {
-    return Texts::tr("\"%1\" cannot be restored: %2 Nothing was changed.").arg(QDir::toNativeSeparators(path), why);
+    return Texts::tr("\"%1\" cannot be restored: %2 Nothing was changed.")
+        .arg(QDir::toNativeSeparators(path), why);
 }
 
-QString mbText(qint64 bytes)
-{
-    return Texts::tr("%1 MB").arg(bytes / (1024 * 1024));
-}
+QString mbText(qint64 bytes) { return Texts::tr("%1 MB").arg(bytes / (1024 * 1024)); }
 
 struct ZipCloser {
     void operator()(zip_t* z) const { zip_discard(z); }
@@ -146,7 +144,8 @@ std::optional<Checked> checkEntries(zip_t* zip, const QString& path, QString& er
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
         if (zip_stat_index(zip, zip_uint64_t(i), ZIP_FL_ENC_GUESS, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
-            error = refuse(path, Texts::tr("an entry cannot be read (%1).").arg(QString::fromLocal8Bit(zip_strerror(zip))));
+            error = refuse(path,
+                Texts::tr("an entry cannot be read (%1).").arg(QString::fromLocal8Bit(zip_strerror(zip))));
             return std::nullopt;
         }
         const QString name = QString::fromUtf8(st.name);
@@ -173,17 +172,20 @@ std::optional<Checked> checkEntries(zip_t* zip, const QString& path, QString& er
             // Each console's history: its generations and those kept before restores and saves.
             const QString code = name.section(QLatin1Char('/'), 1, 1);
             if (++historyFiles[code] > 2 * 2 * keptGenerations) {
-                error = refuse(path, Texts::tr("it holds more older backups of %1 than Tallyvault keeps.").arg(code));
+                error = refuse(
+                    path, Texts::tr("it holds more older backups of %1 than Tallyvault keeps.").arg(code));
                 return std::nullopt;
             }
         }
         const qint64 size = (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : -1;
         if (size > maxArchiveEntryBytes) {
-            error = refuse(path, Texts::tr("\"%1\" is larger than %2.").arg(name, mbText(maxArchiveEntryBytes)));
+            error = refuse(
+                path, Texts::tr("\"%1\" is larger than %2.").arg(name, mbText(maxArchiveEntryBytes)));
             return std::nullopt;
         }
         if (size < 0 || total + size > maxArchiveTotalBytes) {
-            error = refuse(path, Texts::tr("its files together are larger than %1.").arg(mbText(maxArchiveTotalBytes)));
+            error = refuse(
+                path, Texts::tr("its files together are larger than %1.").arg(mbText(maxArchiveTotalBytes)));
             return std::nullopt;
         }
         const qint64 compressed = (st.valid & ZIP_STAT_COMP_SIZE) ? qint64(st.comp_size) : 0;
@@ -195,7 +197,9 @@ std::optional<Checked> checkEntries(zip_t* zip, const QString& path, QString& er
         // shows here. Nothing is kept; the entry is closed before the next one is opened.
         const std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(zip, zip_uint64_t(i), 0));
         if (!entry) {
-            error = refuse(path, Texts::tr("\"%1\" cannot be read (%2).").arg(name, QString::fromLocal8Bit(zip_strerror(zip))));
+            error = refuse(path,
+                Texts::tr("\"%1\" cannot be read (%2).")
+                    .arg(name, QString::fromLocal8Bit(zip_strerror(zip))));
             return std::nullopt;
         }
         EntryCounter lines;
@@ -228,10 +232,13 @@ WriteResult extractEntry(zip_t* zip, zip_uint64_t index, const ArchiveEntry& f, 
 {
     const std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(zip, index, 0));
     if (!entry)
-        return {false, Texts::tr("Could not read \"%1\" from the archive: %2").arg(f.name, QString::fromLocal8Bit(zip_strerror(zip)))};
+        return { false,
+            Texts::tr("Could not read \"%1\" from the archive: %2")
+                .arg(f.name, QString::fromLocal8Bit(zip_strerror(zip))) };
     QSaveFile out(to);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {false, Texts::tr("Could not save \"%1\": %2").arg(QDir::toNativeSeparators(to), out.errorString())};
+        return { false,
+            Texts::tr("Could not save \"%1\": %2").arg(QDir::toNativeSeparators(to), out.errorString()) };
     QByteArray chunk(chunkBytes, Qt::Uninitialized);
     qint64 got = 0;
     zip_int64_t n = 0;
@@ -243,16 +250,19 @@ WriteResult extractEntry(zip_t* zip, zip_uint64_t index, const ArchiveEntry& f, 
         while (done < n) {
             const qint64 w = out.write(chunk.constData() + done, n - done);
             if (w <= 0) {
-                const QString reason = out.errorString().isEmpty() ? Texts::tr("the disk may be full") : out.errorString();
-                return {false, Texts::tr("Could not save \"%1\": %2").arg(QDir::toNativeSeparators(to), reason)};
+                const QString reason
+                    = out.errorString().isEmpty() ? Texts::tr("the disk may be full") : out.errorString();
+                return { false,
+                    Texts::tr("Could not save \"%1\": %2").arg(QDir::toNativeSeparators(to), reason) };
             }
             done += w;
         }
     }
     if (n < 0 || got != f.size)
-        return {false, Texts::tr("\"%1\" changed in the archive while it was restored.").arg(f.name)};
+        return { false, Texts::tr("\"%1\" changed in the archive while it was restored.").arg(f.name) };
     if (!out.commit())
-        return {false, Texts::tr("Could not save \"%1\": %2").arg(QDir::toNativeSeparators(to), out.errorString())};
+        return { false,
+            Texts::tr("Could not save \"%1\": %2").arg(QDir::toNativeSeparators(to), out.errorString()) };
     // Backups keep the date they were made, which the restore question names; a rename keeps it.
     if (f.modified.isValid()) {
         QFile file(to);
@@ -360,7 +370,10 @@ WriteResult writeDataArchive(const QString& path)
     }
     const ZipBytes zip = zipFiles(files);
     if (!zip.ok)
-        return {false, Texts::tr("Could not make the archive \"%1\": %2").arg(QDir::toNativeSeparators(path), zip.error)};
+        return {
+            false,
+            Texts::tr("Could not make the archive \"%1\": %2").arg(QDir::toNativeSeparators(path), zip.error)
+        };
     return writeBytesAtomic(path, zip.bytes);
 }
 
@@ -429,7 +442,8 @@ QStringList DataArchive::consoleSummary() const
             parts << Texts::tr("backup");
         if (history > 0)
             parts << Texts::tr("%1 older backups").arg(history);
-        lines.append(QStringLiteral("%1: %2").arg(p.tabCaption, parts.isEmpty() ? Texts::tr("nothing") : parts.join(QStringLiteral(", "))));
+        lines.append(QStringLiteral("%1: %2").arg(
+            p.tabCaption, parts.isEmpty() ? Texts::tr("nothing") : parts.join(QStringLiteral(", "))));
     }
     return lines;
 }
@@ -456,7 +470,8 @@ WriteResult restoreDataArchive(const DataArchive& archive, const QString& safety
 
     const QString root = dataFolder();
     if (!QDir().mkpath(root))
-        return {false, Texts::tr("Could not create the data folder \"%1\".").arg(QDir::toNativeSeparators(root))};
+        return { false,
+            Texts::tr("Could not create the data folder \"%1\".").arg(QDir::toNativeSeparators(root)) };
     QStringList targets;
     QList<qsizetype> chosen;
     for (qsizetype i = 0; i < checked->files.size(); ++i) {
@@ -496,13 +511,14 @@ WriteResult restoreDataArchive(const DataArchive& archive, const QString& safety
             continue;
         const WriteResult kept = recordBackupGeneration(p, now, GenerationKind::BeforeRestore, games, notes);
         if (!kept.ok)
-            return {false, Texts::tr("Nothing was restored: your %1 files as they are could not be kept first. %2")
-                               .arg(p.code, kept.error)};
+            return { false,
+                Texts::tr("Nothing was restored: your %1 files as they are could not be kept first. %2")
+                    .arg(p.code, kept.error) };
     }
 
-    return Journal(root).replaceFiles(
-        Journal::wholeRestoreName(), Texts::tr("The restore of everything from %1").arg(QDir::toNativeSeparators(archive.path)),
-        targets, [&](qsizetype k, const QString& pending) {
+    return Journal(root).replaceFiles(Journal::wholeRestoreName(),
+        Texts::tr("The restore of everything from %1").arg(QDir::toNativeSeparators(archive.path)), targets,
+        [&](qsizetype k, const QString& pending) {
             const qsizetype i = chosen.at(k);
             return extractEntry(zip.get(), checked->indexes.at(i), checked->files.at(i), pending);
         });

@@ -151,12 +151,13 @@ DataFolderLock::Outcome DataFolderLock::tryLock()
             m_holderPid = pid;
         return Outcome::HeldByOther;
     }
-    const QString reason = m_lock.error() == QLockFile::PermissionError ? Texts::tr("permission denied")
-                                                                        : Texts::tr("the file system refused it");
-    m_error
-        = Texts::tr("Tallyvault cannot write its lock file \"%1\" (%2), so it cannot make sure that no other copy "
-             "changes your lists at the same time. Make the data folder writable and start Tallyvault again.")
-              .arg(shown, reason);
+    const QString reason = m_lock.error() == QLockFile::PermissionError
+        ? Texts::tr("permission denied")
+        : Texts::tr("the file system refused it");
+    m_error = Texts::tr(
+        "Tallyvault cannot write its lock file \"%1\" (%2), so it cannot make sure that no other copy "
+        "changes your lists at the same time. Make the data folder writable and start Tallyvault again.")
+                  .arg(shown, reason);
     return Outcome::Unwritable;
 }
 

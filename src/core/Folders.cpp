@@ -40,7 +40,7 @@ QString dataFolderProblem()
         const QString fix = Texts::tr("Set HOME or XDG_DATA_HOME to an absolute folder");
 #endif
         return Texts::tr("Tallyvault cannot tell where to keep your lists: %1. Nothing was written. "
-                              "%2 and start Tallyvault again.")
+                         "%2 and start Tallyvault again.")
             .arg(why, fix);
     };
 #ifndef Q_OS_WIN

@@ -23,10 +23,7 @@ const QString auctionName = QStringLiteral("eBay");
 const QString fanSiteDomain = QStringLiteral("sega-16.com");
 const QString reviewChannelName = QStringLiteral("Game Sack");
 const QString reviewChannelUser = QStringLiteral("GameSack");
-QString authorName()
-{
-    return Texts::tr("the Tallyvault developers");
-}
+QString authorName() { return Texts::tr("the Tallyvault developers"); }
 
 QUrl priceGuide(const QString& console)
 {
@@ -48,11 +45,12 @@ Link consoleLink(const ConsoleProfile& profile)
 {
     const QString name = profile.elements.consoleLink;
     if (!profile.priceGuidePath.isEmpty())
-        return {name, bullet + profile.linkName + Texts::tr(" - Price guide from ") + priceGuideDomain + u' ',
-                priceGuide(profile.priceGuidePath)};
+        return { name,
+            bullet + profile.linkName + Texts::tr(" - Price guide from ") + priceGuideDomain + u' ',
+            priceGuide(profile.priceGuidePath) };
     // A console without a price guide of its own there (the Pico) searches the auctions.
-    return {name, bullet + profile.linkName + QStringLiteral(" - ") + auctionName + Texts::tr(" Search "),
-            auctionSearch(profile.auctionWords)};
+    return { name, bullet + profile.linkName + QStringLiteral(" - ") + auctionName + Texts::tr(" Search "),
+        auctionSearch(profile.auctionWords) };
 }
 
 } // namespace
@@ -104,14 +102,15 @@ QList<Link> resourceLinks(const ConsoleProfile& profile)
 {
     return {
         consoleLink(profile),
-        {QStringLiteral("lblNintendoAge"), bullet + Texts::tr("Sega Age - Home Page from ") + fanSiteDomain,
-         QUrl(QStringLiteral("https://www.") + fanSiteDomain)},
-        {QStringLiteral("lblHomePage"), bullet + Texts::tr("Tallyvault - Home Page"), homePageUrl()},
-        {QStringLiteral("lblDownloadOther"), bullet + Texts::tr("Download Other Programs by: ") + authorName(),
-         sitePage(QStringLiteral("other.html"))},
-        {QStringLiteral("lblReviewChannel"),
-         bullet + reviewChannelName + Texts::tr(" - Video Game Reviews and Much More."),
-         QUrl(QStringLiteral("https://www.youtube.com/user/") + reviewChannelUser + u'/')},
+        { QStringLiteral("lblNintendoAge"), bullet + Texts::tr("Sega Age - Home Page from ") + fanSiteDomain,
+            QUrl(QStringLiteral("https://www.") + fanSiteDomain) },
+        { QStringLiteral("lblHomePage"), bullet + Texts::tr("Tallyvault - Home Page"), homePageUrl() },
+        { QStringLiteral("lblDownloadOther"),
+            bullet + Texts::tr("Download Other Programs by: ") + authorName(),
+            sitePage(QStringLiteral("other.html")) },
+        { QStringLiteral("lblReviewChannel"),
+            bullet + reviewChannelName + Texts::tr(" - Video Game Reviews and Much More."),
+            QUrl(QStringLiteral("https://www.youtube.com/user/") + reviewChannelUser + u'/') },
     };
 }
 

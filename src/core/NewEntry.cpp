@@ -70,7 +70,7 @@ QString NewEntry::refusal() const
         return Texts::tr("Pick a game from the list, or type its name, before adding it. Nothing was added.");
     case Problem::UnstorablePicker:
         return Texts::tr("The game name in the picker holds \"%1\", a character Tallyvault cannot store. "
-                              "Nothing was added.")
+                         "Nothing was added.")
             .arg(badCharacter);
     case Problem::UnstorableNote:
         return Texts::tr("The note box holds \"%1\", a character Tallyvault cannot store. Nothing was added.")

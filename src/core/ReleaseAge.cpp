@@ -112,8 +112,8 @@ QString calcDiff2Dates(const ConsoleProfile& profile, const QDateTime& release, 
     const QString time = timePart(qAbs(elapsed) % secondsPerDay, timeSeparator(locale));
     if (elapsed < secondsPerDay)
         return time;
-    return shownText(profile.subjectPhrase) + QString::number(elapsed / secondsPerDay) + Texts::tr(" Days, ") + time
-        + Texts::tr(" ago ") + QStringLiteral("\r\n") + shownText(profile.releaseNote);
+    return shownText(profile.subjectPhrase) + QString::number(elapsed / secondsPerDay) + Texts::tr(" Days, ")
+        + time + Texts::tr(" ago ") + QStringLiteral("\r\n") + shownText(profile.releaseNote);
 }
 
 QString clockText(const QDateTime& now, const QLocale& locale)

@@ -98,7 +98,7 @@ EncodeResult encodeCp1252(const QString& text)
 QString EncodeResult::errorText() const
 {
     return Texts::tr("The character \"%1\" on line %2 cannot be stored: the list files use the "
-                          "Windows-1252 character set. Nothing was saved.")
+                     "Windows-1252 character set. Nothing was saved.")
         .arg(badCharacter)
         .arg(badLine);
 }

@@ -76,14 +76,15 @@ WriteResult writeFilesAtomic(const QList<FileBytes>& files)
         // Unbuffered: a write that failed inside commit() would go unnoticed and put a cut-off
         // file in place of the old one, so every byte is written, and checked, before it.
         if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return {false, failure(Texts::tr("save"), f.path, file->errorString())};
+            return { false, failure(Texts::tr("save"), f.path, file->errorString()) };
         if (!writeAll(*file, f.bytes))
             return {false, writeFailure(f.path, *file)}; // every save file not committed is discarded
         written.push_back(std::move(file));
     }
     for (size_t i = 0; i < written.size(); ++i) {
         if (!written[i]->commit())
-            return {false, failure(Texts::tr("save"), files.at(qsizetype(i)).path, written[i]->errorString())};
+            return { false,
+                failure(Texts::tr("save"), files.at(qsizetype(i)).path, written[i]->errorString()) };
         rememberOwnWrite(files.at(qsizetype(i)).path);
     }
     return WriteResult::success();

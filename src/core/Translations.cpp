@@ -8,10 +8,7 @@
 
 namespace tallyvault {
 
-QString translationsFolder()
-{
-    return installPath(QStringLiteral("translations"));
-}
+QString translationsFolder() { return installPath(QStringLiteral("translations")); }
 
 QString installTranslations(QCoreApplication* app, const QLocale& locale)
 {
@@ -26,7 +23,7 @@ QString installTranslations(QCoreApplication* app, const QLocale& locale)
     QCoreApplication::installTranslator(own);
     auto* qt = new QTranslator(app);
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     else
         delete qt;

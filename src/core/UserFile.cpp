@@ -47,13 +47,11 @@ QString sizeText(qint64 bytes)
 
 QString tooBig(const QString& path, qint64 maxBytes)
 {
-    return cannotRead(path, Texts::tr("it is larger than %1, more than Tallyvault reads from one file").arg(sizeText(maxBytes)));
+    return cannotRead(path,
+        Texts::tr("it is larger than %1, more than Tallyvault reads from one file").arg(sizeText(maxBytes)));
 }
 
-QString notRegular(const QString& path)
-{
-    return cannotRead(path, Texts::tr("it is not a regular file"));
-}
+QString notRegular(const QString& path) { return cannotRead(path, Texts::tr("it is not a regular file")); }
 
 #ifdef Q_OS_UNIX
 FileStamp stampOfStat(const struct stat& st)
@@ -220,8 +218,8 @@ std::optional<QByteArray> readUserFile(const QString& path, qint64 maxBytes, QSt
 {
     const qint64 deadline = nowNs() + qint64(settleLimitMs()) * 1000000;
     const qint64 still = qint64(settleTimeMs()) * 1000000;
-    const QString restless =
-        cannotRead(path, Texts::tr("another program kept changing it while Tallyvault read it. Try again once it is done."));
+    const QString restless = cannotRead(path,
+        Texts::tr("another program kept changing it while Tallyvault read it. Try again once it is done."));
     for (;;) {
         const FileStamp before = fileStamp(path);
         if (settle == Settle::Yes && before.regular && !isOwnWrite(before)) {

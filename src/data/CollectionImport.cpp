@@ -228,16 +228,16 @@ void Planner::planListFile(const QString& text)
     QString code = listFileConsole(m_options.fileName);
     if (!code.isEmpty() && !m_options.console.isEmpty() && code != m_options.console) {
         m_plan.error = Texts::tr("\"%1\" is the %2 list. Import it on that console's tab, or with \"Import "
-                          "collection\u2026\" on the home tab.")
+                                 "collection\u2026\" on the home tab.")
                            .arg(m_options.fileName, profileByCode(code)->tabCaption);
         return;
     }
     if (code.isEmpty())
         code = m_options.console;
     if (code.isEmpty()) {
-        m_plan.error
-            = Texts::tr("This is a games list, but its name does not say which console it belongs to. Import it "
-                 "on that console's tab, or name it after the console (for example GEN.txt).");
+        m_plan.error = Texts::tr(
+            "This is a games list, but its name does not say which console it belongs to. Import it "
+            "on that console's tab, or name it after the console (for example GEN.txt).");
         return;
     }
     const QStringList lines = splitEntries(text);
@@ -266,8 +266,8 @@ void Planner::planCsv(const QString& text)
         return;
     }
     if (table.records.isEmpty()) {
-        m_plan.error
-            = Texts::tr("The file is empty: it needs a header row naming its columns (such as Title, Platform).");
+        m_plan.error = Texts::tr(
+            "The file is empty: it needs a header row naming its columns (such as Title, Platform).");
         return;
     }
     QStringList header = table.records.constFirst().fields;
@@ -295,7 +295,7 @@ void Planner::planCsv(const QString& text)
         m_plan.columnsUnknown = true;
         m_plan.error
             = Texts::tr("No column of the first row names the games' titles (such as \"Title\", \"Name\" or "
-                 "\"Game\"). The columns found: %1.")
+                        "\"Game\"). The columns found: %1.")
                   .arg(found);
         return;
     }
@@ -578,7 +578,8 @@ QStringList CollectionImportPlan::skippedLines(bool withText) const
     for (const SkipGroup& g : skipped) {
         const qsizetype n = g.lines.size();
         lines << QStringLiteral("  ")
-                + (n == 1 ? Texts::tr("%1: 1 row").arg(g.reason) : Texts::tr("%1: %2 rows").arg(g.reason).arg(n));
+                + (n == 1 ? Texts::tr("%1: 1 row").arg(g.reason)
+                          : Texts::tr("%1: %2 rows").arg(g.reason).arg(n));
         if (withText) {
             for (const SkippedLine& l : g.lines)
                 lines << QStringLiteral("    ") + Texts::tr("line %1: %2").arg(l.line).arg(l.text);
@@ -629,9 +630,9 @@ CollectionImportPlan planCollectionImportFile(const QString& path, const ImportO
     for (const ConsoleImport& c : std::as_const(plan.consoles)) {
         if (unreadable.contains(c.code)) {
             plan.ok = false;
-            plan.error
-                = Texts::tr("%1\n\nNothing was imported: the list's games cannot be compared with the file's.")
-                      .arg(unreadable.value(c.code));
+            plan.error = Texts::tr(
+                "%1\n\nNothing was imported: the list's games cannot be compared with the file's.")
+                             .arg(unreadable.value(c.code));
             return plan;
         }
     }

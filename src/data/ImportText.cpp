@@ -62,8 +62,9 @@ ImportText decodeImportBytes(const QByteArray& bytes)
 {
     ImportText r;
     const auto notText = [&r] {
-        r.error = Texts::tr("It is not a text file (it holds NUL or control bytes), so it cannot be a spreadsheet "
-                     "or a list.");
+        r.error = Texts::tr(
+            "It is not a text file (it holds NUL or control bytes), so it cannot be a spreadsheet "
+            "or a list.");
         return r;
     };
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
@@ -130,9 +131,10 @@ ImportText decodeImportBytes(const QByteArray& bytes)
         start = next;
     }
     if (anyUtf8) {
-        r.warning = Texts::tr("The file mixes two character sets: most accented lines are UTF-8, but lines %1 are "
-                       "Windows-1252 and were read as such. Check their accents after the import.")
-                        .arg(lineList(cp1252Lines));
+        r.warning
+            = Texts::tr("The file mixes two character sets: most accented lines are UTF-8, but lines %1 are "
+                        "Windows-1252 and were read as such. Check their accents after the import.")
+                  .arg(lineList(cp1252Lines));
     }
     r.text = text;
     return r;

@@ -43,8 +43,7 @@ QStringList stripCaptions(const ConsoleTab* tab)
 }
 } // namespace
 
-class TestTranslations : public QObject
-{
+class TestTranslations : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -54,10 +53,7 @@ private slots:
     void windowInTheLanguage();
 };
 
-void TestTranslations::initTestCase()
-{
-    Dialogs::setNonInteractive(true);
-}
+void TestTranslations::initTestCase() { Dialogs::setNonInteractive(true); }
 
 void TestTranslations::cleanup()
 {
@@ -70,7 +66,8 @@ void TestTranslations::cLocaleStaysEnglish()
     QCOMPARE(installTranslations(qApp, QLocale::c()), QString());
     QCOMPARE(installTranslations(qApp, QLocale(QLocale::English, QLocale::UnitedStates)), QString());
     QVERIFY(qApp->findChildren<QTranslator*>().isEmpty());
-    QCOMPARE(QCoreApplication::translate("tallyvault::ConsoleTab", "Your Games"), QStringLiteral("Your Games"));
+    QCOMPARE(
+        QCoreApplication::translate("tallyvault::ConsoleTab", "Your Games"), QStringLiteral("Your Games"));
 }
 
 void TestTranslations::windowInTheLanguage_data()
@@ -81,11 +78,15 @@ void TestTranslations::windowInTheLanguage_data()
     QTest::addColumn<QString>("saveButton");
     QTest::addColumn<QString>("exportTitle");
     QTest::addColumn<QString>("total");
-    QTest::newRow("none") << QString() << "About / Help" << "Your Games" << "Save Changes"
-                          << "Save - Browse To Phone Dir." << "Total SMS Games 0";
+    QTest::newRow("none") << QString() << "About / Help"
+                          << "Your Games"
+                          << "Save Changes"
+                          << "Save - Browse To Phone Dir."
+                          << "Total SMS Games 0";
     QTest::newRow("pt_BR") << "pt_BR" << QString::fromUtf8("Sobre / Ajuda") << "Seus jogos"
                            << QString::fromUtf8("Salvar alterações")
-                           << "Salvar - Procurar a pasta do celular." << "Total de jogos SMS 0";
+                           << "Salvar - Procurar a pasta do celular."
+                           << "Total de jogos SMS 0";
 }
 
 void TestTranslations::windowInTheLanguage()

@@ -59,9 +59,9 @@ QString panesText()
     const QUrl base(siteBase());
     if (base.isLocalFile())
         return Texts::tr("The video guide and the update notifier come with the program and need no online "
-                              "connection.");
+                         "connection.");
     return Texts::tr("The video guide and the update notifier are loaded from %1 and need an online "
-                          "connection.")
+                     "connection.")
         .arg(base.host());
 }
 
@@ -74,20 +74,19 @@ QString AboutTab::aboutText()
         + tr("Description: Keeps track of the Sega games, systems and accessories you own.") + gap
         + tr("Contact: the Tallyvault developers, through the Tallyvault home page.") + gap
         + tr("Help: The video guide on the right shows how to add games, edit your lists, "
-                         "make backups and print. Questions and suggestions are always welcome on the "
-                         "Tallyvault home page.")
+             "make backups and print. Questions and suggestions are always welcome on the "
+             "Tallyvault home page.")
         + gap + panesText() + gap
         + tr("Tallyvault is made by the Tallyvault developers (see the Tallyvault home page). "
-                         "It comes with ABSOLUTELY NO WARRANTY. You may give copies to others, free of "
-                         "charge, as long as the program and this notice stay unchanged.")
-        + gap
-        + tr("Have fun with your collection! Tallyvault is free of charge.") + crlf;
+             "It comes with ABSOLUTELY NO WARRANTY. You may give copies to others, free of "
+             "charge, as long as the program and this notice stay unchanged.")
+        + gap + tr("Have fun with your collection! Tallyvault is free of charge.") + crlf;
 }
 
 QString AboutTab::donateText()
 {
-    return tr("If you like this program consider donating by clicking the donate button on the right.")
-        + crlf + crlf + tr("Thank You!") + crlf;
+    return tr("If you like this program consider donating by clicking the donate button on the right.") + crlf
+        + crlf + tr("Thank You!") + crlf;
 }
 
 AboutTab::AboutTab(QWidget* parent)
@@ -105,9 +104,11 @@ AboutTab::AboutTab(QWidget* parent)
     text->setFont(sansSerif);
 
     m_videoFrame = frame(this, QT_TRANSLATE_NOOP("AboutTab", "Video"), layout::videoFrame, design::grows);
-    m_updateFrame = frame(this, QT_TRANSLATE_NOOP("AboutTab", "Update Notifier"), layout::updateFrame, design::movesDown);
+    m_updateFrame = frame(
+        this, QT_TRANSLATE_NOOP("AboutTab", "Update Notifier"), layout::updateFrame, design::movesDown);
 
-    auto* donate = frame(this, QT_TRANSLATE_NOOP("AboutTab", "Donate"), layout::donateFrame, design::spansBottom);
+    auto* donate
+        = frame(this, QT_TRANSLATE_NOOP("AboutTab", "Donate"), layout::donateFrame, design::spansBottom);
     auto* note = textBox(donate, QStringLiteral("Text14"), donateText(), layout::donateText, design::stays);
     note->setFrameShape(QFrame::NoFrame);
     note->setFocusPolicy(Qt::NoFocus);

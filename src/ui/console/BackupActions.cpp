@@ -40,7 +40,7 @@ void BackupActions::createBackup()
     QPushButton* button = m_create;
     setButtonLook(button, tr("Caution!!"), cautionRed());
     const auto answer = Dialogs::message(window(), tr("Are you sure you want to create a backup?"),
-                                         Dialogs::Icon::Warning, Dialogs::Buttons::OkCancel);
+        Dialogs::Icon::Warning, Dialogs::Buttons::OkCancel);
     if (answer == Dialogs::Answer::Cancel || !m_editor->filesReadable()) {
         setButtonLook(button, tr("Create Backup"), buttonFace());
         return;
@@ -55,9 +55,10 @@ void BackupActions::createBackup()
     }
     QString text = tr("Your backups have been created!");
     for (const QString& path : std::as_const(missing))
-        text += QStringLiteral("\r\n\r\n") + tr("\"%1\" is missing, so it was not backed up; its earlier backup, if any, "
-                               "was kept.")
-                    .arg(QDir::toNativeSeparators(path));
+        text += QStringLiteral("\r\n\r\n")
+            + tr("\"%1\" is missing, so it was not backed up; its earlier backup, if any, "
+                 "was kept.")
+                  .arg(QDir::toNativeSeparators(path));
     // The backup stands; only its dated copy for "Older backups…" is missing, and that is said.
     if (!historyProblem.isEmpty())
         text += QStringLiteral("\r\n\r\n") + historyProblem;

@@ -44,7 +44,8 @@ BackupHistoryDialog::BackupHistoryDialog(ConsoleTab* tab)
     auto* layout = new QVBoxLayout(this);
     // A history that cannot be read is said to be so, never shown as "no older backups yet".
     QString introText = tr("The newest %1 backups are kept. Restoring one replaces your list and notes "
-                                       "with it.").arg(keptGenerations);
+                           "with it.")
+                            .arg(keptGenerations);
     if (!history.error.isEmpty())
         introText = history.error;
     else if (m_generations.isEmpty())
@@ -60,7 +61,7 @@ BackupHistoryDialog::BackupHistoryDialog(ConsoleTab* tab)
     m_list->setObjectName(QStringLiteral("BackupGenerations"));
     m_list->setAccessibleName(tr("Older backups"));
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({tr("Date"), tr("Games"), tr("Notes")});
+    m_list->setHeaderLabels({ tr("Date"), tr("Games"), tr("Notes") });
     for (const BackupGeneration& g : std::as_const(m_generations))
         m_list->addTopLevelItem(new QTreeWidgetItem(
             QStringList{generationLabel(g), g.hasGames ? (g.games < 0 ? tr("unreadable") : QString::number(g.games))

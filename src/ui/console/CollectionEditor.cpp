@@ -27,10 +27,7 @@ namespace tallyvault {
 
 namespace {
 
-QString nativePath(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
+    QString nativePath(const QString& path) { return QDir::toNativeSeparators(path); }
 } // namespace
 
 CollectionEditor::CollectionEditor(CollectionModel* model, SaveFeedback* feedback, const CollectionControls& controls)
@@ -65,14 +62,16 @@ void CollectionEditor::reportError(const QString& text) const
 
 void CollectionEditor::reportUnreadable(const QString& error) const
 {
-    reportError(error + QStringLiteral("\r\n\r\n") + tr("Tallyvault will not change this file until it can be read, so that "
-                                       "nothing in it is lost."));
+    reportError(error + QStringLiteral("\r\n\r\n")
+        + tr("Tallyvault will not change this file until it can be read, so that "
+             "nothing in it is lost."));
 }
 
 void CollectionEditor::refuseUnreadable(const QString& error) const
 {
-    reportError(error + QStringLiteral("\r\n\r\n") + tr("Nothing was saved: Tallyvault does not write to a file it could not "
-                                       "read. Make the file readable and try again."));
+    reportError(error + QStringLiteral("\r\n\r\n")
+        + tr("Nothing was saved: Tallyvault does not write to a file it could not "
+             "read. Make the file readable and try again."));
 }
 
 // --- load sequence -----------------------------------------------------------------------
@@ -256,8 +255,8 @@ void CollectionEditor::addToCollection()
     const NewEntry made = makeNewEntry(m_c.picker->currentText(), m_c.note->text(), ticked);
     if (made.problem == NewEntry::Problem::TooManyConditions) {
         setButtonLook(m_c.addButton, tr("Added and Saved!!"), busyGreen());
-        Dialogs::message(window(), tr("Tallyvault Alert"),
-                         tr("Please Select Only One Check Box At A Time."), Dialogs::Icon::Warning);
+        Dialogs::message(window(), tr("Tallyvault Alert"), tr("Please Select Only One Check Box At A Time."),
+            Dialogs::Icon::Warning);
         return refuse({});
     }
     if (made.problem != NewEntry::Problem::None)
@@ -265,7 +264,7 @@ void CollectionEditor::addToCollection()
 
     if (m_c.view->document()->isModified()) {
         const auto answer = Dialogs::message(window(), tr("Your Games has changes that are not saved."),
-                                             Dialogs::Icon::Warning, Dialogs::Buttons::SaveDiscardCancel);
+            Dialogs::Icon::Warning, Dialogs::Buttons::SaveDiscardCancel);
         if (answer == Dialogs::Answer::Cancel || (answer == Dialogs::Answer::Save && !saveCollection()))
             return refuse({});
     }
@@ -273,9 +272,9 @@ void CollectionEditor::addToCollection()
     const bool viewWasList = m_viewIsList && !m_c.view->document()->isModified();
     CollectionModel::Result added = m_model->add(made.entry, false);
     if (added.outcome == CollectionModel::Outcome::Duplicate) {
-        const auto answer =
-            Dialogs::message(window(), tr("You already have %1. Add another copy?").arg(added.duplicateName),
-                             Dialogs::Icon::Question, Dialogs::Buttons::YesNo);
+        const auto answer = Dialogs::message(window(),
+            tr("You already have %1. Add another copy?").arg(added.duplicateName), Dialogs::Icon::Question,
+            Dialogs::Buttons::YesNo);
         if (answer != Dialogs::Answer::Yes)
             return refuse({});
         // Read again after the answer: what another program wrote meanwhile is kept.
@@ -309,10 +308,9 @@ bool CollectionEditor::finishSave(bool games, const std::function<CollectionMode
     bool overwrite = false;
     CollectionModel::Result result = save(false, false);
     if (result.outcome == CollectionModel::Outcome::ChangedOutside) {
-        const auto answer = Dialogs::message(
-            window(),
+        const auto answer = Dialogs::message(window(),
             tr("\"%1\" was changed outside Tallyvault after Tallyvault last read or saved it.\r\n\r\n"
-                           "Overwrite it with your text, or load the file's text in place of yours?")
+               "Overwrite it with your text, or load the file's text in place of yours?")
                 .arg(nativePath(games ? m_model->gamesPath() : m_model->notesPath())),
             Dialogs::Icon::Warning, Dialogs::Buttons::OverwriteLoadCancel);
         if (answer == Dialogs::Answer::Load) {

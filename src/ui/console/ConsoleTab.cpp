@@ -95,8 +95,9 @@ ConsoleTab::ConsoleTab(CollectionModel* model, SaveFeedback* feedback, UnsavedTy
     // One caption spans the strip, its second phrase standing over the note box.
     selectStrip->tabBar()->setUsesScrollButtons(false);
     selectStrip->tabBar()->setElideMode(Qt::ElideNone);
-    selectStrip->addTab(selectPage, tr("Select Your Game") + QString(layout::captionGapBlanks, QLatin1Char(' '))
-                                        + tr("Optional Information"));
+    selectStrip->addTab(selectPage,
+        tr("Select Your Game") + QString(layout::captionGapBlanks, QLatin1Char(' '))
+            + tr("Optional Information"));
     buildSelectStrip(selectPage);
     selectStrip->setAccessibleName(tr("Select your game"));
 
@@ -168,7 +169,8 @@ void ConsoleTab::buildSelectStrip(QWidget* page)
     setFieldLook(m_note, grey());
     m_note->setAccessibleName(tr("Optional information"));
     connect(m_note, &QLineEdit::returnPressed, this, [this] { m_editor->addToCollection(); });
-    m_note->setToolTip(tr("You can add any info in this area you like, such as game condition, value, etc..."));
+    m_note->setToolTip(
+        tr("You can add any info in this area you like, such as game condition, value, etc..."));
 
     QPlainTextEdit* selectHelp = helpBox(page, selectHelpText(), layout::selectHelp);
     selectHelp->setObjectName(QStringLiteral("SelectHelp"));

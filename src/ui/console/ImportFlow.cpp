@@ -26,7 +26,7 @@ void ImportFlow::run(
     QWidget* parent, const QString& title, const QString& code, const QList<ConsoleTab*>& tabs)
 {
     const QString path = Dialogs::openFileName(parent, title, exportStartFolder(),
-        {spreadsheetFilter(), Texts::tr("Tallyvault lists (*.txt)"), Texts::tr("All Files(*.*)")});
+        { spreadsheetFilter(), Texts::tr("Tallyvault lists (*.txt)"), Texts::tr("All Files(*.*)") });
     if (path.isEmpty())
         return;
     // The rows go onto the lists as they are on disk, and the tabs then show their files:
@@ -91,7 +91,8 @@ void ImportFlow::run(
         return;
     }
     // Said to assistive tools as well: the focus stays where it was, and nothing else speaks.
-    Announcer::announce(parent, Texts::tr("Imported.") + QLatin1Char(' ') + final.doneLines().join(QStringLiteral("; ")));
+    Announcer::announce(
+        parent, Texts::tr("Imported.") + QLatin1Char(' ') + final.doneLines().join(QStringLiteral("; ")));
     if (code.isEmpty())
         Dialogs::message(parent, title,
             Texts::tr("Your lists now hold the imported games:") + QStringLiteral("\r\n")

@@ -150,10 +150,7 @@ MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
     refresh();
 }
 
-QString MissingPage::caption() const
-{
-    return tr("Missing (%1)").arg(m_search->ownership().missingCount());
-}
+QString MissingPage::caption() const { return tr("Missing (%1)").arg(m_search->ownership().missingCount()); }
 
 QStringList MissingPage::ownedLines() const
 {

@@ -1,12 +1,12 @@
 #include "Dialogs.h"
 
 #include <QCoreApplication>
-#include <QPushButton>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace tallyvault {
 
@@ -84,9 +84,10 @@ QList<std::pair<QAbstractButton*, Dialogs::Answer>> addButtons(QMessageBox& box,
         return {standard(QMessageBox::SaveAll, A::Save), standard(QMessageBox::Discard, A::Discard),
                 standard(QMessageBox::Cancel, A::Cancel)};
     case Dialogs::Buttons::OverwriteLoadCancel:
-        return {{box.addButton(Texts::tr("Overwrite with my text"), QMessageBox::AcceptRole), A::Overwrite},
-                {box.addButton(Texts::tr("Load the file's text"), QMessageBox::DestructiveRole), A::Load},
-                standard(QMessageBox::Cancel, A::Cancel)};
+        return { { box.addButton(Texts::tr("Overwrite with my text"), QMessageBox::AcceptRole),
+                     A::Overwrite },
+            { box.addButton(Texts::tr("Load the file's text"), QMessageBox::DestructiveRole), A::Load },
+            standard(QMessageBox::Cancel, A::Cancel) };
     case Dialogs::Buttons::SaveCancel:
         return {standard(QMessageBox::Save, A::Save), standard(QMessageBox::Cancel, A::Cancel)};
     }
