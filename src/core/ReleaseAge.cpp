@@ -134,6 +134,14 @@ QString clockText(const QDateTime& now, const QLocale& locale)
         + twoDigits(time.second()) + (time.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
 }
 
+QString shownIsoDate(const QString& isoDate, const QLocale& locale)
+{
+    const QDate date = QDate::fromString(isoDate, Qt::ISODate);
+    if (locale.language() == QLocale::C || !date.isValid())
+        return isoDate;
+    return locale.toString(date, QLocale::ShortFormat);
+}
+
 QString generalDateText(const QDateTime& dateTime, const QLocale& locale)
 {
     const QLocale l = effective(locale);

@@ -8,6 +8,7 @@
 #include "Dialogs.h"
 #include "HuntPrint.h"
 #include "PriceBook.h"
+#include "ReleaseAge.h"
 #include "TextFold.h"
 #include "TitleMatcher.h"
 #include "Valuation.h"
@@ -283,7 +284,7 @@ void MissingPage::updateValue()
                                               m_search->ownership(), book.table());
     m_value->setText(valueLine(v, book.currency()));
     m_value->setToolTip(book.table().date.isEmpty() ? QString()
-                                                    : tr("Prices of the guide of %1").arg(book.table().date));
+                                                    : tr("Prices of the guide of %1").arg(shownIsoDate(book.table().date, QLocale())));
     m_toComplete->setText(toCompleteLine(v, book.currency()));
     m_toComplete->setToolTip(tr("The loose prices of the %1 missing games the guide prices (of %2)")
                                  .arg(v.missingPriced)
