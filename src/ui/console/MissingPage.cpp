@@ -283,8 +283,9 @@ void MissingPage::updateValue()
     const CollectionValue v = valueCollection(profile, m_search->tab()->collectionList().entries(),
                                               m_search->ownership(), book.table());
     m_value->setText(valueLine(v, book.currency()));
-    m_value->setToolTip(book.table().date.isEmpty() ? QString()
-                                                    : tr("Prices of the guide of %1").arg(shownIsoDate(book.table().date, QLocale())));
+    m_value->setToolTip(book.table().date.isEmpty()
+                            ? QString()
+                            : tr("Prices of the guide of %1").arg(shownIsoDate(book.table().date, QLocale())));
     m_toComplete->setText(toCompleteLine(v, book.currency()));
     m_toComplete->setToolTip(tr("The loose prices of the %1 missing games the guide prices (of %2)")
                                  .arg(v.missingPriced)
