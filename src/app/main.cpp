@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "SingleInstance.h"
 #include "SplashWindow.h"
+#include "Translations.h"
 #include "Version.h"
 
 #include <QApplication>
@@ -50,6 +51,9 @@ int main(int argc, char* argv[])
     if (lockProblem)
         printProblem(instance.error());
     QApplication app(argc, argv);
+    // The user's language before any text is made; the folder and lock problems, found before
+    // there was an application to translate them, are asked for again in it.
+    tallyvault::installTranslations(&app);
     const QString appId = QLatin1String(tallyvault::version::appId);
     QGuiApplication::setDesktopFileName(appId);
     // The menu's icon on the windows too: from the icon theme once installed, else the one
@@ -57,7 +61,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon::fromTheme(
         appId, QIcon(tallyvault::installPath(QStringLiteral("icons/hicolor/256x256/apps/%1.png").arg(appId)))));
     if (!folderProblem.isEmpty() || lockProblem) {
-        showProblem(folderProblem.isEmpty() ? instance.error() : folderProblem);
+        showProblem(folderProblem.isEmpty() ? instance.error() : tallyvault::dataFolderProblem());
         return 1;
     }
     instance.listen();

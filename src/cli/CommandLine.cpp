@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "CommandList.h"
+#include "Translations.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -18,7 +19,9 @@ TALLYVAULT_CLI_COMMANDS(TALLYVAULT_DECLARE_COMMAND)
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("CommandLine", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 std::vector<std::unique_ptr<Command>> allCommands()
 {
@@ -80,12 +83,13 @@ bool wantsCommandLine(int argc, char* argv[])
 int runCommandLine(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    installTranslations(&app);
     QTextStream out(stdout);
     QTextStream err(stderr);
     const std::vector<std::unique_ptr<Command>> commands = allCommands();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(tr(
+    parser.setApplicationDescription(Texts::tr(
         "Tallyvault keeps track of the Sega games you own. With no option it opens its window; with one of "
         "the options below it does that one thing without a window and ends."));
     parser.addHelpOption();
@@ -104,7 +108,8 @@ int runCommandLine(int argc, char* argv[])
         }
     }
     const auto usage = [&](const QString& problem) {
-        err << problem << Qt::endl << tr("Run \"tallyvault --help\" to see what it takes.") << Qt::endl;
+        err << problem << Qt::endl
+            << Texts::tr("Run \"tallyvault --help\" to see what it takes.") << Qt::endl;
         return int(BadUsage);
     };
     if (!parser.parse(app.arguments()))
@@ -118,7 +123,7 @@ int runCommandLine(int argc, char* argv[])
         return Done;
     }
     if (!parser.positionalArguments().isEmpty())
-        return usage(tr("Unexpected argument: %1").arg(parser.positionalArguments().constFirst()));
+        return usage(Texts::tr("Unexpected argument: %1").arg(parser.positionalArguments().constFirst()));
 
     Command* chosen = nullptr;
     for (const auto& command : commands) {
@@ -126,7 +131,7 @@ int runCommandLine(int argc, char* argv[])
             continue;
         if (chosen)
             return usage(
-                tr("Choose one of --%1 and --%2.")
+                Texts::tr("Choose one of --%1 and --%2.")
                     .arg(chosen->option().names().constFirst(), command->option().names().constFirst()));
         chosen = command.get();
     }
@@ -134,7 +139,7 @@ int runCommandLine(int argc, char* argv[])
         QStringList names;
         for (const auto& command : commands)
             names << QStringLiteral("--") + command->option().names().constFirst();
-        return usage(tr("Say what to do: %1.").arg(names.join(QStringLiteral(", "))));
+        return usage(Texts::tr("Say what to do: %1.").arg(names.join(QStringLiteral(", "))));
     }
     for (const auto& command : commands) {
         if (command.get() == chosen)
@@ -145,8 +150,8 @@ int runCommandLine(int argc, char* argv[])
             for (const QCommandLineOption& own : chosen->modifiers())
                 alsoChosen = alsoChosen || own.names().constFirst() == name;
             if (parser.isSet(name) && !alsoChosen)
-                return usage(
-                    tr("--%1 does not go with --%2.").arg(name, chosen->option().names().constFirst()));
+                return usage(Texts::tr("--%1 does not go with --%2.")
+                                 .arg(name, chosen->option().names().constFirst()));
         }
     }
     return chosen->run(parser, out, err);

@@ -9,13 +9,15 @@
 namespace tallyvault::cli {
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("CommandLine", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 const QString dryRunName = QStringLiteral("dry-run");
 } // namespace
 
 QCommandLineOption dryRunOption()
 {
-    return QCommandLineOption(dryRunName, tr("Says what --import or --prices would do, and writes nothing."));
+    return QCommandLineOption(dryRunName, Texts::tr("Says what --import or --prices would do, and writes nothing."));
 }
 
 bool isDryRun(const QCommandLineParser& parser)
@@ -38,7 +40,7 @@ bool lockDataFolder(DataFolderLock& lock, QTextStream& err, const QString& whatT
     case DataFolderLock::Outcome::Locked:
         return true;
     case DataFolderLock::Outcome::HeldByOther:
-        err << tr("Tallyvault is running on \"%1\" (process %2).")
+        err << Texts::tr("Tallyvault is running on \"%1\" (process %2).")
                    .arg(QDir::toNativeSeparators(dataFolder()))
                    .arg(lock.holderPid())
             << ' ' << whatToDo << Qt::endl;
@@ -52,7 +54,7 @@ bool lockDataFolder(DataFolderLock& lock, QTextStream& err, const QString& whatT
 
 void sayDryRun(QTextStream& err)
 {
-    err << tr("Dry run: nothing was written.") << Qt::endl;
+    err << Texts::tr("Dry run: nothing was written.") << Qt::endl;
 }
 
 } // namespace tallyvault::cli

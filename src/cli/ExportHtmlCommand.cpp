@@ -13,7 +13,9 @@ namespace tallyvault::cli {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ExportHtmlCommand", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ExportHtmlCommand)
+};
 
 // tallyvault --export-html FILE: the page for the phone, as "Save for phone…" writes it.
 class ExportHtmlCommand : public Command {
@@ -21,9 +23,10 @@ public:
     QCommandLineOption option() const override
     {
         return QCommandLineOption(QStringLiteral("export-html"),
-            tr("Writes one web page with your games, your want list, the missing games and their values, to "
-               "open on a phone without a network."),
-            tr("FILE"));
+            Texts::tr(
+                "Writes one web page with your games, your want list, the missing games and their values, to "
+                "open on a phone without a network."),
+            Texts::tr("FILE"));
     }
 
     ExitCode run(const QCommandLineParser& parser, QTextStream& out, QTextStream& err) override
@@ -32,18 +35,19 @@ public:
         if (!dataFolderUsable(err))
             return Failed;
         if (isKeptDataFile(path)) {
-            err << tr("\"%1\" is one of Tallyvault's own files, which the page must not replace. Nothing was "
-                      "written.")
+            err << Texts::tr(
+                "\"%1\" is one of Tallyvault's own files, which the page must not replace. Nothing was "
+                "written.")
                        .arg(QDir::toNativeSeparators(path))
                 << Qt::endl;
             return Failed;
         }
         const WriteResult written = writePhonePage(path, Clock::now());
         if (!written.ok) {
-            err << written.error << Qt::endl << tr("Nothing was written.") << Qt::endl;
+            err << written.error << Qt::endl << Texts::tr("Nothing was written.") << Qt::endl;
             return Failed;
         }
-        out << tr("Saved \"%1\".").arg(QDir::toNativeSeparators(path)) << Qt::endl;
+        out << Texts::tr("Saved \"%1\".").arg(QDir::toNativeSeparators(path)) << Qt::endl;
         return Done;
     }
 };

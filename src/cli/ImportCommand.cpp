@@ -13,7 +13,9 @@ namespace tallyvault::cli {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ImportCommand", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ImportCommand)
+};
 
 // tallyvault --import FILE [--dry-run]: a collection file onto the six lists, as "Import
 // collection…" does, printing what it added per console and what it skipped and why.
@@ -22,9 +24,9 @@ public:
     QCommandLineOption option() const override
     {
         return QCommandLineOption(QStringLiteral("import"),
-            tr("Adds the games of a collection file (a spreadsheet of any collector's tool, "
-               "or Tallyvault's own export or list file) to your lists, each on its console."),
-            tr("FILE"));
+            Texts::tr("Adds the games of a collection file (a spreadsheet of any collector's tool, "
+                      "or Tallyvault's own export or list file) to your lists, each on its console."),
+            Texts::tr("FILE"));
     }
 
     QList<QCommandLineOption> modifiers() const override
@@ -39,7 +41,7 @@ public:
         if (!dataFolderUsable(err))
             return Failed;
         DataFolderLock lock(dataFolder());
-        if (!lockDataFolder(lock, err, tr("Close it, then import again. Nothing was imported.")))
+        if (!lockDataFolder(lock, err, Texts::tr("Close it, then import again. Nothing was imported.")))
             return Failed;
 
         const CollectionImportPlan plan = planCollectionImportFile(path, {});
@@ -63,7 +65,8 @@ public:
         for (const QString& line : lines)
             out << line << '\n';
         if (lines.isEmpty())
-            out << tr("No row of the file is for one of Tallyvault's consoles: nothing to add.") << '\n';
+            out << Texts::tr("No row of the file is for one of Tallyvault's consoles: nothing to add.")
+                << '\n';
         for (const QString& line : plan.skippedLines(false))
             out << line << '\n';
         out.flush();

@@ -13,7 +13,9 @@ namespace tallyvault::cli {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("PricesCommand", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PricesCommand)
+};
 
 // tallyvault --prices FILE [--dry-run]: a price guide into the data folder, as "Load price
 // guide…" does, printing how much of each console's catalogue it prices.
@@ -22,9 +24,10 @@ public:
     QCommandLineOption option() const override
     {
         return QCommandLineOption(QStringLiteral("prices"),
-            tr("Loads a price guide (a CSV as price sites export it) in place of the one kept, and says how "
-               "many catalogue games of each console it prices."),
-            tr("FILE"));
+            Texts::tr(
+                "Loads a price guide (a CSV as price sites export it) in place of the one kept, and says how "
+                "many catalogue games of each console it prices."),
+            Texts::tr("FILE"));
     }
 
     QList<QCommandLineOption> modifiers() const override
@@ -39,13 +42,13 @@ public:
             return Failed;
         const PriceGuideLoad guide = readPriceGuideFile(parser.value(QStringLiteral("prices")));
         if (!guide.ok) {
-            err << guide.error << Qt::endl << tr("The prices kept stay as they are.") << Qt::endl;
+            err << guide.error << Qt::endl << Texts::tr("The prices kept stay as they are.") << Qt::endl;
             return Failed;
         }
         if (!dry) {
             // A running window values the lists by the guide it read: it is not changed under it.
             DataFolderLock lock(dataFolder());
-            if (!lockDataFolder(lock, err, tr("Close it, or use \"Load price guide…\" in its window. Nothing was changed.")))
+            if (!lockDataFolder(lock, err, Texts::tr("Close it, or use \"Load price guide…\" in its window. Nothing was changed.")))
                 return Failed;
             const WriteResult kept = keepPriceGuide(guide);
             if (!kept.ok) {

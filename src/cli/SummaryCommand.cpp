@@ -10,7 +10,9 @@ namespace tallyvault::cli {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("SummaryCommand", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SummaryCommand)
+};
 
 // tallyvault --summary: one line per console, what it owns of the catalogue, what the games are
 // worth by the loaded guide, and how many are wanted. Reads only; runs beside the window too.
@@ -19,8 +21,9 @@ public:
     QCommandLineOption option() const override
     {
         return QCommandLineOption(QStringLiteral("summary"),
-            tr("Prints one line per console: how many catalogue games you own, their value by the loaded price "
-               "guide, and how many you want."));
+            Texts::tr("Prints one line per console: how many catalogue games you own, their value by the "
+                      "loaded price "
+                      "guide, and how many you want."));
     }
 
     ExitCode run(const QCommandLineParser&, QTextStream& out, QTextStream& err) override

@@ -5,6 +5,7 @@
 #include "CollectionStore.h"
 #include "DataFileNames.h"
 #include "Folders.h"
+#include "ReleaseAge.h"
 #include "UserFile.h"
 
 #include <QCoreApplication>
@@ -25,10 +26,9 @@ const QString beforeSave = QStringLiteral(" before save");
 // A clock a little ahead of the one that made a generation is no reason to distrust it.
 constexpr qint64 clockSlackSecs = 60;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BackupHistory", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(BackupHistory)
+};
 
 QString kindSuffix(GenerationKind kind)
 {
@@ -158,7 +158,8 @@ WriteResult recordBackupGeneration(const ConsoleProfile& profile, const QDateTim
     if (copies.isEmpty()) {
         if (kind != GenerationKind::Backup)
             return WriteResult::success(); // nothing there to lose
-        return {false, tr("There is nothing to keep: the games list and the notes file are both missing.")};
+        return { false,
+            Texts::tr("There is nothing to keep: the games list and the notes file are both missing.") };
     }
 
     // A name of its own, even for a second copy within the same second.
@@ -169,7 +170,8 @@ WriteResult recordBackupGeneration(const ConsoleProfile& profile, const QDateTim
         name = base + QLatin1Char(' ') + QString::number(n);
     const QString folder = history + name + QLatin1Char('/');
     if (QFileInfo::exists(folder) || !QDir().mkpath(folder))
-        return {false, tr("Could not create the backup folder \"%1\".").arg(QDir::toNativeSeparators(folder))};
+        return { false,
+            Texts::tr("Could not create the backup folder \"%1\".").arg(QDir::toNativeSeparators(folder)) };
     QList<FileBytes> files;
     for (const auto& [fileName, bytes] : std::as_const(copies))
         files.append({folder + fileName, bytes});
@@ -197,8 +199,10 @@ WriteResult recordBackupGeneration(const ConsoleProfile& profile, const QDateTim
             const QString quoted = QLatin1Char('"') + QDir::toNativeSeparators(files.at(i).path) + QStringLiteral("\": ");
             const qsizetype at = copied.error.indexOf(quoted);
             if (at >= 0)
-                return {false, tr("Could not keep a copy of \"%1\" in the backup history: %2")
-                                   .arg(QDir::toNativeSeparators(copiedFrom.at(i)), copied.error.mid(at + quoted.size()))};
+                return { false,
+                    Texts::tr("Could not keep a copy of \"%1\" in the backup history: %2")
+                        .arg(QDir::toNativeSeparators(copiedFrom.at(i)),
+                            copied.error.mid(at + quoted.size())) };
         }
         return copied;
     }
@@ -226,7 +230,7 @@ BackupHistory readBackupHistory(const ConsoleProfile& profile)
             names.append(QString::fromStdU16String(it->path().filename().u16string()));
     }
     if (ec) {
-        out.error = tr("The older backups in \"%1\" cannot be read: %2")
+        out.error = Texts::tr("The older backups in \"%1\" cannot be read: %2")
                         .arg(QDir::toNativeSeparators(root), QString::fromLocal8Bit(ec.message().c_str()));
         return out;
     }
@@ -276,8 +280,20 @@ std::optional<QDateTime> designedBackupDate(const ConsoleProfile& profile)
     return std::nullopt;
 }
 
+// Dates are shown the user's way; with no locale chosen (C) or an English one, the program's
+// own US form.
+bool usDates()
+{
+    const QLocale::Language language = QLocale().language();
+    return language == QLocale::C || language == QLocale::English;
+}
+
 QString backupDateText(const QDateTime& made)
 {
+    if (!usDates())
+        return Texts::tr("%1 at %2")
+            .arg(QLocale().toString(made.date(), QLocale::ShortFormat),
+                QLocale().toString(made.time(), QLocale::ShortFormat));
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     return english.toString(made, QStringLiteral("M/d/yyyy")) + QStringLiteral(" at ")
         + english.toString(made, QStringLiteral("h:mm AP"));
@@ -286,12 +302,13 @@ QString backupDateText(const QDateTime& made)
 QString generationLabel(const BackupGeneration& generation)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const QString when = english.toString(generation.made, QStringLiteral("M/d/yyyy h:mm:ss AP"));
+    const QString when = usDates() ? english.toString(generation.made, QStringLiteral("M/d/yyyy h:mm:ss AP"))
+                                   : generalDateText(generation.made, QLocale());
     switch (generation.kind) {
     case GenerationKind::BeforeRestore:
-        return tr("before restore, %1").arg(when);
+        return Texts::tr("before restore, %1").arg(when);
     case GenerationKind::BeforeSave:
-        return tr("before save, %1").arg(when);
+        return Texts::tr("before save, %1").arg(when);
     case GenerationKind::Backup:
         break;
     }
@@ -300,15 +317,18 @@ QString generationLabel(const BackupGeneration& generation)
 
 QString keptBeforeRestoreText()
 {
-    return tr("Your current lists are kept as a backup you can restore.");
+    return Texts::tr("Your current lists are kept as a backup you can restore.");
 }
 
 QString restoreQuestion(const std::optional<QDateTime>& made)
 {
-    QString first = QStringLiteral("You're about to delete your lists and replace them with your backups");
-    if (made)
-        first += QStringLiteral(" made on ") + backupDateText(*made);
-    return first + QStringLiteral(".\r\n\r\nTallyvault will now restore your backups.\r\n\r\n") + keptBeforeRestoreText();
+    const QString first = made
+        ? Texts::tr("You're about to delete your lists and replace them with your backups made on %1.")
+              .arg(backupDateText(*made))
+        : Texts::tr("You're about to delete your lists and replace them with your backups.");
+    const QString gap = QStringLiteral("\r\n\r\n");
+    return first + gap + Texts::tr("Tallyvault will now restore your backups.") + gap
+        + keptBeforeRestoreText();
 }
 
 } // namespace tallyvault

@@ -15,6 +15,12 @@
 
 namespace tallyvault {
 
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(BackupStore)
+};
+} // namespace
+
 QString wantBackupFileName(const ConsoleProfile& profile)
 {
     return profile.code + QStringLiteral("wantbackup.txt");
@@ -52,11 +58,12 @@ WriteResult createBackup(const ConsoleProfile& profile, QStringList* missing, QS
         return gone;
     });
     if (copies.isEmpty())
-        return {false, QStringLiteral("There is nothing to back up: the games list and the notes file are both missing.")};
+        return { false,
+            Texts::tr("There is nothing to back up: the games list and the notes file are both missing.") };
     copies.append(wantAndPriceCopies(profile, dataFolder()));
     const WriteResult r = Journal(dataFolder())
-        .copyFiles(profile.code + QStringLiteral("-backup"), QStringLiteral("The backup of your %1 files").arg(profile.code),
-                   copies);
+                              .copyFiles(profile.code + QStringLiteral("-backup"),
+                                  Texts::tr("The backup of your %1 files").arg(profile.code), copies);
     if (!r.ok)
         return r;
     if (!QFileInfo::exists(wantFilePath(profile)))
@@ -128,7 +135,7 @@ RestoreResult restoreBackupFiles(const ConsoleProfile& profile, const QString& g
         copies.append({folder + pricesBackupFileName(), pricesFilePath()});
     const WriteResult r = Journal(dataFolder())
                               .copyFiles(profile.code + QStringLiteral("-restore"),
-                                         QStringLiteral("The restore of your %1 backup").arg(profile.code), copies);
+                                  Texts::tr("The restore of your %1 backup").arg(profile.code), copies);
     if (!r.ok)
         return {RestoreOutcome::Failed, r.error};
     return {RestoreOutcome::Restored, {}};

@@ -5,6 +5,7 @@
 #include "TextEncoding.h"
 #include "UserFile.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -12,6 +13,9 @@
 namespace tallyvault {
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CollectionCsv)
+};
 // Line breaks in a cell become blanks, as they do when typed into the note box.
 QString oneLine(QString cell)
 {
@@ -108,16 +112,16 @@ std::optional<QByteArray> readCsvFile(const QString& path, QString& error)
 
 QString ImportPlan::summary() const
 {
-    QString text = QStringLiteral("Add %1 (%2 already in your list, %3")
-                       .arg(plural(entries.size(), QStringLiteral("game"), QStringLiteral("games")))
+    QString text = Texts::tr("Add %1 (%2 already in your list, %3")
+                       .arg(plural(entries.size(), Texts::tr("game"), Texts::tr("games")))
                        .arg(alreadyInList)
-                       .arg(plural(skipped.size(), QStringLiteral("row skipped"), QStringLiteral("rows skipped")));
+                       .arg(plural(skipped.size(), Texts::tr("row skipped"), Texts::tr("rows skipped")));
     if (!skipped.isEmpty()) {
         QStringList reasons;
         for (qsizetype i = 0; i < skipped.size() && i < reasonsShown; ++i)
-            reasons << QStringLiteral("line %1 %2").arg(skipped.at(i).line).arg(skipped.at(i).reason);
+            reasons << Texts::tr("line %1 %2").arg(skipped.at(i).line).arg(skipped.at(i).reason);
         if (skipped.size() > reasonsShown)
-            reasons << QStringLiteral("%1 more").arg(skipped.size() - reasonsShown);
+            reasons << Texts::tr("%1 more").arg(skipped.size() - reasonsShown);
         text += QStringLiteral(": ") + reasons.join(QStringLiteral("; "));
     }
     text += QLatin1Char(')');
@@ -135,7 +139,7 @@ ImportPlan planCsvImport(const ConsoleProfile& profile, const QStringList& exist
         return plan;
     }
     if (table.records.isEmpty()) {
-        plan.error = QStringLiteral("The file is empty: it needs a header row with a \"Title\" column.");
+        plan.error = Texts::tr("The file is empty: it needs a header row with a \"Title\" column.");
         return plan;
     }
     const QStringList header = table.records.constFirst().fields;
@@ -149,8 +153,8 @@ ImportPlan planCsvImport(const ConsoleProfile& profile, const QStringList& exist
     };
     const int titleColumn = column(QStringLiteral("Title"));
     if (titleColumn < 0) {
-        plan.error = QStringLiteral("The first row has no \"Title\" column, so no game can be read. The first row "
-                                    "names the columns: Title, and any of Publisher, Note, Condition.");
+        plan.error = Texts::tr("The first row has no \"Title\" column, so no game can be read. The first row "
+                               "names the columns: Title, and any of Publisher, Note, Condition.");
         return plan;
     }
     const int publisherColumn = column(QStringLiteral("Publisher"));
@@ -172,11 +176,11 @@ ImportPlan planCsvImport(const ConsoleProfile& profile, const QStringList& exist
         for (qsizetype c = header.size(); c < record.fields.size(); ++c)
             extra = extra || !record.fields.at(c).isEmpty();
         if (extra) {
-            skip(QStringLiteral("has more fields than the header"));
+            skip(Texts::tr("has more fields than the header"));
             continue;
         }
         if (!namesConsole(cell(consoleColumn), profile)) {
-            skip(QStringLiteral("is for another console (%1)").arg(cell(consoleColumn).trimmed()));
+            skip(Texts::tr("is for another console (%1)").arg(cell(consoleColumn).trimmed()));
             continue;
         }
         EntryFields f;
@@ -192,7 +196,7 @@ ImportPlan planCsvImport(const ConsoleProfile& profile, const QStringList& exist
                 && (was.condition.isEmpty() == cell(conditionColumn).trimmed().isEmpty())) {
                 const EncodeResult encoded = encodeCp1252(exported);
                 if (!encoded.ok) {
-                    skip(QStringLiteral("holds \"%1\", which the list cannot store").arg(encoded.badCharacter));
+                    skip(Texts::tr("holds \"%1\", which the list cannot store").arg(encoded.badCharacter));
                     continue;
                 }
                 if (existing.contains(exported))
@@ -203,21 +207,22 @@ ImportPlan planCsvImport(const ConsoleProfile& profile, const QStringList& exist
             }
         }
         if (f.title.trimmed().isEmpty()) {
-            skip(QStringLiteral("has no title"));
+            skip(Texts::tr("has no title"));
             continue;
         }
         const QString condition = cell(conditionColumn);
         if (!condition.trimmed().isEmpty()) {
             f.condition = matchConditionLabel(condition, profile);
             if (f.condition.isEmpty()) {
-                skip(QStringLiteral("has a condition this console does not have (\"%1\")").arg(condition.trimmed()));
+                skip(Texts::tr("has a condition this console does not have (\"%1\")")
+                         .arg(condition.trimmed()));
                 continue;
             }
         }
         const QString entry = composeFields(f);
         const EncodeResult encoded = encodeCp1252(entry);
         if (!encoded.ok) {
-            skip(QStringLiteral("holds \"%1\", which the list cannot store").arg(encoded.badCharacter));
+            skip(Texts::tr("holds \"%1\", which the list cannot store").arg(encoded.badCharacter));
             continue;
         }
         if (existing.contains(entry)) {

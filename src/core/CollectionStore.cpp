@@ -10,6 +10,12 @@
 
 namespace tallyvault {
 
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CollectionStore)
+};
+} // namespace
+
 QString collectionFilePath(const ConsoleProfile& profile)
 {
     return dataFolder() + profile.collectionFileName();
@@ -34,7 +40,8 @@ WriteResult ensureDataFiles()
 {
     const QString folder = dataFolder();
     if (!QDir().mkpath(folder))
-        return {false, QStringLiteral("Could not create the data folder \"%1\".").arg(QDir::toNativeSeparators(folder))};
+        return { false,
+            Texts::tr("Could not create the data folder \"%1\".").arg(QDir::toNativeSeparators(folder)) };
     for (const ConsoleProfile& p : consoleProfiles()) {
         for (const QString& name : {p.collectionFileName(), p.accessoriesFileName()}) {
             const QString path = folder + name;
@@ -45,7 +52,9 @@ WriteResult ensureDataFiles()
                 continue;
             QFile file(path);
             if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                return {false, QStringLiteral("Could not create \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString())};
+                return { false,
+                    Texts::tr("Could not create \"%1\": %2")
+                        .arg(QDir::toNativeSeparators(path), file.errorString()) };
         }
     }
     return WriteResult::success();
@@ -120,7 +129,7 @@ QString exportTargetProblem(const QString& path)
 
 QString totalText(const ConsoleProfile& profile, qsizetype count)
 {
-    return profile.totalPrefix + QString::number(count);
+    return shownText(profile.totalPrefix) + QString::number(count);
 }
 
 QString composeEntry(const QString& pickerText, const QString& note, const QString& label)

@@ -83,6 +83,11 @@ struct ConsoleProfile {
     QString placeholderArt() const { return boxArtFolder + QStringLiteral("/no.png"); }
 };
 
+// The table holds its texts in English, as the files need them; these give a text of it as the
+// user reads it, in the user's language (the facts line by line).
+QString shownText(const QString& tableText);
+QString shownFacts(const QString& facts);
+
 // The six consoles in tab order (tabs 1 to 6).
 const QList<ConsoleProfile>& consoleProfiles();
 const ConsoleProfile* profileByCode(const QString& code);

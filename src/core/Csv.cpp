@@ -8,6 +8,9 @@
 namespace tallyvault {
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Csv)
+};
 bool needsQuotes(const QString& field, QChar delimiter)
 {
     if (field.isEmpty())
@@ -124,13 +127,14 @@ CsvTable parseCsv(const QString& text, QChar delimiter)
             }
             if (!closed) {
                 table.errorLine = opened;
-                table.error = QStringLiteral("Line %1: a quoted field is never closed.").arg(opened);
+                table.error = Texts::tr("Line %1: a quoted field is never closed.").arg(opened);
                 table.records.clear(); // nothing of an unreadable file is used
                 return table;
             }
             if (i < n && text.at(i) != delimiter && text.at(i) != u'\r' && text.at(i) != u'\n') {
                 table.errorLine = line;
-                table.error = QStringLiteral("Line %1: a quote inside a quoted field must be doubled (\"\").").arg(line);
+                table.error
+                    = Texts::tr("Line %1: a quote inside a quoted field must be doubled (\"\").").arg(line);
                 table.records.clear();
                 return table;
             }

@@ -35,10 +35,9 @@ namespace {
 constexpr qint64 ratioCheckedFrom = 1024 * 1024;
 constexpr qsizetype chunkBytes = 64 * 1024;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DataArchive", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DataArchive)
+};
 
 QString zipError(zip_error_t* error)
 {
@@ -47,13 +46,11 @@ QString zipError(zip_error_t* error)
 
 QString refuse(const QString& path, const QString& why)
 {
-    return tr("\"%1\" cannot be restored: %2 Nothing was changed.").arg(QDir::toNativeSeparators(path), why);
+    return Texts::tr("\"%1\" cannot be restored: %2 Nothing was changed.")
+        .arg(QDir::toNativeSeparators(path), why);
 }
 
-QString mbText(qint64 bytes)
-{
-    return tr("%1 MB").arg(bytes / (1024 * 1024));
-}
+QString mbText(qint64 bytes) { return Texts::tr("%1 MB").arg(bytes / (1024 * 1024)); }
 
 struct ZipCloser {
     void operator()(zip_t* z) const { zip_discard(z); }
@@ -88,7 +85,7 @@ ZipHandle openArchive(const QString& path, QString& error)
         }
         zip_error_t e;
         zip_error_init_with_code(&e, code);
-        error = refuse(path, tr("it is not a readable zip archive (%1).").arg(zipError(&e)));
+        error = refuse(path, Texts::tr("it is not a readable zip archive (%1).").arg(zipError(&e)));
         zip_error_fini(&e);
         return nullptr;
     }
@@ -136,7 +133,7 @@ std::optional<Checked> checkEntries(zip_t* zip, const QString& path, QString& er
     const zip_int64_t count = zip_get_num_entries(zip, 0);
     // Folders may have entries of their own: a generous allowance beside the files.
     if (count < 0 || count > 2 * qint64(maxArchiveFiles())) {
-        error = refuse(path, tr("it holds far more files than a data folder."));
+        error = refuse(path, Texts::tr("it holds far more files than a data folder."));
         return std::nullopt;
     }
     Checked out;
@@ -147,56 +144,62 @@ std::optional<Checked> checkEntries(zip_t* zip, const QString& path, QString& er
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
         if (zip_stat_index(zip, zip_uint64_t(i), ZIP_FL_ENC_GUESS, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
-            error = refuse(path, tr("an entry cannot be read (%1).").arg(QString::fromLocal8Bit(zip_strerror(zip))));
+            error = refuse(path,
+                Texts::tr("an entry cannot be read (%1).").arg(QString::fromLocal8Bit(zip_strerror(zip))));
             return std::nullopt;
         }
         const QString name = QString::fromUtf8(st.name);
         if (!isInsideFolder(name)) {
-            error = refuse(path, tr("it holds \"%1\", a path outside the data folder.").arg(name));
+            error = refuse(path, Texts::tr("it holds \"%1\", a path outside the data folder.").arg(name));
             return std::nullopt;
         }
         if (isDataFolderName(name))
             continue;
         if (!isDataFileName(name)) {
-            error = refuse(path, tr("it holds \"%1\", which is not a Tallyvault file.").arg(name));
+            error = refuse(path, Texts::tr("it holds \"%1\", which is not a Tallyvault file.").arg(name));
             return std::nullopt;
         }
         if (seen.contains(name)) {
-            error = refuse(path, tr("it holds \"%1\" twice.").arg(name));
+            error = refuse(path, Texts::tr("it holds \"%1\" twice.").arg(name));
             return std::nullopt;
         }
         seen.insert(name);
         if (seen.size() > maxArchiveFiles()) {
-            error = refuse(path, tr("it holds far more files than a data folder."));
+            error = refuse(path, Texts::tr("it holds far more files than a data folder."));
             return std::nullopt;
         }
         if (name.startsWith(QStringLiteral("Backups/"))) {
             // Each console's history: its generations and those kept before restores and saves.
             const QString code = name.section(QLatin1Char('/'), 1, 1);
             if (++historyFiles[code] > 2 * 2 * keptGenerations) {
-                error = refuse(path, tr("it holds more older backups of %1 than Tallyvault keeps.").arg(code));
+                error = refuse(
+                    path, Texts::tr("it holds more older backups of %1 than Tallyvault keeps.").arg(code));
                 return std::nullopt;
             }
         }
         const qint64 size = (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : -1;
         if (size > maxArchiveEntryBytes) {
-            error = refuse(path, tr("\"%1\" is larger than %2.").arg(name, mbText(maxArchiveEntryBytes)));
+            error = refuse(
+                path, Texts::tr("\"%1\" is larger than %2.").arg(name, mbText(maxArchiveEntryBytes)));
             return std::nullopt;
         }
         if (size < 0 || total + size > maxArchiveTotalBytes) {
-            error = refuse(path, tr("its files together are larger than %1.").arg(mbText(maxArchiveTotalBytes)));
+            error = refuse(
+                path, Texts::tr("its files together are larger than %1.").arg(mbText(maxArchiveTotalBytes)));
             return std::nullopt;
         }
         const qint64 compressed = (st.valid & ZIP_STAT_COMP_SIZE) ? qint64(st.comp_size) : 0;
         if (size > ratioCheckedFrom && size > maxCompressionRatio * qMax<qint64>(compressed, 1)) {
-            error = refuse(path, tr("\"%1\" is compressed far more than any list can be.").arg(name));
+            error = refuse(path, Texts::tr("\"%1\" is compressed far more than any list can be.").arg(name));
             return std::nullopt;
         }
         // Read through once, counting what really comes out: a size the directory understates
         // shows here. Nothing is kept; the entry is closed before the next one is opened.
         const std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(zip, zip_uint64_t(i), 0));
         if (!entry) {
-            error = refuse(path, tr("\"%1\" cannot be read (%2).").arg(name, QString::fromLocal8Bit(zip_strerror(zip))));
+            error = refuse(path,
+                Texts::tr("\"%1\" cannot be read (%2).")
+                    .arg(name, QString::fromLocal8Bit(zip_strerror(zip))));
             return std::nullopt;
         }
         EntryCounter lines;
@@ -211,7 +214,7 @@ std::optional<Checked> checkEntries(zip_t* zip, const QString& path, QString& er
             hash.addData(QByteArrayView(chunk.constData(), n));
         }
         if (n < 0 || got != size) {
-            error = refuse(path, tr("\"%1\" is damaged or larger than it claims.").arg(name));
+            error = refuse(path, Texts::tr("\"%1\" is damaged or larger than it claims.").arg(name));
             return std::nullopt;
         }
         total += size;
@@ -229,10 +232,13 @@ WriteResult extractEntry(zip_t* zip, zip_uint64_t index, const ArchiveEntry& f, 
 {
     const std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(zip, index, 0));
     if (!entry)
-        return {false, tr("Could not read \"%1\" from the archive: %2").arg(f.name, QString::fromLocal8Bit(zip_strerror(zip)))};
+        return { false,
+            Texts::tr("Could not read \"%1\" from the archive: %2")
+                .arg(f.name, QString::fromLocal8Bit(zip_strerror(zip))) };
     QSaveFile out(to);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {false, tr("Could not save \"%1\": %2").arg(QDir::toNativeSeparators(to), out.errorString())};
+        return { false,
+            Texts::tr("Could not save \"%1\": %2").arg(QDir::toNativeSeparators(to), out.errorString()) };
     QByteArray chunk(chunkBytes, Qt::Uninitialized);
     qint64 got = 0;
     zip_int64_t n = 0;
@@ -244,16 +250,19 @@ WriteResult extractEntry(zip_t* zip, zip_uint64_t index, const ArchiveEntry& f, 
         while (done < n) {
             const qint64 w = out.write(chunk.constData() + done, n - done);
             if (w <= 0) {
-                const QString reason = out.errorString().isEmpty() ? tr("the disk may be full") : out.errorString();
-                return {false, tr("Could not save \"%1\": %2").arg(QDir::toNativeSeparators(to), reason)};
+                const QString reason
+                    = out.errorString().isEmpty() ? Texts::tr("the disk may be full") : out.errorString();
+                return { false,
+                    Texts::tr("Could not save \"%1\": %2").arg(QDir::toNativeSeparators(to), reason) };
             }
             done += w;
         }
     }
     if (n < 0 || got != f.size)
-        return {false, tr("\"%1\" changed in the archive while it was restored.").arg(f.name)};
+        return { false, Texts::tr("\"%1\" changed in the archive while it was restored.").arg(f.name) };
     if (!out.commit())
-        return {false, tr("Could not save \"%1\": %2").arg(QDir::toNativeSeparators(to), out.errorString())};
+        return { false,
+            Texts::tr("Could not save \"%1\": %2").arg(QDir::toNativeSeparators(to), out.errorString()) };
     // Backups keep the date they were made, which the restore question names; a rename keeps it.
     if (f.modified.isValid()) {
         QFile file(to);
@@ -341,7 +350,7 @@ ZipBytes zipFiles(const QList<ArchiveFile>& files)
         zip_source_close(buffer);
     }
     if (!out.ok)
-        out.error = tr("the archive could not be made in memory");
+        out.error = Texts::tr("the archive could not be made in memory");
     zip_source_free(buffer);
     return out;
 }
@@ -361,7 +370,10 @@ WriteResult writeDataArchive(const QString& path)
     }
     const ZipBytes zip = zipFiles(files);
     if (!zip.ok)
-        return {false, tr("Could not make the archive \"%1\": %2").arg(QDir::toNativeSeparators(path), zip.error)};
+        return {
+            false,
+            Texts::tr("Could not make the archive \"%1\": %2").arg(QDir::toNativeSeparators(path), zip.error)
+        };
     return writeBytesAtomic(path, zip.bytes);
 }
 
@@ -394,12 +406,12 @@ std::optional<QByteArray> readArchiveFile(const QString& archivePath, const QStr
         const std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(zip.get(), checked->indexes.at(i), 0));
         QByteArray bytes(qsizetype(checked->files.at(i).size), Qt::Uninitialized);
         if (!entry || zip_fread(entry.get(), bytes.data(), zip_uint64_t(bytes.size())) != bytes.size()) {
-            error = tr("\"%1\" cannot be read from the archive.").arg(name);
+            error = Texts::tr("\"%1\" cannot be read from the archive.").arg(name);
             return std::nullopt;
         }
         return bytes;
     }
-    error = tr("The archive holds no \"%1\".").arg(name);
+    error = Texts::tr("The archive holds no \"%1\".").arg(name);
     return std::nullopt;
 }
 
@@ -413,7 +425,7 @@ QStringList DataArchive::consoleSummary() const
         int history = 0;
         for (const ArchiveEntry& f : files) {
             if (f.name == p.collectionFileName())
-                games = QStringLiteral("%1 games").arg(f.entries);
+                games = Texts::tr("%1 games").arg(f.entries);
             else if (f.name == p.accessoriesFileName())
                 notes = true;
             else if (f.name == p.collectionBackupFileName() || f.name == p.accessoriesBackupFileName())
@@ -425,12 +437,13 @@ QStringList DataArchive::consoleSummary() const
         if (!games.isEmpty())
             parts << games;
         if (notes)
-            parts << QStringLiteral("notes");
+            parts << Texts::tr("notes");
         if (backup)
-            parts << QStringLiteral("backup");
+            parts << Texts::tr("backup");
         if (history > 0)
-            parts << QStringLiteral("%1 older backups").arg(history);
-        lines.append(QStringLiteral("%1: %2").arg(p.tabCaption, parts.isEmpty() ? QStringLiteral("nothing") : parts.join(QStringLiteral(", "))));
+            parts << Texts::tr("%1 older backups").arg(history);
+        lines.append(QStringLiteral("%1: %2").arg(
+            p.tabCaption, parts.isEmpty() ? Texts::tr("nothing") : parts.join(QStringLiteral(", "))));
     }
     return lines;
 }
@@ -457,7 +470,8 @@ WriteResult restoreDataArchive(const DataArchive& archive, const QString& safety
 
     const QString root = dataFolder();
     if (!QDir().mkpath(root))
-        return {false, tr("Could not create the data folder \"%1\".").arg(QDir::toNativeSeparators(root))};
+        return { false,
+            Texts::tr("Could not create the data folder \"%1\".").arg(QDir::toNativeSeparators(root)) };
     QStringList targets;
     QList<qsizetype> chosen;
     for (qsizetype i = 0; i < checked->files.size(); ++i) {
@@ -497,13 +511,14 @@ WriteResult restoreDataArchive(const DataArchive& archive, const QString& safety
             continue;
         const WriteResult kept = recordBackupGeneration(p, now, GenerationKind::BeforeRestore, games, notes);
         if (!kept.ok)
-            return {false, tr("Nothing was restored: your %1 files as they are could not be kept first. %2")
-                               .arg(p.code, kept.error)};
+            return { false,
+                Texts::tr("Nothing was restored: your %1 files as they are could not be kept first. %2")
+                    .arg(p.code, kept.error) };
     }
 
-    return Journal(root).replaceFiles(
-        Journal::wholeRestoreName(), tr("The restore of everything from %1").arg(QDir::toNativeSeparators(archive.path)),
-        targets, [&](qsizetype k, const QString& pending) {
+    return Journal(root).replaceFiles(Journal::wholeRestoreName(),
+        Texts::tr("The restore of everything from %1").arg(QDir::toNativeSeparators(archive.path)), targets,
+        [&](qsizetype k, const QString& pending) {
             const qsizetype i = chosen.at(k);
             return extractEntry(zip.get(), checked->indexes.at(i), checked->files.at(i), pending);
         });

@@ -18,7 +18,9 @@ namespace tallyvault {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("DataFolderLock", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DataFolderLock)
+};
 
 // A lock written this long ago and still empty or unreadable is no lock being written now.
 constexpr qint64 settleMs = 1000;
@@ -132,7 +134,7 @@ DataFolderLock::Outcome DataFolderLock::tryLock()
     if (isStale()) {
         QFile stale(m_path);
         if (!stale.remove()) {
-            m_error = tr(
+            m_error = Texts::tr(
                 "Tallyvault cannot replace the lock file \"%1\", which no running copy holds: %2. Remove "
                 "it, or make the data folder writable, and start Tallyvault again.")
                           .arg(shown, stale.errorString());
@@ -149,12 +151,13 @@ DataFolderLock::Outcome DataFolderLock::tryLock()
             m_holderPid = pid;
         return Outcome::HeldByOther;
     }
-    const QString reason = m_lock.error() == QLockFile::PermissionError ? tr("permission denied")
-                                                                        : tr("the file system refused it");
-    m_error
-        = tr("Tallyvault cannot write its lock file \"%1\" (%2), so it cannot make sure that no other copy "
-             "changes your lists at the same time. Make the data folder writable and start Tallyvault again.")
-              .arg(shown, reason);
+    const QString reason = m_lock.error() == QLockFile::PermissionError
+        ? Texts::tr("permission denied")
+        : Texts::tr("the file system refused it");
+    m_error = Texts::tr(
+        "Tallyvault cannot write its lock file \"%1\" (%2), so it cannot make sure that no other copy "
+        "changes your lists at the same time. Make the data folder writable and start Tallyvault again.")
+                  .arg(shown, reason);
     return Outcome::Unwritable;
 }
 

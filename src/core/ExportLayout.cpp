@@ -3,9 +3,14 @@
 #include "TextEncoding.h"
 #include "TextFile.h"
 
+#include <QCoreApplication>
+
 namespace tallyvault {
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ExportLayout)
+};
 
 const QString crLf = QStringLiteral("\r\n");
 
@@ -21,8 +26,8 @@ QStringList splitAtBreaks(const QString& text)
 
 QString refusal(const EncodeResult& encoded, const QString& where)
 {
-    return QStringLiteral("The character \"%1\" on line %2 of %3 cannot be stored: the exported file uses "
-                          "the Windows-1252 character set. Nothing was saved.")
+    return Texts::tr("The character \"%1\" on line %2 of %3 cannot be stored: the exported file uses "
+                     "the Windows-1252 character set. Nothing was saved.")
         .arg(encoded.badCharacter)
         .arg(encoded.badLine)
         .arg(where);
@@ -42,10 +47,10 @@ ExportBytes exportBytes(const ConsoleProfile& profile, const QString& gamesText,
     // Each text is checked on its own so that the refusal names the line the user sees.
     const EncodeResult games = encodeCp1252(gamesText);
     if (!games.ok)
-        return {false, {}, refusal(games, QStringLiteral("the games list"))};
+        return { false, {}, refusal(games, Texts::tr("the games list")) };
     const EncodeResult notes = encodeCp1252(accessoriesText);
     if (!notes.ok)
-        return {false, {}, refusal(notes, QStringLiteral("the systems and accessories notes"))};
+        return { false, {}, refusal(notes, Texts::tr("the systems and accessories notes")) };
     const EncodeResult whole = encodeCp1252(exportText(profile, gamesText, accessoriesText));
     if (!whole.ok) // only a heading could hold such a character, and the table's do not
         return {false, {}, whole.errorText()};
@@ -55,11 +60,11 @@ ExportBytes exportBytes(const ConsoleProfile& profile, const QString& gamesText,
 QStringList printedLines(const ConsoleProfile& profile, const QStringList& entries,
                          const QString& accessoriesText)
 {
-    QStringList lines{profile.printHeading};
+    QStringList lines { shownText(profile.printHeading) };
     for (const QString& entry : entries)
         lines += splitAtBreaks(entry);
     lines.append(QString());
-    lines.append(profile.accessoriesHeading);
+    lines.append(shownText(profile.accessoriesHeading));
     if (!accessoriesText.isEmpty()) {
         QStringList notes = splitAtBreaks(accessoriesText);
         // The break that ends the last line of the notes starts no line of its own.

@@ -8,6 +8,9 @@
 namespace tallyvault {
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Folders)
+};
 QString& installOverride()
 {
     static QString folder;
@@ -32,12 +35,12 @@ QString dataFolderProblem()
 {
     const auto unusable = [](const QString& why) {
 #ifdef Q_OS_WIN
-        const QString fix = QStringLiteral("Set APPDATA to an absolute folder");
+        const QString fix = Texts::tr("Set APPDATA to an absolute folder");
 #else
-        const QString fix = QStringLiteral("Set HOME or XDG_DATA_HOME to an absolute folder");
+        const QString fix = Texts::tr("Set HOME or XDG_DATA_HOME to an absolute folder");
 #endif
-        return QStringLiteral("Tallyvault cannot tell where to keep your lists: %1. Nothing was written. "
-                              "%2 and start Tallyvault again.")
+        return Texts::tr("Tallyvault cannot tell where to keep your lists: %1. Nothing was written. "
+                         "%2 and start Tallyvault again.")
             .arg(why, fix);
     };
 #ifndef Q_OS_WIN
@@ -45,16 +48,16 @@ QString dataFolderProblem()
     const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
     const QString home = qEnvironmentVariable("HOME");
     if (!xdg.isEmpty() && QDir::isRelativePath(xdg))
-        return unusable(QStringLiteral("XDG_DATA_HOME is the relative path \"%1\"").arg(xdg));
+        return unusable(Texts::tr("XDG_DATA_HOME is the relative path \"%1\"").arg(xdg));
     if (xdg.isEmpty() && home.isEmpty())
-        return unusable(QStringLiteral("neither HOME nor XDG_DATA_HOME is set"));
+        return unusable(Texts::tr("neither HOME nor XDG_DATA_HOME is set"));
     if (xdg.isEmpty() && QDir::isRelativePath(home))
-        return unusable(QStringLiteral("HOME is the relative path \"%1\"").arg(home));
+        return unusable(Texts::tr("HOME is the relative path \"%1\"").arg(home));
 #endif
     const QString folder = dataFolder();
     // "/", "//", "/./" or "/tmp/.." all put the folder at the top of the file system.
     if (QDir::isRelativePath(folder) || QDir::cleanPath(folder) == QLatin1String("/Tallyvault"))
-        return unusable(QStringLiteral("the data folder would be \"%1\"").arg(QDir::toNativeSeparators(folder)));
+        return unusable(Texts::tr("the data folder would be \"%1\"").arg(QDir::toNativeSeparators(folder)));
     return {};
 }
 

@@ -27,10 +27,9 @@ constexpr qint64 maxJournalBytes = 1024 * 1024;
 constexpr qint64 maxPendingBytes = 128LL * 1024 * 1024;
 int stopAfter = 0;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Journal", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Journal)
+};
 
 // True when a test asks to stop here, leaving the files as a killed program would.
 bool stopsAt(int step)
@@ -78,12 +77,12 @@ bool isKnownJournal(const QString& journal)
 QString subject(const QString& journal)
 {
     if (journal == Journal::wholeRestoreName())
-        return tr("The restore of everything from an archive");
+        return Texts::tr("The restore of everything from an archive");
     const qsizetype dash = journal.lastIndexOf(QLatin1Char('-'));
     const QString code = journal.left(dash);
     if (journal.endsWith(QStringLiteral("-backup")))
-        return tr("The backup of your %1 files").arg(code);
-    return tr("The restore of your %1 backup").arg(code);
+        return Texts::tr("The backup of your %1 files").arg(code);
+    return Texts::tr("The restore of your %1 backup").arg(code);
 }
 
 // A journal: the header, a line for a person reading it, then one "pending<TAB>target" a line.
@@ -108,9 +107,9 @@ struct Parsed {
 Parsed parseJournal(const QString& journal, const QByteArray& bytes, const QString& path)
 {
     Parsed out;
-    const QString damaged = tr("\"%1\" is damaged").arg(native(path));
+    const QString damaged = Texts::tr("\"%1\" is damaged").arg(native(path));
     if (!isKnownJournal(journal)) {
-        out.problem = tr("\"%1\" is not one of Tallyvault's journals").arg(native(path));
+        out.problem = Texts::tr("\"%1\" is not one of Tallyvault's journals").arg(native(path));
         return out;
     }
     QList<QByteArray> lines = bytes.split('\n');
@@ -131,8 +130,10 @@ Parsed parseJournal(const QString& journal, const QByteArray& bytes, const QStri
         const QString target = QString::fromUtf8(pair.at(1));
         if (pending != target + Journal::pendingSuffix() || !mayReplace(journal, target)
             || out.targets.contains(target)) {
-            out.problem = tr("\"%1\" names files that are not its own (\"%2\")")
-                              .arg(native(path), QString::fromUtf8(lines.at(i)).replace(QLatin1Char('\t'), QStringLiteral(" -> ")));
+            out.problem
+                = Texts::tr("\"%1\" names files that are not its own (\"%2\")")
+                      .arg(native(path),
+                          QString::fromUtf8(lines.at(i)).replace(QLatin1Char('\t'), QStringLiteral(" -> ")));
             return out;
         }
         out.targets.append(target);
@@ -167,9 +168,10 @@ Journal::Journal(const QString& folder)
 WriteResult Journal::refuseTargets(const QString& journalName, const QStringList& targets) const
 {
     if (QFileInfo::exists(m_folder + journalName) || QFileInfo(m_folder + journalName).isSymLink())
-        return {false, tr("Could not save \"%1\": an earlier change to these files is not finished yet; "
-                          "start Tallyvault again to finish it.")
-                           .arg(native(m_folder + journalName))};
+        return { false,
+            Texts::tr("Could not save \"%1\": an earlier change to these files is not finished yet; "
+                      "start Tallyvault again to finish it.")
+                .arg(native(m_folder + journalName)) };
     for (const QString& target : targets) {
         // A folder or a FIFO in the way would let the first rename through and stop the next.
         const QString problem = targetProblem(m_folder + target);
@@ -183,9 +185,9 @@ QString Journal::targetProblem(const QString& path)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return tr("Could not save \"%1\": it is a folder").arg(native(path));
+        return Texts::tr("Could not save \"%1\": it is a folder").arg(native(path));
     if (info.exists() && !info.isFile())
-        return tr("Could not save \"%1\": it is not a regular file").arg(native(path));
+        return Texts::tr("Could not save \"%1\": it is not a regular file").arg(native(path));
     return {};
 }
 
@@ -230,7 +232,7 @@ WriteResult Journal::copyFiles(const QString& name, const QString& what,
     }
     w = finish(journalName, targets);
     if (!w.ok)
-        w.error += tr(" The change will be finished at the next start of Tallyvault.");
+        w.error += Texts::tr(" The change will be finished at the next start of Tallyvault.");
     return w;
 }
 
@@ -250,7 +252,7 @@ WriteResult Journal::replaceFiles(const QString& name, const QString& what, cons
         const QString pending = m_folder + targets.at(i) + pendingSuffix();
         const QString folder = QFileInfo(pending).absolutePath();
         if (!QDir().mkpath(folder)) {
-            w = {false, tr("Could not create the folder \"%1\".").arg(native(folder))};
+            w = { false, Texts::tr("Could not create the folder \"%1\".").arg(native(folder)) };
             break;
         }
         w = write(i, pending);
@@ -267,7 +269,7 @@ WriteResult Journal::replaceFiles(const QString& name, const QString& what, cons
     }
     w = finish(journalName, targets);
     if (!w.ok)
-        w.error += tr(" The change will be finished at the next start of Tallyvault.");
+        w.error += Texts::tr(" The change will be finished at the next start of Tallyvault.");
     return w;
 }
 
@@ -297,7 +299,9 @@ WriteResult Journal::finish(const QString& journalName, const QStringList& targe
             // A rename within one folder replaces the target in one step and needs no disk space.
             std::filesystem::rename(fsPath(pending), fsPath(target), ec);
             if (ec)
-                return {false, tr("Could not save \"%1\": %2").arg(native(target), QString::fromStdString(ec.message()))};
+                return { false,
+                    Texts::tr("Could not save \"%1\": %2")
+                        .arg(native(target), QString::fromStdString(ec.message())) };
             rememberOwnWrite(target);
         }
         if (stopsAt(++step))
@@ -305,7 +309,8 @@ WriteResult Journal::finish(const QString& journalName, const QStringList& targe
     }
     QFile journal(m_folder + journalName);
     if (!journal.remove())
-        return {false, tr("Could not remove \"%1\": %2").arg(native(journal.fileName()), journal.errorString())};
+        return { false,
+            Texts::tr("Could not remove \"%1\": %2").arg(native(journal.fileName()), journal.errorString()) };
     return WriteResult::success();
 }
 
@@ -362,27 +367,34 @@ QStringList Journal::recover() const
             rejected = true;
             const QString aside = setAside(journalName);
             said.append(aside.isEmpty()
-                            ? tr("An unfinished change to your lists could not be checked: %1. The files it names "
-                                 "were left as they are.").arg(parsed.problem)
-                            : tr("An unfinished change to your lists could not be checked: %1. It was set aside as "
-                                 "\"%2\"; the files it names were left as they are.")
-                                  .arg(parsed.problem, native(m_folder + aside)));
+                    ? Texts::tr(
+                        "An unfinished change to your lists could not be checked: %1. The files it names "
+                        "were left as they are.")
+                          .arg(parsed.problem)
+                    : Texts::tr(
+                        "An unfinished change to your lists could not be checked: %1. It was set aside as "
+                        "\"%2\"; the files it names were left as they are.")
+                          .arg(parsed.problem, native(m_folder + aside)));
             continue;
         }
         if (parsed.preparing) {
             rollBack(journalName, parsed.targets);
-            said.append(tr("%1 was interrupted when Tallyvault stopped, before any file was replaced; it has been "
-                           "undone and your files are as they were.").arg(subject(journal)));
+            said.append(Texts::tr(
+                "%1 was interrupted when Tallyvault stopped, before any file was replaced; it has been "
+                "undone and your files are as they were.")
+                            .arg(subject(journal)));
             continue;
         }
         for (const QString& t : std::as_const(parsed.targets))
             announced.insert(t + pendingSuffix());
         const WriteResult w = finish(journalName, parsed.targets);
         if (w.ok)
-            said.append(tr("%1 was interrupted when Tallyvault stopped; it has now been finished.").arg(subject(journal)));
+            said.append(Texts::tr("%1 was interrupted when Tallyvault stopped; it has now been finished.")
+                            .arg(subject(journal)));
         else
-            said.append(tr("%1 was interrupted when Tallyvault stopped and could not be finished: %2. "
-                           "It will be tried again at the next start.").arg(subject(journal), w.error));
+            said.append(Texts::tr("%1 was interrupted when Tallyvault stopped and could not be finished: %2. "
+                                  "It will be tried again at the next start.")
+                            .arg(subject(journal), w.error));
     }
 
     // New files written before their journal (the stop came before any target was touched),

@@ -2,6 +2,8 @@
 
 #include "Folders.h"
 
+#include <QCoreApplication>
+
 #ifndef TALLYVAULT_SITE_BASE
 #define TALLYVAULT_SITE_BASE ""
 #endif
@@ -9,6 +11,9 @@
 namespace tallyvault {
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Links)
+};
 
 const QString bullet = QString::fromUtf8("\u2022  ");
 
@@ -18,7 +23,7 @@ const QString auctionName = QStringLiteral("eBay");
 const QString fanSiteDomain = QStringLiteral("sega-16.com");
 const QString reviewChannelName = QStringLiteral("Game Sack");
 const QString reviewChannelUser = QStringLiteral("GameSack");
-const QString authorName = QStringLiteral("the Tallyvault developers");
+QString authorName() { return Texts::tr("the Tallyvault developers"); }
 
 QUrl priceGuide(const QString& console)
 {
@@ -40,11 +45,12 @@ Link consoleLink(const ConsoleProfile& profile)
 {
     const QString name = profile.elements.consoleLink;
     if (!profile.priceGuidePath.isEmpty())
-        return {name, bullet + profile.linkName + QStringLiteral(" - Price guide from ") + priceGuideDomain + u' ',
-                priceGuide(profile.priceGuidePath)};
+        return { name,
+            bullet + profile.linkName + Texts::tr(" - Price guide from ") + priceGuideDomain + u' ',
+            priceGuide(profile.priceGuidePath) };
     // A console without a price guide of its own there (the Pico) searches the auctions.
-    return {name, bullet + profile.linkName + QStringLiteral(" - ") + auctionName + QStringLiteral(" Search "),
-            auctionSearch(profile.auctionWords)};
+    return { name, bullet + profile.linkName + QStringLiteral(" - ") + auctionName + Texts::tr(" Search "),
+        auctionSearch(profile.auctionWords) };
 }
 
 } // namespace
@@ -96,14 +102,15 @@ QList<Link> resourceLinks(const ConsoleProfile& profile)
 {
     return {
         consoleLink(profile),
-        {QStringLiteral("lblNintendoAge"), bullet + QStringLiteral("Sega Age - Home Page from ") + fanSiteDomain,
-         QUrl(QStringLiteral("https://www.") + fanSiteDomain)},
-        {QStringLiteral("lblHomePage"), bullet + QStringLiteral("Tallyvault - Home Page"), homePageUrl()},
-        {QStringLiteral("lblDownloadOther"), bullet + QStringLiteral("Download Other Programs by: ") + authorName,
-         sitePage(QStringLiteral("other.html"))},
-        {QStringLiteral("lblReviewChannel"),
-         bullet + reviewChannelName + QStringLiteral(" - Video Game Reviews and Much More."),
-         QUrl(QStringLiteral("https://www.youtube.com/user/") + reviewChannelUser + u'/')},
+        { QStringLiteral("lblNintendoAge"), bullet + Texts::tr("Sega Age - Home Page from ") + fanSiteDomain,
+            QUrl(QStringLiteral("https://www.") + fanSiteDomain) },
+        { QStringLiteral("lblHomePage"), bullet + Texts::tr("Tallyvault - Home Page"), homePageUrl() },
+        { QStringLiteral("lblDownloadOther"),
+            bullet + Texts::tr("Download Other Programs by: ") + authorName(),
+            sitePage(QStringLiteral("other.html")) },
+        { QStringLiteral("lblReviewChannel"),
+            bullet + reviewChannelName + Texts::tr(" - Video Game Reviews and Much More."),
+            QUrl(QStringLiteral("https://www.youtube.com/user/") + reviewChannelUser + u'/') },
     };
 }
 

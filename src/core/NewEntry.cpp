@@ -3,9 +3,14 @@
 #include "CollectionStore.h"
 #include "TextEncoding.h"
 
+#include <QCoreApplication>
+
 namespace tallyvault {
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(NewEntry)
+};
 const QString bar = QStringLiteral(" | ");
 
 QString firstUnstorable(const QString& text)
@@ -62,13 +67,13 @@ QString NewEntry::refusal() const
 {
     switch (problem) {
     case Problem::NothingPicked:
-        return QStringLiteral("Pick a game from the list, or type its name, before adding it. Nothing was added.");
+        return Texts::tr("Pick a game from the list, or type its name, before adding it. Nothing was added.");
     case Problem::UnstorablePicker:
-        return QStringLiteral("The game name in the picker holds \"%1\", a character Tallyvault cannot store. "
-                              "Nothing was added.")
+        return Texts::tr("The game name in the picker holds \"%1\", a character Tallyvault cannot store. "
+                         "Nothing was added.")
             .arg(badCharacter);
     case Problem::UnstorableNote:
-        return QStringLiteral("The note box holds \"%1\", a character Tallyvault cannot store. Nothing was added.")
+        return Texts::tr("The note box holds \"%1\", a character Tallyvault cannot store. Nothing was added.")
             .arg(badCharacter);
     case Problem::TooManyConditions:
     case Problem::None:

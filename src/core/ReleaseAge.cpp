@@ -1,8 +1,14 @@
 #include "ReleaseAge.h"
 
+#include <QCoreApplication>
+
 namespace tallyvault {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ReleaseAge)
+};
 
 constexpr qint64 secondsPerDay = 86400;
 
@@ -106,8 +112,8 @@ QString calcDiff2Dates(const ConsoleProfile& profile, const QDateTime& release, 
     const QString time = timePart(qAbs(elapsed) % secondsPerDay, timeSeparator(locale));
     if (elapsed < secondsPerDay)
         return time;
-    return profile.subjectPhrase + QString::number(elapsed / secondsPerDay) + QStringLiteral(" Days, ") + time
-        + QStringLiteral(" ago \r\n") + profile.releaseNote;
+    return shownText(profile.subjectPhrase) + QString::number(elapsed / secondsPerDay) + Texts::tr(" Days, ")
+        + time + Texts::tr(" ago ") + QStringLiteral("\r\n") + shownText(profile.releaseNote);
 }
 
 QString clockText(const QDateTime& now, const QLocale& locale)
@@ -126,6 +132,14 @@ QString clockText(const QDateTime& now, const QLocale& locale)
         + QString::number(date.day()) + ds + QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'))
         + QStringLiteral("  ") + QString::number(hour12) + ts + twoDigits(time.minute()) + ts
         + twoDigits(time.second()) + (time.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
+}
+
+QString shownIsoDate(const QString& isoDate, const QLocale& locale)
+{
+    const QDate date = QDate::fromString(isoDate, Qt::ISODate);
+    if (locale.language() == QLocale::C || !date.isValid())
+        return isoDate;
+    return locale.toString(date, QLocale::ShortFormat);
 }
 
 QString generalDateText(const QDateTime& dateTime, const QLocale& locale)

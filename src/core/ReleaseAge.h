@@ -25,6 +25,10 @@ QString clockText(const QDateTime& now, const QLocale& locale);
 // A date and time in the locale's general format: its short date and its time with seconds.
 QString generalDateText(const QDateTime& dateTime, const QLocale& locale);
 
+// A date kept as yyyy-MM-dd (a price guide's), as the locale writes dates; kept as it is with no
+// locale chosen (C) or when it is not such a date.
+QString shownIsoDate(const QString& isoDate, const QLocale& locale);
+
 // The separators of the locale's short date and time formats ("/" and ":" in the US).
 QString dateSeparator(const QLocale& locale);
 QString timeSeparator(const QLocale& locale);

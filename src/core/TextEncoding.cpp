@@ -1,5 +1,6 @@
 #include "TextEncoding.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -8,6 +9,9 @@
 namespace tallyvault {
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TextEncoding)
+};
 
 // 0x80..0x9F of Windows-1252. The five bytes Windows leaves undefined map to the C1 control
 // with the same value, so that every byte survives a read and a write unchanged.
@@ -107,8 +111,8 @@ EncodeResult encodeCp1252(const QString& text)
 
 QString EncodeResult::errorText() const
 {
-    return QStringLiteral("The character \"%1\" on line %2 cannot be stored: the list files use the "
-                          "Windows-1252 character set. Nothing was saved.")
+    return Texts::tr("The character \"%1\" on line %2 cannot be stored: the list files use the "
+                     "Windows-1252 character set. Nothing was saved.")
         .arg(badCharacter)
         .arg(badLine);
 }

@@ -3,6 +3,7 @@
 #include "TextEncoding.h"
 #include "UserFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,9 +16,12 @@
 namespace tallyvault {
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TextFile)
+};
 QString failure(const QString& verb, const QString& path, const QString& reason)
 {
-    return QStringLiteral("Could not %1 \"%2\": %3").arg(verb, QDir::toNativeSeparators(path), reason);
+    return Texts::tr("Could not %1 \"%2\": %3").arg(verb, QDir::toNativeSeparators(path), reason);
 }
 
 // Puts every byte into the save file, so that a failure shows before anything is replaced.
@@ -39,8 +43,8 @@ QString writeFailure(const QString& path, const QSaveFile& file)
 {
     QString reason = file.errorString();
     if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
-        reason = QStringLiteral("the file could not be written completely (is the disk full?)");
-    return failure(QStringLiteral("save"), path, reason);
+        reason = Texts::tr("the file could not be written completely (is the disk full?)");
+    return failure(Texts::tr("save"), path, reason);
 }
 } // namespace
 
@@ -72,14 +76,15 @@ WriteResult writeFilesAtomic(const QList<FileBytes>& files)
         // Unbuffered: a write that failed inside commit() would go unnoticed and put a cut-off
         // file in place of the old one, so every byte is written, and checked, before it.
         if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return {false, failure(QStringLiteral("save"), f.path, file->errorString())};
+            return { false, failure(Texts::tr("save"), f.path, file->errorString()) };
         if (!writeAll(*file, f.bytes))
             return {false, writeFailure(f.path, *file)}; // every save file not committed is discarded
         written.push_back(std::move(file));
     }
     for (size_t i = 0; i < written.size(); ++i) {
         if (!written[i]->commit())
-            return {false, failure(QStringLiteral("save"), files.at(qsizetype(i)).path, written[i]->errorString())};
+            return { false,
+                failure(Texts::tr("save"), files.at(qsizetype(i)).path, written[i]->errorString()) };
         rememberOwnWrite(files.at(qsizetype(i)).path);
     }
     return WriteResult::success();

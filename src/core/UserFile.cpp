@@ -26,35 +26,32 @@ constexpr int defaultSettleMs = 1000;
 constexpr int defaultSettleLimitMs = 5000;
 int settleOverride = 0;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("UserFile", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(UserFile)
+};
 
 QString cannotRead(const QString& path, const QString& reason)
 {
-    return tr("Could not read \"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
+    return Texts::tr("Could not read \"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString sizeText(qint64 bytes)
 {
     constexpr qint64 mb = 1024 * 1024;
     if (bytes % mb == 0)
-        return tr("%1 MB").arg(bytes / mb);
+        return Texts::tr("%1 MB").arg(bytes / mb);
     if (bytes % 1024 == 0)
-        return tr("%1 KB").arg(bytes / 1024);
-    return tr("%1 bytes").arg(bytes);
+        return Texts::tr("%1 KB").arg(bytes / 1024);
+    return Texts::tr("%1 bytes").arg(bytes);
 }
 
 QString tooBig(const QString& path, qint64 maxBytes)
 {
-    return cannotRead(path, tr("it is larger than %1, more than Tallyvault reads from one file").arg(sizeText(maxBytes)));
+    return cannotRead(path,
+        Texts::tr("it is larger than %1, more than Tallyvault reads from one file").arg(sizeText(maxBytes)));
 }
 
-QString notRegular(const QString& path)
-{
-    return cannotRead(path, tr("it is not a regular file"));
-}
+QString notRegular(const QString& path) { return cannotRead(path, Texts::tr("it is not a regular file")); }
 
 #ifdef Q_OS_UNIX
 FileStamp stampOfStat(const struct stat& st)
@@ -221,8 +218,8 @@ std::optional<QByteArray> readUserFile(const QString& path, qint64 maxBytes, QSt
 {
     const qint64 deadline = nowNs() + qint64(settleLimitMs()) * 1000000;
     const qint64 still = qint64(settleTimeMs()) * 1000000;
-    const QString restless =
-        cannotRead(path, tr("another program kept changing it while Tallyvault read it. Try again once it is done."));
+    const QString restless = cannotRead(path,
+        Texts::tr("another program kept changing it while Tallyvault read it. Try again once it is done."));
     for (;;) {
         const FileStamp before = fileStamp(path);
         if (settle == Settle::Yes && before.regular && !isOwnWrite(before)) {

@@ -29,7 +29,9 @@ namespace tallyvault {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("CollectionImport", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CollectionImport)
+};
 
 const QChar bulletChar(0x2022);
 const QString bar = QStringLiteral(" | ");
@@ -201,7 +203,7 @@ void Planner::add(const QString& code, const NewEntry& made, int line, const std
 {
     ConsoleState& s = state(code);
     if (made.problem != NewEntry::Problem::None) {
-        skip(tr("holds a character the list cannot store"), line, text());
+        skip(Texts::tr("holds a character the list cannot store"), line, text());
         return;
     }
     qsizetype row = -1;
@@ -212,7 +214,7 @@ void Planner::add(const QString& code, const NewEntry& made, int line, const std
         if (used < held) {
             ++used;
             ++s.out.alreadyInList;
-            skip(tr("already in your %1 list").arg(s.profile->tabCaption), line, text());
+            skip(Texts::tr("already in your %1 list").arg(s.profile->tabCaption), line, text());
             return;
         }
     }
@@ -225,17 +227,17 @@ void Planner::planListFile(const QString& text)
 {
     QString code = listFileConsole(m_options.fileName);
     if (!code.isEmpty() && !m_options.console.isEmpty() && code != m_options.console) {
-        m_plan.error = tr("\"%1\" is the %2 list. Import it on that console's tab, or with \"Import "
-                          "collection\u2026\" on the home tab.")
+        m_plan.error = Texts::tr("\"%1\" is the %2 list. Import it on that console's tab, or with \"Import "
+                                 "collection\u2026\" on the home tab.")
                            .arg(m_options.fileName, profileByCode(code)->tabCaption);
         return;
     }
     if (code.isEmpty())
         code = m_options.console;
     if (code.isEmpty()) {
-        m_plan.error
-            = tr("This is a games list, but its name does not say which console it belongs to. Import it "
-                 "on that console's tab, or name it after the console (for example GEN.txt).");
+        m_plan.error = Texts::tr(
+            "This is a games list, but its name does not say which console it belongs to. Import it "
+            "on that console's tab, or name it after the console (for example GEN.txt).");
         return;
     }
     const QStringList lines = splitEntries(text);
@@ -264,8 +266,8 @@ void Planner::planCsv(const QString& text)
         return;
     }
     if (table.records.isEmpty()) {
-        m_plan.error
-            = tr("The file is empty: it needs a header row naming its columns (such as Title, Platform).");
+        m_plan.error = Texts::tr(
+            "The file is empty: it needs a header row naming its columns (such as Title, Platform).");
         return;
     }
     QStringList header = table.records.constFirst().fields;
@@ -292,14 +294,14 @@ void Planner::planCsv(const QString& text)
     if (titleColumn < 0) {
         m_plan.columnsUnknown = true;
         m_plan.error
-            = tr("No column of the first row names the games' titles (such as \"Title\", \"Name\" or "
-                 "\"Game\"). The columns found: %1.")
+            = Texts::tr("No column of the first row names the games' titles (such as \"Title\", \"Name\" or "
+                        "\"Game\"). The columns found: %1.")
                   .arg(found);
         return;
     }
     if (consoleColumn < 0 && m_options.console.isEmpty()) {
         m_plan.columnsUnknown = true;
-        m_plan.error = tr(
+        m_plan.error = Texts::tr(
             "No column of the first row names the console (such as \"Console\" or \"Platform\"), so "
             "the rows cannot be put on their tabs. The columns found: %1. Import the file on a "
             "console's tab (\"Import CSV\u2026\" on its Resources page) to add every row to that console.")
@@ -335,7 +337,7 @@ void Planner::planCsv(const QString& text)
         for (qsizetype c = header.size(); c < fields.size(); ++c)
             extra = extra || !fields.at(c).trimmed().isEmpty();
         if (extra) {
-            skip(tr("has more fields than the header"), record.line, textOf());
+            skip(Texts::tr("has more fields than the header"), record.line, textOf());
             continue;
         }
 
@@ -347,7 +349,7 @@ void Planner::planCsv(const QString& text)
             const QString platform = cell(consoleColumn);
             if (platform.isEmpty()) {
                 if (code.isEmpty()) {
-                    skip(tr("names no console"), record.line, textOf());
+                    skip(Texts::tr("names no console"), record.line, textOf());
                     continue;
                 }
             } else {
@@ -356,11 +358,11 @@ void Planner::planCsv(const QString& text)
                     known = m_places.insert(platform, consolePlace(platform));
                 const std::optional<ConsolePlace>& place = *known;
                 if (!place || place->code.isEmpty()) {
-                    skip(tr("another platform (%1)").arg(platform), record.line, textOf());
+                    skip(Texts::tr("another platform (%1)").arg(platform), record.line, textOf());
                     continue;
                 }
                 if (!code.isEmpty() && place->code != code) {
-                    skip(tr("another console (%1)").arg(platform), record.line, textOf());
+                    skip(Texts::tr("another console (%1)").arg(platform), record.line, textOf());
                     continue;
                 }
                 code = place->code;
@@ -381,7 +383,7 @@ void Planner::planCsv(const QString& text)
             if (f.condition.isEmpty() && !condition.trimmed().isEmpty())
                 f.note = f.note.isEmpty() ? condition : f.note + bar + condition;
             if ((f.title + f.publisher + f.note + f.condition).trimmed().isEmpty()) {
-                skip(tr("has no title"), record.line, textOf());
+                skip(Texts::tr("has no title"), record.line, textOf());
                 continue;
             }
             NewEntry made;
@@ -397,11 +399,11 @@ void Planner::planCsv(const QString& text)
         if (title.startsWith(bulletChar))
             title = title.mid(1).trimmed();
         if (title.isEmpty()) {
-            skip(tr("has no title"), record.line, textOf());
+            skip(Texts::tr("has no title"), record.line, textOf());
             continue;
         }
         if (const QString status = column(ColumnRole::Status); isNotOwned(status)) {
-            skip(tr("not owned (%1)").arg(status), record.line, textOf());
+            skip(Texts::tr("not owned (%1)").arg(status), record.line, textOf());
             continue;
         }
         const QString publisher = column(ColumnRole::Publisher);
@@ -444,13 +446,13 @@ void Planner::planCsv(const QString& text)
         if (label.isEmpty())
             label = conditionFromFlags(box, manual, profile);
         if (!box && !boxCell.isEmpty())
-            note << tr("box: %1").arg(boxCell);
+            note << Texts::tr("box: %1").arg(boxCell);
         if (!manual && !manualCell.isEmpty())
-            note << tr("manual: %1").arg(manualCell);
+            note << Texts::tr("manual: %1").arg(manualCell);
         if (const QString paid = column(ColumnRole::PricePaid); !paid.isEmpty())
-            note << tr("paid %1").arg(paid);
+            note << Texts::tr("paid %1").arg(paid);
         if (const QString date = column(ColumnRole::PurchaseDate); !date.isEmpty())
-            note << tr("bought %1").arg(date);
+            note << Texts::tr("bought %1").arg(date);
 
         // A catalogue game is written as the picker writes it, so that it owns its row.
         ConsoleState& s = state(code);
@@ -539,12 +541,12 @@ QStringList CollectionImportPlan::consoleLines(bool commandLine) const
     for (const ConsoleImport& c : consoles) {
         if (commandLine) {
             lines << c.code.leftJustified(4) + QLatin1Char(' ')
-                    + tr("%1 added (%2 matched to the catalogue), %3 already in your list")
+                    + Texts::tr("%1 added (%2 matched to the catalogue), %3 already in your list")
                           .arg(c.entries.size())
                           .arg(c.matched)
                           .arg(c.alreadyInList);
         } else {
-            lines << tr("%1: %2 to add (%3 matched to the catalogue), %4 already in your list")
+            lines << Texts::tr("%1: %2 to add (%3 matched to the catalogue), %4 already in your list")
                          .arg(profileByCode(c.code)->tabCaption)
                          .arg(c.entries.size())
                          .arg(c.matched)
@@ -559,7 +561,7 @@ QStringList CollectionImportPlan::doneLines() const
     QStringList lines;
     for (const ConsoleImport& c : consoles)
         lines << profileByCode(c.code)->tabCaption + QStringLiteral(": ")
-                + tr("%1 added (%2 matched to the catalogue), %3 already in your list")
+                + Texts::tr("%1 added (%2 matched to the catalogue), %3 already in your list")
                       .arg(c.entries.size())
                       .arg(c.matched)
                       .arg(c.alreadyInList);
@@ -572,16 +574,17 @@ QStringList CollectionImportPlan::skippedLines(bool withText) const
     if (skipped.isEmpty())
         return lines;
     const qsizetype all = skippedCount();
-    lines << (all == 1 ? tr("Skipped 1 row:") : tr("Skipped %1 rows:").arg(all));
+    lines << (all == 1 ? Texts::tr("Skipped 1 row:") : Texts::tr("Skipped %1 rows:").arg(all));
     for (const SkipGroup& g : skipped) {
         const qsizetype n = g.lines.size();
         lines << QStringLiteral("  ")
-                + (n == 1 ? tr("%1: 1 row").arg(g.reason) : tr("%1: %2 rows").arg(g.reason).arg(n));
+                + (n == 1 ? Texts::tr("%1: 1 row").arg(g.reason)
+                          : Texts::tr("%1: %2 rows").arg(g.reason).arg(n));
         if (withText) {
             for (const SkippedLine& l : g.lines)
-                lines << QStringLiteral("    ") + tr("line %1: %2").arg(l.line).arg(l.text);
+                lines << QStringLiteral("    ") + Texts::tr("line %1: %2").arg(l.line).arg(l.text);
         } else {
-            lines << QStringLiteral("    ") + tr("lines %1").arg(lineNumbers(g.lines));
+            lines << QStringLiteral("    ") + Texts::tr("lines %1").arg(lineNumbers(g.lines));
         }
     }
     return lines;
@@ -599,7 +602,7 @@ CollectionImportPlan planCollectionImportFile(const QString& path, const ImportO
     const ImportText file = readImportFile(path);
     if (!file.ok) {
         CollectionImportPlan refused;
-        refused.error = tr("\"%1\" cannot be imported. %2").arg(shown, file.error);
+        refused.error = Texts::tr("\"%1\" cannot be imported. %2").arg(shown, file.error);
         return refused;
     }
     ExistingLists existing;
@@ -621,15 +624,15 @@ CollectionImportPlan planCollectionImportFile(const QString& path, const ImportO
     CollectionImportPlan plan = planCollectionImport(file.text, existing, o);
     plan.warning = file.warning;
     if (!plan.ok) {
-        plan.error = tr("\"%1\" cannot be imported. %2").arg(shown, plan.error);
+        plan.error = Texts::tr("\"%1\" cannot be imported. %2").arg(shown, plan.error);
         return plan;
     }
     for (const ConsoleImport& c : std::as_const(plan.consoles)) {
         if (unreadable.contains(c.code)) {
             plan.ok = false;
-            plan.error
-                = tr("%1\n\nNothing was imported: the list's games cannot be compared with the file's.")
-                      .arg(unreadable.value(c.code));
+            plan.error = Texts::tr(
+                "%1\n\nNothing was imported: the list's games cannot be compared with the file's.")
+                             .arg(unreadable.value(c.code));
             return plan;
         }
     }
@@ -654,8 +657,8 @@ ImportWriteResult writeCollectionImport(const CollectionImportPlan& plan)
             result.error = why;
             result.error += QStringLiteral("\n\n")
                 + (written.isEmpty()
-                        ? tr("No list was changed.")
-                        : tr("Written before this: %1. Not written: %2.")
+                        ? Texts::tr("No list was changed.")
+                        : Texts::tr("Written before this: %1. Not written: %2.")
                               .arg(written.join(QStringLiteral(", ")), pending.join(QStringLiteral(", "))));
             return result;
         };

@@ -66,10 +66,10 @@ QByteArray huntCsvBytes(const ConsoleProfile& profile, const QList<HuntGame>& ga
                                 QStringLiteral("Loose"), QStringLiteral("CIB"), QStringLiteral("New"),
                                 QStringLiteral("Wanted")}};
     for (const HuntGame& g : games)
-        records.append({profile.tabCaption, g.title, g.publisher, plainAmount(g.loose), plainAmount(g.cib),
-                        plainAmount(g.fresh),
-                        g.wanted ? QCoreApplication::translate("HuntList", "yes")
-                                 : QCoreApplication::translate("HuntList", "no")});
+        records.append({ profile.tabCaption, g.title, g.publisher, plainAmount(g.loose), plainAmount(g.cib),
+            plainAmount(g.fresh),
+            // Data of the file, in English like its column names.
+            g.wanted ? QStringLiteral("yes") : QStringLiteral("no") });
     return csvFileBytes(records);
 }
 

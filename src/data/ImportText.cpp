@@ -11,7 +11,9 @@ namespace tallyvault {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ImportText", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ImportText)
+};
 
 bool isUtf8(QByteArrayView bytes)
 {
@@ -50,7 +52,7 @@ QString lineList(const QList<int>& lines)
         shown << QString::number(lines.at(i));
     QString text = shown.join(QStringLiteral(", "));
     if (lines.size() > 20)
-        text += tr(" and %1 more").arg(lines.size() - 20);
+        text += Texts::tr(" and %1 more").arg(lines.size() - 20);
     return text;
 }
 
@@ -60,8 +62,9 @@ ImportText decodeImportBytes(const QByteArray& bytes)
 {
     ImportText r;
     const auto notText = [&r] {
-        r.error = tr("It is not a text file (it holds NUL or control bytes), so it cannot be a spreadsheet "
-                     "or a list.");
+        r.error = Texts::tr(
+            "It is not a text file (it holds NUL or control bytes), so it cannot be a spreadsheet "
+            "or a list.");
         return r;
     };
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
@@ -70,7 +73,7 @@ ImportText decodeImportBytes(const QByteArray& bytes)
             little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
         QString text = utf16.decode(QByteArrayView(bytes).sliced(2));
         if (utf16.hasError() || bytes.size() % 2 != 0) {
-            r.error = tr("It starts as UTF-16 text but is not whole UTF-16 text.");
+            r.error = Texts::tr("It starts as UTF-16 text but is not whole UTF-16 text.");
             return r;
         }
         if (text.contains(QChar(0)))
@@ -128,9 +131,10 @@ ImportText decodeImportBytes(const QByteArray& bytes)
         start = next;
     }
     if (anyUtf8) {
-        r.warning = tr("The file mixes two character sets: most accented lines are UTF-8, but lines %1 are "
-                       "Windows-1252 and were read as such. Check their accents after the import.")
-                        .arg(lineList(cp1252Lines));
+        r.warning
+            = Texts::tr("The file mixes two character sets: most accented lines are UTF-8, but lines %1 are "
+                        "Windows-1252 and were read as such. Check their accents after the import.")
+                  .arg(lineList(cp1252Lines));
     }
     r.text = text;
     return r;

@@ -3,6 +3,8 @@
 #include "TextFold.h"
 #include "TitleMatcher.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <vector>
 
@@ -149,7 +151,10 @@ SearchMatches searchCollection(QStringView typed, const QStringList& entries, co
 QString ownedLine(qsizetype owned, qsizetype games)
 {
     const qsizetype percent = games > 0 ? owned * 100 / games : 0;
-    return QStringLiteral("You own %1 of %2 catalogue games (%3%)").arg(owned).arg(games).arg(percent);
+    return QCoreApplication::translate("Ownership", "You own %1 of %2 catalogue games (%3%)")
+        .arg(owned)
+        .arg(games)
+        .arg(percent);
 }
 
 } // namespace tallyvault

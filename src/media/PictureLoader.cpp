@@ -1,14 +1,18 @@
 #include "PictureLoader.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QPainter>
 
 namespace tallyvault {
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PictureLoader)
+};
 LoadedPicture loadError(const QString& path)
 {
-    return { QImage(), QStringLiteral("Error loading picture ") + path };
+    return { QImage(), Texts::tr("Error loading picture ") + path };
 }
 } // namespace
 

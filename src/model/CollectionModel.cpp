@@ -82,8 +82,9 @@ CollectionModel::Result CollectionModel::add(const QString& entry, bool allowCop
     const EncodeResult encoded = encodeCp1252(text);
     if (!encoded.ok) {
         result.outcome = Outcome::CannotStore;
-        result.error = QStringLiteral("The entry \"%1\" in Your Games holds \"%2\", a character Tallyvault cannot "
-                                      "store. Nothing was added: change or remove that entry and save first.")
+        result.error = QCoreApplication::translate("CollectionModel",
+            "The entry \"%1\" in Your Games holds \"%2\", a character Tallyvault cannot "
+            "store. Nothing was added: change or remove that entry and save first.")
                            .arg(updated.entries().value(encoded.badLine - 1), encoded.badCharacter);
         return result;
     }

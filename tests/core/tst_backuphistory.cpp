@@ -321,23 +321,34 @@ void TestBackupHistory::labels_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QDateTime>("made");
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("label");
     const QDateTime pm(QDate(2026, 12, 13), QTime(17, 1, 6));
-    QTest::newRow("a backup") << int(GenerationKind::Backup) << pm << "12/13/2026 at 5:01 PM";
-    QTest::newRow("before a restore") << int(GenerationKind::BeforeRestore) << pm << "before restore, 12/13/2026 5:01:06 PM";
+    QTest::newRow("a backup") << int(GenerationKind::Backup) << pm << "C" << "12/13/2026 at 5:01 PM";
+    QTest::newRow("before a restore") << int(GenerationKind::BeforeRestore) << pm << "C"
+                                      << "before restore, 12/13/2026 5:01:06 PM";
     QTest::newRow("before a save, morning") << int(GenerationKind::BeforeSave) << QDateTime(QDate(2027, 3, 4), QTime(9, 5, 0))
-                                            << "before save, 3/4/2027 9:05:00 AM";
+                                            << "C" << "before save, 3/4/2027 9:05:00 AM";
+    // Another language's dates are written its way (the words stay English: no translation here).
+    QTest::newRow("Brazilian date, backup") << int(GenerationKind::Backup) << pm << "pt_BR" << "13/12/2026 at 17:01";
+    QTest::newRow("Brazilian date, before a restore")
+        << int(GenerationKind::BeforeRestore) << pm << "pt_BR" << "before restore, 13/12/2026 17:01:06";
 }
 
 void TestBackupHistory::labels()
 {
     QFETCH(int, kind);
     QFETCH(QDateTime, made);
+    QFETCH(QString, locale);
     QFETCH(QString, label);
     BackupGeneration g;
     g.kind = GenerationKind(kind);
     g.made = made;
-    QCOMPARE(generationLabel(g), label);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const QString shown = generationLabel(g);
+    QLocale::setDefault(before);
+    QCOMPARE(shown, label);
 }
 
 QTEST_GUILESS_MAIN(TestBackupHistory)

@@ -16,6 +16,8 @@ private slots:
     void releaseTextIsMonthFirstInEveryLocale();
     void clock_data();
     void clock();
+    void guideDate_data();
+    void guideDate();
 };
 
 namespace {
@@ -125,6 +127,25 @@ void TestReleaseAge::clock()
     QFETCH(QString, locale);
     QFETCH(QString, expected);
     QCOMPARE(clockText(now, QLocale(locale)), expected);
+}
+
+void TestReleaseAge::guideDate_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no locale keeps it") << "2026-12-01" << "C" << "2026-12-01";
+    QTest::newRow("Brazilian") << "2026-12-01" << "pt_BR" << "01/12/2026";
+    QTest::newRow("German") << "2026-12-01" << "de_DE" << "01.12.26";
+    QTest::newRow("not a date stays") << "last week" << "pt_BR" << "last week";
+}
+
+void TestReleaseAge::guideDate()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    QCOMPARE(shownIsoDate(date, QLocale(locale)), expected);
 }
 
 QTEST_GUILESS_MAIN(TestReleaseAge)

@@ -12,6 +12,7 @@
 #include "Version.h"
 #include "WebPanes.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -19,16 +20,21 @@
 namespace tallyvault {
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(AboutTab)
+};
 
 const QString crlf = QStringLiteral("\r\n");
 
 namespace layout = aboutlayout;
 
-QGroupBox* frame(QWidget* parent, const QString& caption, const QRect& where, design::Follow follow)
+// The object name comes from the English caption, whatever language the caption is shown in.
+QGroupBox* frame(QWidget* parent, const char* caption, const QRect& where, design::Follow follow)
 {
-    auto* box = new QGroupBox(caption, parent);
-    box->setObjectName(caption == QLatin1String("Update Notifier") ? QStringLiteral("FrameUpdate")
-                                                                    : QStringLiteral("Frame") + caption);
+    const QString english = QLatin1String(caption);
+    auto* box = new QGroupBox(Texts::tr(caption), parent);
+    box->setObjectName(english == QLatin1String("Update Notifier") ? QStringLiteral("FrameUpdate")
+                                                                   : QStringLiteral("Frame") + english);
     design::place(box, where, follow);
     QPalette pal = box->palette();
     pal.setColor(QPalette::WindowText, readableOn(frameBlue(), {pal.color(QPalette::Window)}));
@@ -52,10 +58,10 @@ QString panesText()
 {
     const QUrl base(siteBase());
     if (base.isLocalFile())
-        return QStringLiteral("The video guide and the update notifier come with the program and need no online "
-                              "connection.");
-    return QStringLiteral("The video guide and the update notifier are loaded from %1 and need an online "
-                          "connection.")
+        return Texts::tr("The video guide and the update notifier come with the program and need no online "
+                         "connection.");
+    return Texts::tr("The video guide and the update notifier are loaded from %1 and need an online "
+                     "connection.")
         .arg(base.host());
 }
 
@@ -64,24 +70,23 @@ QString panesText()
 QString AboutTab::aboutText()
 {
     const QString gap = crlf + crlf + crlf;
-    return QStringLiteral("Program Name: Tallyvault") + crlf + QStringLiteral("Version: ") + QLatin1String(version::shortText) + crlf
-        + QStringLiteral("Description: Keeps track of the Sega games, systems and accessories you own.") + gap
-        + QStringLiteral("Contact: the Tallyvault developers, through the Tallyvault home page.") + gap
-        + QStringLiteral("Help: The video guide on the right shows how to add games, edit your lists, "
-                         "make backups and print. Questions and suggestions are always welcome on the "
-                         "Tallyvault home page.")
+    return tr("Program Name: Tallyvault") + crlf + tr("Version: ") + QLatin1String(version::shortText) + crlf
+        + tr("Description: Keeps track of the Sega games, systems and accessories you own.") + gap
+        + tr("Contact: the Tallyvault developers, through the Tallyvault home page.") + gap
+        + tr("Help: The video guide on the right shows how to add games, edit your lists, "
+             "make backups and print. Questions and suggestions are always welcome on the "
+             "Tallyvault home page.")
         + gap + panesText() + gap
-        + QStringLiteral("Tallyvault is made by the Tallyvault developers (see the Tallyvault home page). "
-                         "It comes with ABSOLUTELY NO WARRANTY. You may give copies to others, free of "
-                         "charge, as long as the program and this notice stay unchanged.")
-        + gap
-        + QStringLiteral("Have fun with your collection! Tallyvault is free of charge.") + crlf;
+        + tr("Tallyvault is made by the Tallyvault developers (see the Tallyvault home page). "
+             "It comes with ABSOLUTELY NO WARRANTY. You may give copies to others, free of "
+             "charge, as long as the program and this notice stay unchanged.")
+        + gap + tr("Have fun with your collection! Tallyvault is free of charge.") + crlf;
 }
 
 QString AboutTab::donateText()
 {
-    return QStringLiteral("If you like this program consider donating by clicking the donate button on the right.")
-        + crlf + crlf + QStringLiteral("Thank You!") + crlf;
+    return tr("If you like this program consider donating by clicking the donate button on the right.") + crlf
+        + crlf + tr("Thank You!") + crlf;
 }
 
 AboutTab::AboutTab(QWidget* parent)
@@ -89,7 +94,7 @@ AboutTab::AboutTab(QWidget* parent)
 {
     setObjectName(QStringLiteral("AboutTab"));
 
-    auto* about = frame(this, QStringLiteral("About"), layout::aboutFrame, design::growsTall);
+    auto* about = frame(this, QT_TRANSLATE_NOOP("AboutTab", "About"), layout::aboutFrame, design::growsTall);
     auto* text = textBox(about, QStringLiteral("Text12"), aboutText(), layout::aboutText, design::growsTall);
     setFieldLook(text, grey());
     text->setFocusPolicy(Qt::NoFocus); // read, not typed in: Tab passes it by
@@ -98,10 +103,12 @@ AboutTab::AboutTab(QWidget* parent)
     sansSerif.setStyleHint(QFont::SansSerif);
     text->setFont(sansSerif);
 
-    m_videoFrame = frame(this, QStringLiteral("Video"), layout::videoFrame, design::grows);
-    m_updateFrame = frame(this, QStringLiteral("Update Notifier"), layout::updateFrame, design::movesDown);
+    m_videoFrame = frame(this, QT_TRANSLATE_NOOP("AboutTab", "Video"), layout::videoFrame, design::grows);
+    m_updateFrame = frame(
+        this, QT_TRANSLATE_NOOP("AboutTab", "Update Notifier"), layout::updateFrame, design::movesDown);
 
-    auto* donate = frame(this, QStringLiteral("Donate"), layout::donateFrame, design::spansBottom);
+    auto* donate
+        = frame(this, QT_TRANSLATE_NOOP("AboutTab", "Donate"), layout::donateFrame, design::spansBottom);
     auto* note = textBox(donate, QStringLiteral("Text14"), donateText(), layout::donateText, design::stays);
     note->setFrameShape(QFrame::NoFrame);
     note->setFocusPolicy(Qt::NoFocus);
@@ -116,7 +123,7 @@ AboutTab::AboutTab(QWidget* parent)
     picture->setObjectName(QStringLiteral("Image5"));
     picture->setPixmap(design::scaled(QPixmap(installPath(QStringLiteral("Images/donate.png")))));
     design::place(picture, layout::donatePicture, design::movesRight);
-    picture->setToolTip(QStringLiteral("Click to Donate!"));
+    picture->setToolTip(tr("Click to Donate!"));
     picture->setAccessibleName(tr("Donate"));
     connect(picture, &LinkLabel::clicked, this, [] { LinkOpener::open(donateUrl()); });
 }

@@ -38,26 +38,27 @@ QWidget* BackupActions::window() const
 void BackupActions::createBackup()
 {
     QPushButton* button = m_create;
-    setButtonLook(button, QStringLiteral("Caution!!"), cautionRed());
-    const auto answer = Dialogs::message(window(), QStringLiteral("Are you sure you want to create a backup?"),
-                                         Dialogs::Icon::Warning, Dialogs::Buttons::OkCancel);
+    setButtonLook(button, tr("Caution!!"), cautionRed());
+    const auto answer = Dialogs::message(window(), tr("Are you sure you want to create a backup?"),
+        Dialogs::Icon::Warning, Dialogs::Buttons::OkCancel);
     if (answer == Dialogs::Answer::Cancel || !m_editor->filesReadable()) {
-        setButtonLook(button, QStringLiteral("Create Backup"), buttonFace());
+        setButtonLook(button, tr("Create Backup"), buttonFace());
         return;
     }
     QStringList missing;
     QString historyProblem;
     const WriteResult r = tallyvault::createBackup(m_profile, &missing, &historyProblem);
-    setButtonLook(button, QStringLiteral("Create Backup"), buttonFace());
+    setButtonLook(button, tr("Create Backup"), buttonFace());
     if (!r.ok) {
         Dialogs::message(window(), r.error, Dialogs::Icon::Warning);
         return;
     }
-    QString text = QStringLiteral("Your backups have been created!");
+    QString text = tr("Your backups have been created!");
     for (const QString& path : std::as_const(missing))
-        text += QStringLiteral("\r\n\r\n\"%1\" is missing, so it was not backed up; its earlier backup, if any, "
-                               "was kept.")
-                    .arg(QDir::toNativeSeparators(path));
+        text += QStringLiteral("\r\n\r\n")
+            + tr("\"%1\" is missing, so it was not backed up; its earlier backup, if any, "
+                 "was kept.")
+                  .arg(QDir::toNativeSeparators(path));
     // The backup stands; only its dated copy for "Older backups…" is missing, and that is said.
     if (!historyProblem.isEmpty())
         text += QStringLiteral("\r\n\r\n") + historyProblem;
@@ -68,7 +69,7 @@ void BackupActions::restoreFromBackup()
 {
     QPushButton* button = m_restore;
     button->setChecked(false);
-    setButtonLook(button, QStringLiteral("Caution!!"), cautionRed());
+    setButtonLook(button, tr("Caution!!"), cautionRed());
     const auto answer = Dialogs::message(window(), restoreQuestion(designedBackupDate(m_profile)),
                                          Dialogs::Icon::Warning, Dialogs::Buttons::OkCancel);
     // The restore reloads the window from disk: unsaved typing is saved or let go first (in
@@ -76,17 +77,17 @@ void BackupActions::restoreFromBackup()
     if (answer == Dialogs::Answer::Cancel
         || !m_unsaved->settle(window())
         || !m_editor->filesReadable()) {
-        setButtonLook(button, QStringLiteral("Restore Backup"), buttonFace());
+        setButtonLook(button, tr("Restore Backup"), buttonFace());
         return;
     }
     const RestoreResult result = restoreBackup(m_profile);
     if (result.outcome == RestoreOutcome::NoBackup) {
-        Dialogs::message(window(), QStringLiteral("You have no backup, create one first!"), Dialogs::Icon::Information);
-        setButtonLook(button, QStringLiteral("Restore Backup"), buttonFace());
+        Dialogs::message(window(), tr("You have no backup, create one first!"), Dialogs::Icon::Information);
+        setButtonLook(button, tr("Restore Backup"), buttonFace());
         return;
     }
     if (result.outcome == RestoreOutcome::Failed) {
-        setButtonLook(button, QStringLiteral("Restore Backup"), buttonFace());
+        setButtonLook(button, tr("Restore Backup"), buttonFace());
         Dialogs::message(window(), result.error, Dialogs::Icon::Warning);
         // A restore that got part of the way changed files on disk: show them as they are.
         emit restoreRequested(m_profile.code, false);

@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "UnsavedTyping.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,13 +17,16 @@
 namespace tallyvault {
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(BackupHistoryDialog)
+};
 QString notesSize(qint64 bytes)
 {
     if (bytes < 0)
         return QStringLiteral("none");
     if (bytes < 1024)
-        return QStringLiteral("%1 bytes").arg(bytes);
-    return QStringLiteral("%1 KB").arg((bytes + 1023) / 1024);
+        return Texts::tr("%1 bytes").arg(bytes);
+    return Texts::tr("%1 KB").arg((bytes + 1023) / 1024);
 }
 } // namespace
 
@@ -33,18 +37,19 @@ BackupHistoryDialog::BackupHistoryDialog(ConsoleTab* tab)
     const BackupHistory history = readBackupHistory(tab->profile());
     m_generations = history.generations;
     setObjectName(QStringLiteral("BackupHistoryDialog"));
-    setWindowTitle(QStringLiteral("Older backups - %1").arg(tab->profile().tabCaption));
+    setWindowTitle(tr("Older backups - %1").arg(tab->profile().tabCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(420, 360);
 
     auto* layout = new QVBoxLayout(this);
     // A history that cannot be read is said to be so, never shown as "no older backups yet".
-    QString introText = QStringLiteral("The newest %1 backups are kept. Restoring one replaces your list and notes "
-                                       "with it.").arg(keptGenerations);
+    QString introText = tr("The newest %1 backups are kept. Restoring one replaces your list and notes "
+                           "with it.")
+                            .arg(keptGenerations);
     if (!history.error.isEmpty())
         introText = history.error;
     else if (m_generations.isEmpty())
-        introText = QStringLiteral("There are no older backups yet: every \"Create Backup!\" keeps one.");
+        introText = tr("There are no older backups yet: every \"Create Backup!\" keeps one.");
     else if (m_generations.constFirst().kind != GenerationKind::Backup)
         introText += QStringLiteral(" ") + tr("The lists as they were before a restore or a save are kept too, until "
                                              "you make a backup of your own, and can be restored the same way.");
@@ -54,9 +59,9 @@ BackupHistoryDialog::BackupHistoryDialog(ConsoleTab* tab)
 
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("BackupGenerations"));
-    m_list->setAccessibleName(QStringLiteral("Older backups"));
+    m_list->setAccessibleName(tr("Older backups"));
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Games"), QStringLiteral("Notes")});
+    m_list->setHeaderLabels({ tr("Date"), tr("Games"), tr("Notes") });
     for (const BackupGeneration& g : std::as_const(m_generations))
         m_list->addTopLevelItem(new QTreeWidgetItem(
             QStringList{generationLabel(g), g.hasGames ? (g.games < 0 ? tr("unreadable") : QString::number(g.games))
@@ -70,9 +75,9 @@ BackupHistoryDialog::BackupHistoryDialog(ConsoleTab* tab)
     layout->addWidget(m_list);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_restore = buttons->addButton(QStringLiteral("Restore"), QDialogButtonBox::AcceptRole);
+    m_restore = buttons->addButton(tr("Restore"), QDialogButtonBox::AcceptRole);
     m_restore->setObjectName(QStringLiteral("RestoreGeneration"));
-    m_restore->setAccessibleName(QStringLiteral("Restore"));
+    m_restore->setAccessibleName(tr("Restore"));
     m_restore->setEnabled(!m_generations.isEmpty());
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("CloseOlderBackups"));
@@ -99,7 +104,7 @@ void BackupHistoryDialog::restoreSelected()
     ConsoleTab* tab = m_tab;
     hide();
     if (result.outcome == RestoreOutcome::NoBackup) {
-        Dialogs::message(tab->window(), QStringLiteral("This backup has no files left."), Dialogs::Icon::Warning);
+        Dialogs::message(tab->window(), tr("This backup has no files left."), Dialogs::Icon::Warning);
         accept();
         return;
     }

@@ -26,9 +26,7 @@ void BoxArtCountLabel::recount()
 {
     const BoxArtMap& map = BoxArtMap::forConsole(m_code);
     const qsizetype games = std::max<qsizetype>(0, map.size() - 1); // row 0 is the custom preset
-    const QString text = QStringLiteral("Box art: %1 of %2 games")
-                             .arg(BoxArtLookup::realPictureCount(m_code))
-                             .arg(games);
+    const QString text = tr("Box art: %1 of %2 games").arg(BoxArtLookup::realPictureCount(m_code)).arg(games);
     fitFontToWidth(this, text, width());
     setText(text);
     setAccessibleName(text);

@@ -26,13 +26,8 @@
 namespace tallyvault {
 
 namespace {
-const QString gamesPage = QStringLiteral("Your Games");
-const QString notesPage = QStringLiteral("Systems / Accessories");
 
-QString nativePath(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
+    QString nativePath(const QString& path) { return QDir::toNativeSeparators(path); }
 } // namespace
 
 CollectionEditor::CollectionEditor(CollectionModel* model, SaveFeedback* feedback, const CollectionControls& controls)
@@ -67,14 +62,16 @@ void CollectionEditor::reportError(const QString& text) const
 
 void CollectionEditor::reportUnreadable(const QString& error) const
 {
-    reportError(error + QStringLiteral("\r\n\r\nTallyvault will not change this file until it can be read, so that "
-                                       "nothing in it is lost."));
+    reportError(error + QStringLiteral("\r\n\r\n")
+        + tr("Tallyvault will not change this file until it can be read, so that "
+             "nothing in it is lost."));
 }
 
 void CollectionEditor::refuseUnreadable(const QString& error) const
 {
-    reportError(error + QStringLiteral("\r\n\r\nNothing was saved: Tallyvault does not write to a file it could not "
-                                       "read. Make the file readable and try again."));
+    reportError(error + QStringLiteral("\r\n\r\n")
+        + tr("Nothing was saved: Tallyvault does not write to a file it could not "
+             "read. Make the file readable and try again."));
 }
 
 // --- load sequence -----------------------------------------------------------------------
@@ -248,7 +245,7 @@ void CollectionEditor::addToCollection()
     const auto refuse = [this](const QString& text) {
         if (!text.isEmpty())
             reportError(text);
-        setButtonLook(m_c.addButton, QStringLiteral("Add To Collection"), buttonFace());
+        setButtonLook(m_c.addButton, tr("Add To Collection"), buttonFace());
     };
 
     QStringList ticked;
@@ -257,17 +254,17 @@ void CollectionEditor::addToCollection()
             ticked << box->property("conditionLabel").toString();
     const NewEntry made = makeNewEntry(m_c.picker->currentText(), m_c.note->text(), ticked);
     if (made.problem == NewEntry::Problem::TooManyConditions) {
-        setButtonLook(m_c.addButton, QStringLiteral("Added and Saved!!"), busyGreen());
-        Dialogs::message(window(), QStringLiteral("Tallyvault Alert"),
-                         QStringLiteral("Please Select Only One Check Box At A Time."), Dialogs::Icon::Warning);
+        setButtonLook(m_c.addButton, tr("Added and Saved!!"), busyGreen());
+        Dialogs::message(window(), tr("Tallyvault Alert"), tr("Please Select Only One Check Box At A Time."),
+            Dialogs::Icon::Warning);
         return refuse({});
     }
     if (made.problem != NewEntry::Problem::None)
         return refuse(made.refusal());
 
     if (m_c.view->document()->isModified()) {
-        const auto answer = Dialogs::message(window(), QStringLiteral("Your Games has changes that are not saved."),
-                                             Dialogs::Icon::Warning, Dialogs::Buttons::SaveDiscardCancel);
+        const auto answer = Dialogs::message(window(), tr("Your Games has changes that are not saved."),
+            Dialogs::Icon::Warning, Dialogs::Buttons::SaveDiscardCancel);
         if (answer == Dialogs::Answer::Cancel || (answer == Dialogs::Answer::Save && !saveCollection()))
             return refuse({});
     }
@@ -275,9 +272,9 @@ void CollectionEditor::addToCollection()
     const bool viewWasList = m_viewIsList && !m_c.view->document()->isModified();
     CollectionModel::Result added = m_model->add(made.entry, false);
     if (added.outcome == CollectionModel::Outcome::Duplicate) {
-        const auto answer =
-            Dialogs::message(window(), QStringLiteral("You already have %1. Add another copy?").arg(added.duplicateName),
-                             Dialogs::Icon::Question, Dialogs::Buttons::YesNo);
+        const auto answer = Dialogs::message(window(),
+            tr("You already have %1. Add another copy?").arg(added.duplicateName), Dialogs::Icon::Question,
+            Dialogs::Buttons::YesNo);
         if (answer != Dialogs::Answer::Yes)
             return refuse({});
         // Read again after the answer: what another program wrote meanwhile is kept.
@@ -293,7 +290,7 @@ void CollectionEditor::addToCollection()
         return refuse(added.error);
     }
     // The green caption says what is true now: the entry is on disk.
-    setButtonLook(m_c.addButton, QStringLiteral("Added and Saved!!"), busyGreen());
+    setButtonLook(m_c.addButton, tr("Added and Saved!!"), busyGreen());
     if (added.listReread || !viewWasList) {
         showGames(added.text);
     } else {
@@ -311,10 +308,9 @@ bool CollectionEditor::finishSave(bool games, const std::function<CollectionMode
     bool overwrite = false;
     CollectionModel::Result result = save(false, false);
     if (result.outcome == CollectionModel::Outcome::ChangedOutside) {
-        const auto answer = Dialogs::message(
-            window(),
-            QStringLiteral("\"%1\" was changed outside Tallyvault after Tallyvault last read or saved it.\r\n\r\n"
-                           "Overwrite it with your text, or load the file's text in place of yours?")
+        const auto answer = Dialogs::message(window(),
+            tr("\"%1\" was changed outside Tallyvault after Tallyvault last read or saved it.\r\n\r\n"
+               "Overwrite it with your text, or load the file's text in place of yours?")
                 .arg(nativePath(games ? m_model->gamesPath() : m_model->notesPath())),
             Dialogs::Icon::Warning, Dialogs::Buttons::OverwriteLoadCancel);
         if (answer == Dialogs::Answer::Load) {
@@ -349,7 +345,7 @@ bool CollectionEditor::finishSave(bool games, const std::function<CollectionMode
     else
         m_c.accessories->document()->setModified(false);
     QPushButton* button = games ? m_c.saveGamesButton : m_c.saveAccessoriesButton;
-    setButtonLook(button, QStringLiteral("Saved!!"), busyGreen());
+    setButtonLook(button, tr("Saved!!"), busyGreen());
     m_feedback->start();
     Announcer::announce(button, button->text());
     return true;
@@ -375,9 +371,9 @@ QStringList CollectionEditor::unsavedPages() const
 {
     QStringList pages;
     if (m_c.view->document()->isModified())
-        pages << m_profile.tabCaption + QStringLiteral(": ") + gamesPage;
+        pages << m_profile.tabCaption + QStringLiteral(": ") + tr("Your Games");
     if (m_c.accessories->document()->isModified())
-        pages << m_profile.tabCaption + QStringLiteral(": ") + notesPage;
+        pages << m_profile.tabCaption + QStringLiteral(": ") + tr("Systems / Accessories");
     return pages;
 }
 

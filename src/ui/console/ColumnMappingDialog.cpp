@@ -20,19 +20,19 @@ namespace {
 const QList<std::pair<ColumnRole, const char*>>& choices()
 {
     static const QList<std::pair<ColumnRole, const char*>> list {
-        {ColumnRole::None, QT_TRANSLATE_NOOP("ColumnMappingDialog", "(not used)")},
-        {ColumnRole::Title, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Title")},
-        {ColumnRole::Console, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Console")},
-        {ColumnRole::Publisher, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Publisher")},
-        {ColumnRole::Notes, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Notes")},
-        {ColumnRole::Condition, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Condition")},
-        {ColumnRole::Status, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Status")},
-        {ColumnRole::PricePaid, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Price paid")},
-        {ColumnRole::PurchaseDate, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Purchase date")},
-        {ColumnRole::Region, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Region")},
-        {ColumnRole::Edition, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Edition")},
-        {ColumnRole::HasBox, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Box (yes/no)")},
-        {ColumnRole::HasManual, QT_TRANSLATE_NOOP("ColumnMappingDialog", "Manual (yes/no)")},
+        { ColumnRole::None, QT_TRANSLATE_NOOP("tallyvault::ColumnMappingDialog", "(not used)") },
+        { ColumnRole::Title, QT_TRANSLATE_NOOP("tallyvault::ColumnMappingDialog", "Title") },
+        { ColumnRole::Console, QT_TRANSLATE_NOOP("tallyvault::ColumnMappingDialog", "Console") },
+        { ColumnRole::Publisher, QT_TRANSLATE_NOOP("tallyvault::ColumnMappingDialog", "Publisher") },
+        { ColumnRole::Notes, QT_TRANSLATE_NOOP("tallyvault::ColumnMappingDialog", "Notes") },
+        { ColumnRole::Condition, QT_TRANSLATE_NOOP("tallyvault::ColumnMappingDialog", "Condition") },
+        { ColumnRole::Status, QT_TRANSLATE_NOOP("tallyvault::ColumnMappingDialog", "Status") },
+        { ColumnRole::PricePaid, QT_TRANSLATE_NOOP("tallyvault::ColumnMappingDialog", "Price paid") },
+        { ColumnRole::PurchaseDate, QT_TRANSLATE_NOOP("tallyvault::ColumnMappingDialog", "Purchase date") },
+        { ColumnRole::Region, QT_TRANSLATE_NOOP("tallyvault::ColumnMappingDialog", "Region") },
+        { ColumnRole::Edition, QT_TRANSLATE_NOOP("tallyvault::ColumnMappingDialog", "Edition") },
+        { ColumnRole::HasBox, QT_TRANSLATE_NOOP("tallyvault::ColumnMappingDialog", "Box (yes/no)") },
+        { ColumnRole::HasManual, QT_TRANSLATE_NOOP("tallyvault::ColumnMappingDialog", "Manual (yes/no)") },
     };
     return list;
 }

@@ -28,13 +28,13 @@ ConsoleSearch::ConsoleSearch(ConsoleTab* tab, const Parts& parts)
     m_wants->follow(m_ownership);
     m_pickerSearch = new PickerSearch(this, parts.picker, parts.selectPage);
     m_missing = new MissingPage(this, parts.listStrip);
-    m_gamesFind = new FindBar(parts.gamesView, QStringLiteral("Find in your games"));
-    m_notesFind = new FindBar(parts.notesView, QStringLiteral("Find in your notes"));
+    m_gamesFind = new FindBar(parts.gamesView, tr("Find in your games"));
+    m_notesFind = new FindBar(parts.notesView, tr("Find in your notes"));
 
     // The list strip's captions leave room at its right end for a button that does the same.
     auto* findButton = new QToolButton;
     findButton->setObjectName(QStringLiteral("FindButton"));
-    findButton->setText(QStringLiteral("Find"));
+    findButton->setText(tr("Find"));
     findButton->setToolTip(withShortcut(tr("Find in this list"), QKeySequence::Find));
     findButton->setAccessibleName(tr("Find in this list"));
     findButton->setAutoRaise(true);

@@ -95,8 +95,9 @@ ConsoleTab::ConsoleTab(CollectionModel* model, SaveFeedback* feedback, UnsavedTy
     // One caption spans the strip, its second phrase standing over the note box.
     selectStrip->tabBar()->setUsesScrollButtons(false);
     selectStrip->tabBar()->setElideMode(Qt::ElideNone);
-    selectStrip->addTab(selectPage, QStringLiteral("Select Your Game") + QString(layout::captionGapBlanks, QLatin1Char(' '))
-                                        + QStringLiteral("Optional Information"));
+    selectStrip->addTab(selectPage,
+        tr("Select Your Game") + QString(layout::captionGapBlanks, QLatin1Char(' '))
+            + tr("Optional Information"));
     buildSelectStrip(selectPage);
     selectStrip->setAccessibleName(tr("Select your game"));
 
@@ -119,9 +120,9 @@ ConsoleTab::ConsoleTab(CollectionModel* model, SaveFeedback* feedback, UnsavedTy
     });
 
     auto* printButton = make<QPushButton>(this, e.printButton, layout::printButton, {0, 1, 0.5, 1});
-    setButtonLook(printButton, QStringLiteral("Print"), grey());
+    setButtonLook(printButton, tr("Print"), grey());
     auto* exportButton = make<QPushButton>(this, e.exportButton, layout::exportButton, {0.5, 1, 1, 1});
-    setButtonLook(exportButton, QStringLiteral("Save To Phone / PC"), grey());
+    setButtonLook(exportButton, tr("Save To Phone / PC"), grey());
     connect(printButton, &QPushButton::clicked, this, &ConsoleTab::print);
     connect(exportButton, &QPushButton::clicked, this, &ConsoleTab::exportToFile);
 
@@ -147,7 +148,7 @@ void ConsoleTab::buildSelectStrip(QWidget* page)
 
     m_picker = make<QComboBox>(page, e.picker, layout::picker);
     m_picker->setEditable(true);
-    Accessibility::nameComboBox(m_picker, QStringLiteral("Select your game"));
+    Accessibility::nameComboBox(m_picker, tr("Select your game"));
     m_picker->setInsertPolicy(QComboBox::NoInsert);
     m_picker->setCompleter(nullptr);
     m_picker->setMaxVisibleItems(20);
@@ -157,7 +158,7 @@ void ConsoleTab::buildSelectStrip(QWidget* page)
     m_picker->setCurrentIndex(-1);
     m_picker->setEditText(QString::fromUtf8("\u2022 "));
     if (m_profile.code == QLatin1String("PICO"))
-        m_picker->setToolTip(QStringLiteral("Note: This list is still a work in progress."));
+        m_picker->setToolTip(tr("Note: This list is still a work in progress."));
     // Typing a row's exact text is not a selection: only a pick from the list shows its art.
     acceptPicksOnly(m_picker);
     connect(m_picker, &QComboBox::activated, this, &ConsoleTab::showBoxArt);
@@ -166,9 +167,10 @@ void ConsoleTab::buildSelectStrip(QWidget* page)
 
     m_note = make<QLineEdit>(page, e.noteBox, layout::noteBox);
     setFieldLook(m_note, grey());
-    m_note->setAccessibleName(QStringLiteral("Optional information"));
+    m_note->setAccessibleName(tr("Optional information"));
     connect(m_note, &QLineEdit::returnPressed, this, [this] { m_editor->addToCollection(); });
-    m_note->setToolTip(QStringLiteral("You can add any info in this area you like, such as game condition, value, etc..."));
+    m_note->setToolTip(
+        tr("You can add any info in this area you like, such as game condition, value, etc..."));
 
     QPlainTextEdit* selectHelp = helpBox(page, selectHelpText(), layout::selectHelp);
     selectHelp->setObjectName(QStringLiteral("SelectHelp"));
@@ -184,7 +186,7 @@ void ConsoleTab::buildSelectStrip(QWidget* page)
     m_conditions = conditions->boxes();
 
     m_addButton = make<QPushButton>(page, e.addButton, layout::addButton);
-    setButtonLook(m_addButton, QStringLiteral("Add To Collection"), buttonFace());
+    setButtonLook(m_addButton, tr("Add To Collection"), buttonFace());
     m_addButton->setToolTip(tr("Adds the game to your list (Enter in the note box does the same)"));
 }
 
@@ -193,24 +195,24 @@ void ConsoleTab::buildEditStrip(QTabWidget* strip)
     const ConsoleElements& e = m_profile.elements;
 
     auto* editPage = new QWidget;
-    strip->addTab(editPage, QStringLiteral("Custom Edit - Add, Remove, Customize!"));
+    strip->addTab(editPage, tr("Custom Edit - Add, Remove, Customize!"));
     QPlainTextEdit* editHelp = helpBox(editPage, editHelpText(), layout::editHelp);
     editHelp->setObjectName(QStringLiteral("EditHelp"));
     editHelp->setAccessibleName(tr("How to edit your lists"));
 
     auto* resources = new QWidget;
-    strip->addTab(resources, QStringLiteral("Resources"));
+    strip->addTab(resources, tr("Resources"));
     addResourceLinks(resources, m_profile);
     design::place(new BoxArtCountLabel(m_profile, resources), layout::boxArtCount);
 
     m_createBackup = make<QPushButton>(resources, e.createBackupButton, layout::createBackup);
-    setButtonLook(m_createBackup, QStringLiteral("Create Backup!"), buttonFace());
+    setButtonLook(m_createBackup, tr("Create Backup!"), buttonFace());
 
     m_restoreBackup = make<QPushButton>(resources, e.restoreBackupToggle, layout::restoreBackup);
     m_restoreBackup->setCheckable(true);
     // It acts as soon as it is pressed and unticks itself: a push button to assistive tools.
     Accessibility::setRole(m_restoreBackup, QAccessible::Button);
-    setButtonLook(m_restoreBackup, QStringLiteral("Restore Backup!"), buttonFace());
+    setButtonLook(m_restoreBackup, tr("Restore Backup!"), buttonFace());
     DataTransfer::addResourcesButtons(this, resources);
 }
 
@@ -219,38 +221,38 @@ void ConsoleTab::buildListStrip(QTabWidget* strip)
     const ConsoleElements& e = m_profile.elements;
 
     auto* games = new QWidget;
-    strip->addTab(games, QStringLiteral("Your Games"));
+    strip->addTab(games, tr("Your Games"));
     m_view = make<QPlainTextEdit>(games, e.collectionView, layout::gamesView, design::grows);
     m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
     // Entries hold no tab characters: Tab goes on to the next control, as everywhere else.
     m_view->setTabChangesFocus(true);
-    m_view->setAccessibleName(QStringLiteral("Your games"));
+    m_view->setAccessibleName(tr("Your games"));
     new CollectionHighlighter(m_profile, m_view); // owned by the document
     m_total = make<QLineEdit>(games, e.totalBox, layout::totalBox, design::movesDown);
     m_total->setReadOnly(true);
     m_total->setAlignment(Qt::AlignCenter);
-    m_total->setAccessibleName(QStringLiteral("Total"));
+    m_total->setAccessibleName(tr("Total"));
     setFieldLook(m_total, grey(), frameBlue());
     m_total->setFont(design::font(m_total->font().family(), 9));
     m_saveGamesButton = make<QPushButton>(games, e.saveGamesButton, layout::saveGames, design::spansBottom);
-    setButtonLook(m_saveGamesButton, QStringLiteral("Save Changes"), buttonFace());
+    setButtonLook(m_saveGamesButton, tr("Save Changes"), buttonFace());
     m_saveGamesButton->setToolTip(withShortcut(tr("Saves your games list"), QKeySequence::Save));
 
     auto* notes = new QWidget;
-    strip->addTab(notes, QStringLiteral("Systems / Accessories"));
+    strip->addTab(notes, tr("Systems / Accessories"));
     m_accessories = make<QPlainTextEdit>(notes, e.accessoriesBox, layout::notesView, design::grows);
     m_accessories->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_accessories->setTabChangesFocus(true);
-    m_accessories->setAccessibleName(QStringLiteral("Systems and accessories"));
+    m_accessories->setAccessibleName(tr("Systems and accessories"));
     m_accessories->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_accessories->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFieldLook(m_accessories, grey());
     m_saveAccessoriesButton = make<QPushButton>(notes, e.saveAccessoriesButton, layout::saveNotes, design::spansBottom);
-    setButtonLook(m_saveAccessoriesButton, QStringLiteral("Save Changes"), grey());
+    setButtonLook(m_saveAccessoriesButton, tr("Save Changes"), grey());
     m_saveAccessoriesButton->setToolTip(withShortcut(tr("Saves your systems and accessories notes"), QKeySequence::Save));
 
     m_facts = new FunFactsPage(m_profile);
-    strip->addTab(m_facts, QStringLiteral("Fun Facts"));
+    strip->addTab(m_facts, tr("Fun Facts"));
 }
 
 // --- load sequence -----------------------------------------------------------------------

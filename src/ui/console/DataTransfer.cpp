@@ -22,11 +22,13 @@ namespace tallyvault {
 
 void DataTransfer::addResourcesButtons(ConsoleTab* tab, QWidget* resourcesPage)
 {
-    QPushButton* import = makeButton(resourcesPage, QStringLiteral("ImportCsv"), QString::fromUtf8("Import CSV\u2026"),
-                                 consolelayout::importCsv, buttonFace());
+    QPushButton* import = makeButton(resourcesPage, QStringLiteral("ImportCsv"),
+        QCoreApplication::translate("DataTransfer", "Import CSV\u2026"), consolelayout::importCsv,
+        buttonFace());
     QObject::connect(import, &QPushButton::clicked, tab, [tab] { importCsv(tab); });
-    QPushButton* older = makeButton(resourcesPage, QStringLiteral("OlderBackups"), QString::fromUtf8("Older backups\u2026"),
-                                consolelayout::olderBackups, buttonFace());
+    QPushButton* older = makeButton(resourcesPage, QStringLiteral("OlderBackups"),
+        QCoreApplication::translate("DataTransfer", "Older backups\u2026"), consolelayout::olderBackups,
+        buttonFace());
     QObject::connect(older, &QPushButton::clicked, tab, [tab] { showOlderBackups(tab); });
 }
 

@@ -53,8 +53,8 @@ void FunFactsPage::setup(const QDateTime& now)
     m_release = parseReleaseText(m_profile.releaseText);
     m_releaseField->setText(m_profile.releaseText);
     m_currentField->setText(generalDateText(now, QLocale()));
-    fitFontToWidth(m_fact2, m_profile.fact2Text, design::scaled(consolelayout::factRoom));
-    m_fact2->setText(m_profile.fact2Text);
+    fitFontToWidth(m_fact2, shownFacts(m_profile.fact2Text), design::scaled(consolelayout::factRoom));
+    m_fact2->setText(shownFacts(m_profile.fact2Text));
     m_fact2->adjustSize();
 }
 

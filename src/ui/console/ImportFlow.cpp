@@ -15,7 +15,9 @@
 namespace tallyvault {
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("ImportFlow", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ImportFlow)
+};
 
 void warn(QWidget* parent, const QString& text) { Dialogs::message(parent, text, Dialogs::Icon::Warning); }
 } // namespace
@@ -24,7 +26,7 @@ void ImportFlow::run(
     QWidget* parent, const QString& title, const QString& code, const QList<ConsoleTab*>& tabs)
 {
     const QString path = Dialogs::openFileName(parent, title, exportStartFolder(),
-        {spreadsheetFilter(), tr("Tallyvault lists (*.txt)"), QStringLiteral("All Files(*.*)")});
+        { spreadsheetFilter(), Texts::tr("Tallyvault lists (*.txt)"), Texts::tr("All Files(*.*)") });
     if (path.isEmpty())
         return;
     // The rows go onto the lists as they are on disk, and the tabs then show their files:
@@ -89,10 +91,11 @@ void ImportFlow::run(
         return;
     }
     // Said to assistive tools as well: the focus stays where it was, and nothing else speaks.
-    Announcer::announce(parent, tr("Imported.") + QLatin1Char(' ') + final.doneLines().join(QStringLiteral("; ")));
+    Announcer::announce(
+        parent, Texts::tr("Imported.") + QLatin1Char(' ') + final.doneLines().join(QStringLiteral("; ")));
     if (code.isEmpty())
         Dialogs::message(parent, title,
-            tr("Your lists now hold the imported games:") + QStringLiteral("\r\n")
+            Texts::tr("Your lists now hold the imported games:") + QStringLiteral("\r\n")
                 + final.doneLines().join(QStringLiteral("\r\n")),
             Dialogs::Icon::Information);
 }

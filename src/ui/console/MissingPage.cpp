@@ -8,6 +8,7 @@
 #include "Dialogs.h"
 #include "HuntPrint.h"
 #include "PriceBook.h"
+#include "ReleaseAge.h"
 #include "TextFold.h"
 #include "TitleMatcher.h"
 #include "Valuation.h"
@@ -54,8 +55,8 @@ MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
     }
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("MissingFilter"));
-    m_filter->setAccessibleName(QStringLiteral("Filter missing games"));
-    m_filter->setPlaceholderText(QStringLiteral("Filter missing games"));
+    m_filter->setAccessibleName(tr("Filter missing games"));
+    m_filter->setPlaceholderText(tr("Filter missing games"));
     m_filter->setClearButtonEnabled(true);
     QRect filter = place.filter;
     filter.setWidth(filter.width() - wantedOnlyWidth - 4);
@@ -68,7 +69,7 @@ MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
 
     m_missing = new QListWidget(this);
     m_missing->setObjectName(QStringLiteral("MissingList"));
-    m_missing->setAccessibleName(QStringLiteral("Missing games"));
+    m_missing->setAccessibleName(tr("Missing games"));
     m_missing->setUniformItemSizes(true);
     m_missing->setToolTip(tr("Tick a game (or press Space) to put it on your want list"));
     m_missing->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -81,7 +82,7 @@ MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
     design::place(m_notInCatalogueLabel, place.notInCatalogueLabel, {0, 2.0 / 3, 1, 2.0 / 3});
     m_notInCatalogue = new QListWidget(this);
     m_notInCatalogue->setObjectName(QStringLiteral("NotInCatalogueList"));
-    m_notInCatalogue->setAccessibleName(QStringLiteral("Not in the catalogue"));
+    m_notInCatalogue->setAccessibleName(tr("Not in the catalogue"));
     m_notInCatalogue->setUniformItemSizes(true);
     QRect own = place.notInCatalogueList;
     own.setHeight(own.height() - huntRows);
@@ -150,10 +151,7 @@ MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
     refresh();
 }
 
-QString MissingPage::caption() const
-{
-    return QStringLiteral("Missing (%1)").arg(m_search->ownership().missingCount());
-}
+QString MissingPage::caption() const { return tr("Missing (%1)").arg(m_search->ownership().missingCount()); }
 
 QStringList MissingPage::ownedLines() const
 {
@@ -170,7 +168,7 @@ void MissingPage::refresh()
     for (qsizetype b = 0; b < m_lines.size(); ++b)
         m_lines.at(b)->setText(ownedLine(owned.ownedGames(int(b)), owned.gamesInBlock(int(b))));
     const qsizetype own = owned.entriesNotInCatalogue().size();
-    m_notInCatalogueLabel->setText(QStringLiteral("Not in the catalogue: %1 entries").arg(own));
+    m_notInCatalogueLabel->setText(tr("Not in the catalogue: %1 entries").arg(own));
     updateValue();
     m_listsStale = true;
     if (isVisible())
@@ -285,8 +283,9 @@ void MissingPage::updateValue()
     const CollectionValue v = valueCollection(profile, m_search->tab()->collectionList().entries(),
                                               m_search->ownership(), book.table());
     m_value->setText(valueLine(v, book.currency()));
-    m_value->setToolTip(book.table().date.isEmpty() ? QString()
-                                                    : tr("Prices of the guide of %1").arg(book.table().date));
+    m_value->setToolTip(book.table().date.isEmpty()
+                            ? QString()
+                            : tr("Prices of the guide of %1").arg(shownIsoDate(book.table().date, QLocale())));
     m_toComplete->setText(toCompleteLine(v, book.currency()));
     m_toComplete->setToolTip(tr("The loose prices of the %1 missing games the guide prices (of %2)")
                                  .arg(v.missingPriced)

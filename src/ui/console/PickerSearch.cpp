@@ -37,7 +37,7 @@ PickerSearch::PickerSearch(ConsoleSearch* search, QComboBox* picker, QWidget* se
 {
     // A window of its own that never takes the focus: the typing stays in the picker.
     m_popup->setObjectName(picker->objectName() + QStringLiteral("Matches"));
-    m_popup->setAccessibleName(QStringLiteral("Matching games"));
+    m_popup->setAccessibleName(tr("Matching games"));
     m_popup->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     m_popup->setAttribute(Qt::WA_ShowWithoutActivating);
     m_popup->setFocusPolicy(Qt::NoFocus);
@@ -51,7 +51,7 @@ PickerSearch::PickerSearch(ConsoleSearch* search, QComboBox* picker, QWidget* se
     widenPickerList();
 
     m_owned->setObjectName(picker->objectName() + QStringLiteral("Owned"));
-    m_owned->setText(QStringLiteral("Already in your list"));
+    m_owned->setText(tr("Already in your list"));
     // The one free spot beside the picker: the blank middle of the caption right above it,
     // between "Select Your Game" and "Optional Information".
     QWidget* strip = selectPage;
@@ -59,7 +59,7 @@ PickerSearch::PickerSearch(ConsoleSearch* search, QComboBox* picker, QWidget* se
         strip = strip->parentWidget();
     const QRect band = strip->geometry();
     const QFontMetrics captionFont(design::font(QStringLiteral("Tahoma"), 8));
-    const int left = band.left() + design::scaled(8) + captionFont.horizontalAdvance(QStringLiteral("Select Your Game"))
+    const int left = band.left() + design::scaled(8) + captionFont.horizontalAdvance(tr("Select Your Game"))
         + design::scaled(24);
     const int right = band.left() + picker->geometry().right();
     m_owned->setGeometry(left, band.top() + design::scaled(2), right - left, design::scaled(17));

@@ -10,6 +10,7 @@
 #include "Look.h"
 #include "TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -34,6 +35,9 @@ QString exportStartFolder()
 }
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PrintExport)
+};
 
 constexpr qreal minMarginMm = 15;
 
@@ -50,15 +54,14 @@ QString printFailure(const QPrinter& printer)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         if (printer.outputFileName().isEmpty())
-            return QStringLiteral("Could not print: no printer is available. The print dialog can print "
-                                  "into a PDF file instead.");
-        return QStringLiteral("Could not print to \"%1\": the file cannot be written.")
+            return Texts::tr("Could not print: no printer is available. The print dialog can print "
+                             "into a PDF file instead.");
+        return Texts::tr("Could not print to \"%1\": the file cannot be written.")
             .arg(QDir::toNativeSeparators(printer.outputFileName()));
     }
     if (printer.printerName().isEmpty())
-        return QStringLiteral("Could not print: no printer is available.");
-    return QStringLiteral("Could not print on \"%1\": the printer is not available.")
-        .arg(printer.printerName());
+        return Texts::tr("Could not print: no printer is available.");
+    return Texts::tr("Could not print on \"%1\": the printer is not available.").arg(printer.printerName());
 }
 
 // The document's name outside of painting: the print dialog offers it, with ".pdf", as the
@@ -198,7 +201,8 @@ bool printDocument(QPrinter* printer, const ConsoleProfile& profile, const QStri
         const QRectF footer(0, pageHeight - footerMetrics.height(), pageWidth, footerMetrics.height());
         painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, date);
         painter.drawText(footer, Qt::AlignHCenter | Qt::AlignVCenter, profile.tabCaption);
-        painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Page %1 of %2").arg(p).arg(pageCount));
+        painter.drawText(
+            footer, Qt::AlignRight | Qt::AlignVCenter, Texts::tr("Page %1 of %2").arg(p).arg(pageCount));
     }
     const bool printed = painter.end() && printer->printerState() != QPrinter::Error;
     // The printout is titled by the caption; a print dialog opened after a preview offers a
@@ -212,11 +216,12 @@ void exportCollection(QWidget* parent, const ConsoleProfile& profile, const QStr
 {
     // Shown as two entries, the first one selected.
     // The text layout stays first and so the default; a spreadsheet is there to be chosen.
-    const QStringList filters{QStringLiteral("Text Files(*.txt)"), spreadsheetFilter(), QStringLiteral("All Files(*.*)")};
+    const QStringList filters { Texts::tr("Text Files(*.txt)"), spreadsheetFilter(),
+        Texts::tr("All Files(*.*)") };
     QString filter;
-    const QString path = Dialogs::saveFileName(parent, QStringLiteral("Save - Browse To Phone Dir."),
-                                               exportStartFolder(), consoleCodeFileName(profile, QStringLiteral("collection"), QStringLiteral("txt")),
-                                               filters, &filter);
+    const QString path = Dialogs::saveFileName(parent, Texts::tr("Save - Browse To Phone Dir."),
+        exportStartFolder(),
+        consoleCodeFileName(profile, QStringLiteral("collection"), QStringLiteral("txt")), filters, &filter);
     if (path.isEmpty())
         return;
     // The export is a different file from the list it is made of: replacing a live list or
@@ -243,9 +248,6 @@ void exportCollection(QWidget* parent, const ConsoleProfile& profile, const QStr
         Dialogs::message(parent, written.error, Dialogs::Icon::Warning);
 }
 
-QString spreadsheetFilter()
-{
-    return QStringLiteral("Spreadsheet (*.csv)");
-}
+QString spreadsheetFilter() { return Texts::tr("Spreadsheet (*.csv)"); }
 
 } // namespace tallyvault

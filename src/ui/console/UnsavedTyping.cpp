@@ -19,9 +19,9 @@ bool UnsavedTyping::settle(QWidget* parent, const QList<CollectionEditor*>& edit
         pages << e->unsavedPages();
     if (pages.isEmpty())
         return true;
-    const auto answer = Dialogs::message(parent, QStringLiteral("These changes are not saved:\r\n\r\n") +
-                                                     pages.join(QStringLiteral("\r\n")),
-                                         Dialogs::Icon::Warning, Dialogs::Buttons::SaveAllDiscardCancel);
+    const auto answer = Dialogs::message(parent,
+        tr("These changes are not saved:") + QStringLiteral("\r\n\r\n") + pages.join(QStringLiteral("\r\n")),
+        Dialogs::Icon::Warning, Dialogs::Buttons::SaveAllDiscardCancel);
     if (answer == Dialogs::Answer::Cancel)
         return false;
     if (answer == Dialogs::Answer::Save) {

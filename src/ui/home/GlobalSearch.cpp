@@ -47,8 +47,8 @@ GlobalSearch::GlobalSearch(QWidget* home, QTabWidget* tabs, const QList<ConsoleT
 {
     setObjectName(QStringLiteral("GlobalSearch"));
     m_field->setObjectName(QStringLiteral("SearchAllConsoles"));
-    m_field->setAccessibleName(QStringLiteral("Search all consoles"));
-    m_field->setPlaceholderText(QStringLiteral("Search all consoles (Ctrl+K)"));
+    m_field->setAccessibleName(tr("Search all consoles"));
+    m_field->setPlaceholderText(tr("Search all consoles (Ctrl+K)"));
     m_field->setToolTip(withShortcut(tr("Search all consoles"), QKeySequence(Qt::CTRL | Qt::Key_K)) + QLatin1Char('\n')
                         + tr("Up and Down choose a result, Enter goes to it, Esc clears the field"));
     m_field->setClearButtonEnabled(true);
@@ -56,7 +56,7 @@ GlobalSearch::GlobalSearch(QWidget* home, QTabWidget* tabs, const QList<ConsoleT
     // above it reach up to the same line in any window.
     design::place(m_field, homelayout::searchField, design::spansBottom);
     m_results->setObjectName(QStringLiteral("SearchAllConsolesResults"));
-    m_results->setAccessibleName(QStringLiteral("Search results"));
+    m_results->setAccessibleName(tr("Search results"));
     m_results->setUniformItemSizes(true);
     m_results->setFocusPolicy(Qt::NoFocus);
     m_results->hide();
@@ -110,7 +110,7 @@ void GlobalSearch::search(const QString& text)
         title->setFont(bold);
         title->setBackground(headingShade);
         for (qsizetype i : found.entries) {
-            QListWidgetItem* item = addLine(m_results, console, QStringLiteral("owned  ") + entries.at(i), result);
+            QListWidgetItem* item = addLine(m_results, console, tr("owned  ") + entries.at(i), result);
             item->setData(consoleRole, c);
             item->setData(entryRole, i);
             item->setForeground(ownedInk);
@@ -129,7 +129,7 @@ void GlobalSearch::search(const QString& text)
         }
         const qsizetype more = found.entryCount - found.entries.size() + found.missingCount - found.missingRows.size();
         if (more > 0)
-            addLine(m_results, console, QStringLiteral("   … %1 more: type more words to narrow").arg(more), heading)
+            addLine(m_results, console, tr("   … %1 more: type more words to narrow").arg(more), heading)
                 ->setForeground(moreInk);
     }
     m_results->setUpdatesEnabled(true);

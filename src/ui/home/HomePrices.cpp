@@ -11,6 +11,7 @@
 #include "PriceBook.h"
 #include "PriceGuide.h"
 #include "PrintExport.h"
+#include "ReleaseAge.h"
 #include "Valuation.h"
 
 #include <QDir>
@@ -64,7 +65,7 @@ void HomePrices::updateValue()
         total += valueCollection(tab->profile(), tab->collectionList().entries(), tab->search()->ownership(),
                                  book.table());
     m_value->setText(valueLine(total, book.currency()));
-    m_value->setToolTip(book.table().date.isEmpty() ? QString() : tr("Prices of the guide of %1").arg(book.table().date));
+    m_value->setToolTip(book.table().date.isEmpty() ? QString() : tr("Prices of the guide of %1").arg(shownIsoDate(book.table().date, QLocale())));
     m_value->show();
 }
 
@@ -88,7 +89,7 @@ void HomePrices::loadPriceGuide()
     PriceBook::instance().take(guide.table);
     QStringList lines;
     lines << (guide.table.date.isEmpty() ? tr("The price guide is loaded.")
-                                         : tr("The price guide of %1 is loaded.").arg(guide.table.date))
+                                         : tr("The price guide of %1 is loaded.").arg(shownIsoDate(guide.table.date, QLocale())))
           << QString();
     for (const ConsolePricing& c : guide.consoles)
         lines << profileByCode(c.code)->tabCaption + QStringLiteral(": ") + PriceGuideLoad::pricedLine(c);

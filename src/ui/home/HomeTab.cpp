@@ -96,7 +96,7 @@ void HomeTab::restoreSettings(int volume, bool muted, bool loop)
 {
     m_player->setVolume(qBound(0, volume, 100));
     m_player->setMuted(muted);
-    m_mute->setText(muted ? QStringLiteral("UnMute") : QStringLiteral("Mute"));
+    m_mute->setText(muted ? tr("UnMute") : tr("Mute"));
     // Loop off is the designed start, tooltip and all; on, it reads as after a press.
     if (loop != m_loop->isChecked()) {
         m_loop->setChecked(loop);
@@ -116,8 +116,8 @@ void HomeTab::buildToolRow()
     namespace layout = homelayout;
     m_loop = toolButton(this, QStringLiteral("chkLoop"), QString::fromUtf8("\u221E"), layout::loopButton);
     m_loop->setCheckable(true);
-    m_loop->setToolTip(QStringLiteral("Infinite Loop"));
-    m_loop->setAccessibleName(QStringLiteral("Loop"));
+    m_loop->setToolTip(tr("Infinite Loop"));
+    m_loop->setAccessibleName(tr("Loop"));
     m_loop->setFont(tahoma(11, true));
     connect(m_loop, &QPushButton::clicked, this, &HomeTab::applyLoop);
 
@@ -128,27 +128,27 @@ void HomeTab::buildToolRow()
     for (const Track& track : tracks)
         m_jukebox->addItem(QLatin1String(track.title));
     m_jukebox->setCurrentIndex(-1);
-    m_jukebox->setEditText(QStringLiteral("Sega Jukebox"));
+    m_jukebox->setEditText(tr("Sega Jukebox"));
     setFieldLook(m_jukebox, lightGrey());
-    Accessibility::nameComboBox(m_jukebox, QStringLiteral("Sega Jukebox"));
+    Accessibility::nameComboBox(m_jukebox, tr("Sega Jukebox"));
     // Only a pick from the list plays; typing in the box or the wheel over it does not.
     acceptPicksOnly(m_jukebox);
     connect(m_jukebox, &QComboBox::activated, this, &HomeTab::pickTrack);
 
     auto* down = toolButton(this, QStringLiteral("Command13"), QStringLiteral("-"), layout::volumeDown);
     down->setFont(tahoma(9, true));
-    down->setAccessibleName(QStringLiteral("Volume down"));
+    down->setAccessibleName(tr("Volume down"));
     connect(down, &QPushButton::clicked, this, &HomeTab::volumeDown);
 
-    m_mute = toolButton(this, QStringLiteral("Command15"), QStringLiteral("Mute"), layout::mute);
+    m_mute = toolButton(this, QStringLiteral("Command15"), tr("Mute"), layout::mute);
     connect(m_mute, &QPushButton::clicked, this, &HomeTab::toggleMute);
 
-    auto* stopButton = toolButton(this, QStringLiteral("Command16"), QStringLiteral("Stop"), layout::stop);
+    auto* stopButton = toolButton(this, QStringLiteral("Command16"), tr("Stop"), layout::stop);
     connect(stopButton, &QPushButton::clicked, this, &HomeTab::stop);
 
     auto* up = toolButton(this, QStringLiteral("Command14"), QStringLiteral("+"), layout::volumeUp);
     up->setFont(tahoma(8.25, true));
-    up->setAccessibleName(QStringLiteral("Volume up"));
+    up->setAccessibleName(tr("Volume up"));
     connect(up, &QPushButton::clicked, this, &HomeTab::volumeUp);
 
     m_strip = make<QLineEdit>(this, QStringLiteral("txtTextEQ"), layout::strip);
@@ -158,11 +158,11 @@ void HomeTab::buildToolRow()
     m_strip->setAccessibleName(tr("Player display"));
     setBackground(m_strip, Qt::black);
 
-    auto* home = toolButton(this, QStringLiteral("cmdHandheld"), QStringLiteral("Tallyvault Home"), layout::homeButton);
+    auto* home = toolButton(this, QStringLiteral("cmdHandheld"), tr("Tallyvault Home"), layout::homeButton);
     connect(home, &QPushButton::clicked, this, &HomeTab::openHomePage);
 
     m_clock = make<QLabel>(this, QStringLiteral("lblClock"), layout::clock);
-    m_clock->setText(QStringLiteral(" Clock"));
+    m_clock->setText(tr(" Clock"));
     m_clock->setAlignment(Qt::AlignCenter);
     m_clock->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_clock->setAutoFillBackground(true);
@@ -226,7 +226,7 @@ void HomeTab::toggleMute()
 {
     m_player->setMuted(!m_player->isMuted());
     // The caption names what the next press does.
-    m_mute->setText(m_player->isMuted() ? QStringLiteral("UnMute") : QStringLiteral("Mute"));
+    m_mute->setText(m_player->isMuted() ? tr("UnMute") : tr("Mute"));
     emit settingsChanged();
 }
 
@@ -251,7 +251,7 @@ void HomeTab::applyLoop()
 {
     const bool on = m_loop->isChecked();
     m_player->setLoop(on);
-    m_loop->setToolTip(on ? QStringLiteral("Loop On") : QStringLiteral("Loop Off"));
+    m_loop->setToolTip(on ? tr("Loop On") : tr("Loop Off"));
     emit settingsChanged();
 }
 

@@ -14,17 +14,18 @@
 #include "PrintExport.h"
 #include "UnsavedTyping.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
 
 namespace tallyvault {
 
 namespace {
-const QString zipFilter = QStringLiteral("Zip archives (*.zip)");
+    QString zipFilter() { return QCoreApplication::translate("HomeTransfer", "Zip archives (*.zip)"); }
 
-void warn(QWidget* parent, const QString& text)
-{
-    Dialogs::message(parent, text, Dialogs::Icon::Warning);
+    void warn(QWidget* parent, const QString& text)
+    {
+        Dialogs::message(parent, text, Dialogs::Icon::Warning);
 }
 } // namespace
 
@@ -39,14 +40,18 @@ HomeTransfer::HomeTransfer(UnsavedTyping* unsaved, QWidget* homeTab)
         QRect where;
         void (HomeTransfer::*action)();
     } buttons[] = {
-        {"ImportCollection", "Import collection\u2026", homelayout::importCollection, &HomeTransfer::importCollection},
-        {"ExportAllConsoles", "Export all consoles\u2026", homelayout::exportAll, &HomeTransfer::exportAllConsoles},
-        {"BackUpEverything", "Back up everything\u2026", homelayout::backUpEverything, &HomeTransfer::backUpEverything},
-        {"RestoreEverything", "Restore everything\u2026", homelayout::restoreEverything, &HomeTransfer::restoreEverything},
+        { "ImportCollection", QT_TRANSLATE_NOOP("tallyvault::HomeTransfer", "Import collection\u2026"),
+            homelayout::importCollection, &HomeTransfer::importCollection },
+        { "ExportAllConsoles", QT_TRANSLATE_NOOP("tallyvault::HomeTransfer", "Export all consoles\u2026"),
+            homelayout::exportAll, &HomeTransfer::exportAllConsoles },
+        { "BackUpEverything", QT_TRANSLATE_NOOP("tallyvault::HomeTransfer", "Back up everything\u2026"),
+            homelayout::backUpEverything, &HomeTransfer::backUpEverything },
+        { "RestoreEverything", QT_TRANSLATE_NOOP("tallyvault::HomeTransfer", "Restore everything\u2026"),
+            homelayout::restoreEverything, &HomeTransfer::restoreEverything },
     };
     for (const auto& b : buttons) {
-        QPushButton* pushButton = makeButton(homeTab, QLatin1String(b.name), QString::fromUtf8(b.caption),
-                                         b.where, lightGrey());
+        QPushButton* pushButton
+            = makeButton(homeTab, QLatin1String(b.name), tr(b.caption), b.where, lightGrey());
         // At the bottom right, there also in a larger window.
         design::place(pushButton, b.where, design::movesWithCorner);
         connect(pushButton, &QPushButton::clicked, this, b.action);
@@ -62,8 +67,8 @@ void HomeTransfer::importCollection()
 void HomeTransfer::exportAllConsoles()
 {
     QWidget* parent = m_home;
-    const QString path = Dialogs::saveFileName(parent, QStringLiteral("Export all consoles"), exportStartFolder(),
-                                               QStringLiteral("Tallyvault collection.csv"), {spreadsheetFilter()});
+    const QString path = Dialogs::saveFileName(parent, tr("Export all consoles"), exportStartFolder(),
+        QStringLiteral("Tallyvault collection.csv"), { spreadsheetFilter() });
     if (path.isEmpty())
         return;
     // An export is a new file: it never takes the place of a list, a backup or the history.
@@ -75,7 +80,7 @@ void HomeTransfer::exportAllConsoles()
     for (const ConsoleProfile& profile : consoleProfiles()) {
         const ReadResult list = readTextFile(collectionFilePath(profile));
         if (!list.ok) {
-            warn(parent, list.error + QStringLiteral("\r\n\r\nNothing was exported."));
+            warn(parent, list.error + QStringLiteral("\r\n\r\n") + tr("Nothing was exported."));
             return;
         }
         rows += collectionCsvRows(profile, splitEntries(list.text));
@@ -89,8 +94,8 @@ void HomeTransfer::backUpEverything()
 {
     QWidget* parent = m_home;
     const QString name = QStringLiteral("Tallyvault backup %1.zip").arg(Clock::now().toString(QStringLiteral("yyyy-MM-dd")));
-    const QString path = Dialogs::saveFileName(parent, QStringLiteral("Back up everything"), QDir::homePath(), name,
-                                               {zipFilter});
+    const QString path
+        = Dialogs::saveFileName(parent, tr("Back up everything"), QDir::homePath(), name, { zipFilter() });
     if (path.isEmpty())
         return;
     if (const QString problem = exportTargetProblem(path); !problem.isEmpty()) {
@@ -102,14 +107,15 @@ void HomeTransfer::backUpEverything()
         warn(parent, written.error);
         return;
     }
-    Dialogs::message(parent, QStringLiteral("Everything is backed up in \"%1\".").arg(QDir::toNativeSeparators(path)),
-                     Dialogs::Icon::Information);
+    Dialogs::message(parent, tr("Everything is backed up in \"%1\".").arg(QDir::toNativeSeparators(path)),
+        Dialogs::Icon::Information);
 }
 
 void HomeTransfer::restoreEverything()
 {
     QWidget* parent = m_home;
-    const QString path = Dialogs::openFileName(parent, QStringLiteral("Restore everything"), QDir::homePath(), {zipFilter});
+    const QString path
+        = Dialogs::openFileName(parent, tr("Restore everything"), QDir::homePath(), { zipFilter() });
     if (path.isEmpty())
         return;
     const DataArchive archive = readDataArchive(path);
@@ -118,11 +124,11 @@ void HomeTransfer::restoreEverything()
         return;
     }
     const QString safety = safetyArchivePath(Clock::now());
-    const QString question =
-        QStringLiteral("Restore everything from \"%1\"?\r\n\r\nThe archive's files replace yours:\r\n%2\r\n\r\n"
-                       "Your data folder as it is now is saved first in \"%3\".")
-            .arg(QDir::toNativeSeparators(path), archive.consoleSummary().join(QStringLiteral("\r\n")),
-                 QDir::toNativeSeparators(safety))
+    const QString question
+        = tr("Restore everything from \"%1\"?\r\n\r\nThe archive's files replace yours:\r\n%2\r\n\r\n"
+             "Your data folder as it is now is saved first in \"%3\".")
+              .arg(QDir::toNativeSeparators(path), archive.consoleSummary().join(QStringLiteral("\r\n")),
+                  QDir::toNativeSeparators(safety))
         + QStringLiteral(" ") + keptBeforeRestoreText();
     if (Dialogs::message(parent, question, Dialogs::Icon::Warning, Dialogs::Buttons::OkCancel) == Dialogs::Answer::Cancel)
         return;

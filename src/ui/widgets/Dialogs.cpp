@@ -1,15 +1,19 @@
 #include "Dialogs.h"
 
-#include <QPushButton>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace tallyvault {
 
 namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Dialogs)
+};
 struct State {
     std::deque<Dialogs::Answer> answers;
     std::deque<std::pair<QString, QString>> fileNames; // path, chosen filter
@@ -80,9 +84,10 @@ QList<std::pair<QAbstractButton*, Dialogs::Answer>> addButtons(QMessageBox& box,
         return {standard(QMessageBox::SaveAll, A::Save), standard(QMessageBox::Discard, A::Discard),
                 standard(QMessageBox::Cancel, A::Cancel)};
     case Dialogs::Buttons::OverwriteLoadCancel:
-        return {{box.addButton(QStringLiteral("Overwrite with my text"), QMessageBox::AcceptRole), A::Overwrite},
-                {box.addButton(QStringLiteral("Load the file's text"), QMessageBox::DestructiveRole), A::Load},
-                standard(QMessageBox::Cancel, A::Cancel)};
+        return { { box.addButton(Texts::tr("Overwrite with my text"), QMessageBox::AcceptRole),
+                     A::Overwrite },
+            { box.addButton(Texts::tr("Load the file's text"), QMessageBox::DestructiveRole), A::Load },
+            standard(QMessageBox::Cancel, A::Cancel) };
     case Dialogs::Buttons::SaveCancel:
         return {standard(QMessageBox::Save, A::Save), standard(QMessageBox::Cancel, A::Cancel)};
     }

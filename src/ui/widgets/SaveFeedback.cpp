@@ -47,9 +47,9 @@ void SaveFeedback::tick()
         c.bar->setValue(0);
     Sounds::play(QStringLiteral("button.wav"));
     for (const Console& c : m_consoles) {
-        setButtonLook(c.addButton, QStringLiteral("Add To Collection"), buttonFace());
-        setButtonLook(c.saveGamesButton, QStringLiteral("Save Changes"), buttonFace());
-        setButtonLook(c.saveAccessoriesButton, QStringLiteral("Save Changes"), grey());
+        setButtonLook(c.addButton, tr("Add To Collection"), buttonFace());
+        setButtonLook(c.saveGamesButton, tr("Save Changes"), buttonFace());
+        setButtonLook(c.saveAccessoriesButton, tr("Save Changes"), grey());
     }
 }
 

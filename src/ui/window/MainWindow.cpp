@@ -209,7 +209,7 @@ void MainWindow::build()
         connect(
             tab, &ConsoleTab::restoreRequested, this,
             [this, &profile](const QString& code, bool restored) {
-                reload(code, restored ? profile.restoredMessage : QString());
+                reload(code, restored ? shownText(profile.restoredMessage) : QString());
             },
             Qt::QueuedConnection);
         connect(tab, &ConsoleTab::unsavedChanged, this, [this, tab](bool unsaved) {
@@ -220,7 +220,7 @@ void MainWindow::build()
     new GlobalSearch(m_home, m_tabs, m_consoles); // owned by the home tab
     new HomePrices(m_home, m_consoles);           // likewise
     m_about = new AboutTab(m_tabs);
-    m_tabs->addTab(m_about, QStringLiteral("About / Help"));
+    m_tabs->addTab(m_about, tr("About / Help"));
     // The tabs' tooltips name the keys that reach them.
     const QString switchKeys = tr("%1 / %2: next / previous tab")
                                    .arg(shortcutText(QKeySequence(Qt::CTRL | Qt::Key_PageDown)),

@@ -81,7 +81,7 @@ void SplashWindow::start()
     }
     // Right-aligned: the label grows to the left from where its right edge stands.
     const int right = m_version->geometry().right();
-    m_version->setText(QStringLiteral("Version %1.%2.%3").arg(version::major).arg(version::minor).arg(version::patch));
+    m_version->setText(tr("Version %1.%2.%3").arg(version::major).arg(version::minor).arg(version::patch));
     m_version->adjustSize();
     m_version->move(std::max(0, right - m_version->width() + 1), 208);
     if (m_version->geometry().right() > 470)

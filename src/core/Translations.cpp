@@ -1,0 +1,33 @@
+#include "Translations.h"
+
+#include "Folders.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace tallyvault {
+
+QString translationsFolder() { return installPath(QStringLiteral("translations")); }
+
+QString installTranslations(QCoreApplication* app, const QLocale& locale)
+{
+    // The C locale (as the tests and scripts run) means English, whatever LANGUAGE says.
+    if (locale.language() == QLocale::C)
+        return {};
+    auto* own = new QTranslator(app);
+    if (!own->load(locale, QStringLiteral("tallyvault"), QStringLiteral("_"), translationsFolder())) {
+        delete own;
+        return {};
+    }
+    QCoreApplication::installTranslator(own);
+    auto* qt = new QTranslator(app);
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    return own->language();
+}
+
+} // namespace tallyvault

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+class QCoreApplication;
+
+namespace tallyvault {
+
+// The folder the program's .qm files are looked up in (beside the assets).
+QString translationsFolder();
+
+// Installs the program's translation and Qt's own (button texts of the standard dialogs) for
+// the user's interface languages, first match wins; English needs none. Returns the language
+// loaded, empty when the program stays in English.
+QString installTranslations(QCoreApplication* app, const QLocale& locale = QLocale::system());
+
+} // namespace tallyvault
