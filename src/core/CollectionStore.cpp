@@ -66,6 +66,12 @@ WriteResult rewriteCollectionFile(const ConsoleProfile& profile, const Collectio
 }
 
 namespace {
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity fileNameCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity fileNameCase = Qt::CaseSensitive;
+#endif
+
 // The path with every symbolic link resolved, as far as the file or its folder exists.
 QString resolvedPath(const QString& path)
 {
@@ -77,30 +83,28 @@ QString resolvedPath(const QString& path)
 }
 } // namespace
 
+bool leadsToOneOf(const QString& path, const QStringList& files)
+{
+    const QString target = resolvedPath(path);
+    for (const QString& file : files)
+        if (target.compare(resolvedPath(file), fileNameCase) == 0)
+            return true;
+    return false;
+}
+
 bool isLiveDataFile(const QString& path)
 {
-#ifdef Q_OS_WIN
-    const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
-#else
-    const Qt::CaseSensitivity cs = Qt::CaseSensitive;
-#endif
-    const QString target = resolvedPath(path);
+    QStringList live;
     for (const ConsoleProfile& p : consoleProfiles())
-        for (const QString& live : {collectionFilePath(p), accessoriesFilePath(p)})
-            if (target.compare(resolvedPath(live), cs) == 0)
-                return true;
-    return false;
+        live << collectionFilePath(p) << accessoriesFilePath(p);
+    return leadsToOneOf(path, live);
 }
 
 bool isDataFolderFile(const QString& path)
 {
     if (isLiveDataFile(path))
         return true;
-#ifdef Q_OS_WIN
-    const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
-#else
-    const Qt::CaseSensitivity cs = Qt::CaseSensitive;
-#endif
+    const Qt::CaseSensitivity cs = fileNameCase;
     const QString folder = resolvedPath(dataFolder()) + QLatin1Char('/');
     const QString target = resolvedPath(path);
     if (!target.startsWith(folder, cs))

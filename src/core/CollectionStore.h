@@ -19,6 +19,8 @@ WriteResult ensureDataFiles();
 // Writes the list back to the games file, each entry followed by CR LF, atomically.
 WriteResult rewriteCollectionFile(const ConsoleProfile& profile, const CollectionList& list);
 
+// Whether a path leads, through any links, to one of `files` (in the file system's case rule).
+bool leadsToOneOf(const QString& path, const QStringList& files);
 // Whether a path names one of the live games lists or notes files of the data folder (through
 // a symbolic link too), which nothing but their own saves may replace.
 bool isLiveDataFile(const QString& path);
