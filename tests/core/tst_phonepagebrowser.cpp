@@ -28,13 +28,7 @@ namespace {
 const QString b = QString::fromUtf8("\u2022 ");
 const QDateTime made(QDate(2026, 3, 14), QTime(15, 9));
 
-QByteArray cp1252(const QString& text)
-{
-    QByteArray out;
-    for (const QChar c : text)
-        out.append(c == QChar(0x2022) ? '\x95' : char(c.unicode()));
-    return out;
-}
+using tallyvault::test::cp1252;
 
 QString browserProgram()
 {

@@ -30,13 +30,7 @@ GamePrices prices(int loose, int cib, int fresh, int boxOnly, int manualOnly)
     return p;
 }
 
-QByteArray cp1252(const QString& text)
-{
-    QByteArray out;
-    for (const QChar c : text)
-        out.append(c == QChar(0x2022) ? '\x95' : char(c.unicode()));
-    return out;
-}
+using tallyvault::test::cp1252;
 
 // A Master System list with every condition, a second copy, a game of the user's own and a
 // game the guide does not price; and the guide's prices for some of the catalogue.

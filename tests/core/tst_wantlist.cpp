@@ -14,13 +14,7 @@ using tallyvault::test::TestEnvironment;
 namespace {
 const QString b = QString::fromUtf8("\u2022 ");
 
-QByteArray cp1252(const QString& text)
-{
-    QByteArray out;
-    for (const QChar c : text)
-        out.append(c == QChar(0x2022) ? '\x95' : char(c.unicode()));
-    return out;
-}
+using tallyvault::test::cp1252;
 } // namespace
 
 class TestWantList : public QObject

@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "Folders.h"
+#include "TextEncoding.h"
 #include "UserFile.h"
 
 #include <QDir>
@@ -57,6 +58,14 @@ void TestEnvironment::writeBytes(const QString& path, const QByteArray& bytes)
 QString TestEnvironment::fixture(const QString& name)
 {
     return QStringLiteral(TALLYVAULT_TEST_DATA) + QLatin1Char('/') + name;
+}
+
+QByteArray cp1252(const QString& text)
+{
+    const EncodeResult r = encodeCp1252(text);
+    if (!r.ok)
+        qFatal("test text not storable: %s", qPrintable(r.errorText()));
+    return r.bytes;
 }
 
 } // namespace tallyvault::test

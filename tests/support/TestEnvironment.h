@@ -28,4 +28,8 @@ private:
     QTemporaryDir m_userHome; // HOME: apart from the data folder, which tests list
 };
 
+// Text as a list file holds it (Windows-1252, the bullet as byte 0x95), by the program's own
+// encoder; a test text it cannot store stops the test.
+QByteArray cp1252(const QString& text);
+
 } // namespace tallyvault::test

@@ -60,13 +60,7 @@ const ConsoleProfile& sms()
     return *profileByCode(QStringLiteral("SMS"));
 }
 
-QByteArray cp1252(const QString& text)
-{
-    const EncodeResult r = encodeCp1252(text);
-    if (!r.ok)
-        qFatal("test text not storable: %s", qPrintable(r.errorText()));
-    return r.bytes;
-}
+using tallyvault::test::cp1252;
 
 
 // What else lies in the data folder: a temporary file left behind, say.
