@@ -4,6 +4,7 @@
 #include "EntryFields.h"
 #include "CatalogueIndex.h"
 #include "GameCatalogue.h"
+#include "TestEnvironment.h"
 
 #include <QTest>
 
