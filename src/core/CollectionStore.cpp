@@ -104,14 +104,13 @@ bool isDataFolderFile(const QString& path)
 {
     if (isLiveDataFile(path))
         return true;
-    const Qt::CaseSensitivity cs = fileNameCase;
     const QString folder = resolvedPath(dataFolder()) + QLatin1Char('/');
     const QString target = resolvedPath(path);
-    if (!target.startsWith(folder, cs))
+    if (!target.startsWith(folder, fileNameCase))
         return false;
     const QString name = target.mid(folder.size());
     return isDataFileName(name) || name.endsWith(QStringLiteral(".journal")) || name.endsWith(QStringLiteral(".pending"))
-        || name.compare(QStringLiteral("Tallyvault.lock"), cs) == 0;
+        || name.compare(QStringLiteral("Tallyvault.lock"), fileNameCase) == 0;
 }
 
 QString exportTargetProblem(const QString& path)

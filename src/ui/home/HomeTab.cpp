@@ -96,7 +96,7 @@ void HomeTab::restoreSettings(int volume, bool muted, bool loop)
 {
     m_player->setVolume(qBound(0, volume, 100));
     m_player->setMuted(muted);
-    m_mute->setText(muted ? tr("UnMute") : tr("Mute"));
+    showMuteCaption();
     // Loop off is the designed start, tooltip and all; on, it reads as after a press.
     if (loop != m_loop->isChecked()) {
         m_loop->setChecked(loop);
@@ -225,9 +225,14 @@ void HomeTab::stop()
 void HomeTab::toggleMute()
 {
     m_player->setMuted(!m_player->isMuted());
+    showMuteCaption();
+    emit settingsChanged();
+}
+
+void HomeTab::showMuteCaption()
+{
     // The caption names what the next press does.
     m_mute->setText(m_player->isMuted() ? tr("UnMute") : tr("Mute"));
-    emit settingsChanged();
 }
 
 void HomeTab::volumeUp()

@@ -55,6 +55,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showMuteCaption();
     void buildToolRow();
     void showPicture(const QString& relativePath);
     void changeVolume(int step);
