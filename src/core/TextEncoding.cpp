@@ -71,40 +71,72 @@ int lineAt(const QString& text, qsizetype at)
 }
 } // namespace
 
-EncodeResult encodeCp1252(const QString& text)
+namespace {
+// Encodes `text` at `out`; the position of the first character Windows-1252 cannot hold, or -1.
+qsizetype encodeInto(QStringView text, char* out)
 {
-    EncodeResult r;
-    r.bytes.resize(text.size());
-    char* out = r.bytes.data();
-    const QChar* s = text.constData();
+    const char16_t* s = text.utf16();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = s[i].unicode();
+        const char16_t u = s[i];
         // Latin-1 outside the C1 range is the same byte: a whole list is mostly that, so the
-        // loop stays this short (lines are counted only to name a character it cannot store).
+        // loop stays this short.
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
             out[i] = char(u);
             continue;
         }
-        bool found = false;
-        for (int k = 0; k < 32; ++k) {
-            if (high[k] == u) {
-                out[i] = char(0x80 + k);
-                found = true;
-                break;
-            }
-        }
-        if (!found) {
+        const auto k = std::find(high.cbegin(), high.cend(), u);
+        if (k == high.cend())
+            return i;
+        out[i] = char(0x80 + (k - high.cbegin()));
+    }
+    return -1;
+}
+
+// A character outside the Basic Multilingual Plane is a surrogate pair: name it whole. A lone
+// surrogate is named alone, not with the (maybe harmless) character after it.
+QString characterAt(QStringView text, qsizetype i)
+{
+    const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+    return text.mid(i, pair ? 2 : 1).toString();
+}
+} // namespace
+
+EncodeResult encodeCp1252(const QString& text)
+{
+    EncodeResult r;
+    r.bytes.resize(text.size());
+    if (const qsizetype bad = encodeInto(text, r.bytes.data()); bad >= 0) {
+        r.ok = false;
+        r.badCharacter = characterAt(text, bad);
+        // Lines are counted only now, to name the character.
+        r.badLine = lineAt(text, bad);
+        r.bytes.clear();
+    }
+    return r;
+}
+
+EncodeResult encodeCp1252Lines(const QStringList& lines)
+{
+    // Straight from the list into the file's bytes, without joining the lines into one text
+    // first: an add at 100,000 entries would otherwise build twelve megabytes to throw away.
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + 2;
+    EncodeResult r;
+    r.bytes.resize(size);
+    char* out = r.bytes.data();
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QString& line = lines.at(n);
+        if (const qsizetype bad = encodeInto(line, out); bad >= 0) {
             r.ok = false;
-            // A character outside the Basic Multilingual Plane is a surrogate pair: name it whole.
-            // A lone surrogate is named alone, not with the (maybe harmless) character after it.
-            if (s[i].isHighSurrogate() && i + 1 < text.size() && s[i + 1].isLowSurrogate())
-                r.badCharacter = text.mid(i, 2);
-            else
-                r.badCharacter = text.mid(i, 1);
-            r.badLine = lineAt(text, i);
+            r.badCharacter = characterAt(line, bad);
+            r.badLine = int(n + 1);
             r.bytes.clear();
             return r;
         }
+        out += line.size();
+        *out++ = '\r';
+        *out++ = '\n';
     }
     return r;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace tallyvault {
 
@@ -19,5 +20,7 @@ struct EncodeResult {
 };
 
 EncodeResult encodeCp1252(const QString& text);
+// The lines, each ended by CR LF, as one file's bytes; badLine is the failing line's number.
+EncodeResult encodeCp1252Lines(const QStringList& lines);
 
 } // namespace tallyvault

@@ -2,11 +2,13 @@
 
 #include "TextEncoding.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
+
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 
 #ifdef Q_OS_LINUX
 #include <time.h>
@@ -15,10 +17,15 @@
 namespace tallyvault {
 
 namespace {
-// Tells a change from none; BLAKE2b reads a list of megabytes in about half the time SHA-256 takes.
+// Tells a change from none. Nothing here guards against a forger (whoever can write the file
+// can change it anyway), so a fast 128-bit hash serves: XXH3 reads the megabytes of a large list
+// in well under a millisecond, where a cryptographic hash took over ten on every add.
 QByteArray hashOf(const QByteArray& bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
+    const XXH128_hash_t h = XXH3_128bits(bytes.constData(), size_t(bytes.size()));
+    QByteArray out(16, Qt::Uninitialized);
+    XXH128_canonicalFromHash(reinterpret_cast<XXH128_canonical_t*>(out.data()), h);
+    return out;
 }
 
 TrackedFile::Stamp stampOf(const QString& path)

@@ -77,9 +77,8 @@ CollectionModel::Result CollectionModel::add(const QString& entry, bool allowCop
         }
     }
     const qsizetype at = updated.insert(entry);
-    const QString text = joinEntries(updated.entries());
     // One line an entry, so the line Windows-1252 stops at names the entry.
-    const EncodeResult encoded = encodeCp1252(text);
+    const EncodeResult encoded = encodeCp1252Lines(updated.entries());
     if (!encoded.ok) {
         result.outcome = Outcome::CannotStore;
         result.error = QCoreApplication::translate("CollectionModel",
@@ -95,7 +94,6 @@ CollectionModel::Result CollectionModel::add(const QString& entry, bool allowCop
         return result;
     }
     m_list = std::move(updated);
-    result.text = text;
     result.insertedAt = at;
     emit changed();
     return result;

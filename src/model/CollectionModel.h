@@ -35,7 +35,7 @@ public:
     struct Result {
         Outcome outcome = Outcome::Written;
         QString error;          // Unreadable, CannotStore, WriteFailed: the reason in words
-        QString text;           // Written: the file's text now; ChangedOutside: the file's text
+        QString text;           // Written by a save: the file's text now; ChangedOutside: the file's text
         QString duplicateName;  // Duplicate: the game's name as the list holds it
         qsizetype insertedAt = -1; // add: the new entry's index in the list
         bool listReread = false;   // add: the list was taken from disk afresh first

@@ -132,6 +132,11 @@ void TestListFiles::everyByteSurvivesReadAndWrite()
     const EncodeResult back = encodeCp1252(text);
     QVERIFY(back.ok);
     QCOMPARE(back.bytes, all);
+    // Encoded line by line, as an add writes the list, the bytes are the same.
+    const QStringList lines{text.left(100), QString(), text.mid(100)};
+    const EncodeResult byLines = encodeCp1252Lines(lines);
+    QVERIFY(byLines.ok);
+    QCOMPARE(byLines.bytes, encodeCp1252(joinEntries(lines)).bytes);
 }
 
 void TestListFiles::refusesCharactersOutsideWindows1252_data()
@@ -156,6 +161,11 @@ void TestListFiles::refusesCharactersOutsideWindows1252()
     QVERIFY(!r.ok);
     QCOMPARE(r.badCharacter, character);
     QCOMPARE(r.badLine, line);
+    const EncodeResult byLines = encodeCp1252Lines(tallyvault::splitEntries(text));
+    QVERIFY(!byLines.ok);
+    QCOMPARE(byLines.badCharacter, character);
+    QCOMPARE(byLines.badLine, line);
+    QVERIFY(byLines.bytes.isEmpty());
     const WriteResult w = writeTextFileAtomic(path, text);
     QVERIFY(!w.ok);
     QVERIFY(w.error.contains(character));

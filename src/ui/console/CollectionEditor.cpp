@@ -292,7 +292,7 @@ void CollectionEditor::addToCollection()
     // The green caption says what is true now: the entry is on disk.
     setButtonLook(m_c.addButton, tr("Added and Saved!!"), busyGreen());
     if (added.listReread || !viewWasList) {
-        showGames(added.text);
+        showGames(joinEntries(m_model->list().entries()));
     } else {
         showInsertedEntry(added.insertedAt, made.entry);
         updateTotal();
