@@ -999,6 +999,7 @@ int main(int argc, char* argv[])
         FirstPaint splashPaint;
         FirstPaint paint;
         MainWindow w;
+        w.setFillViewsWhenShown(true); // as the program starts
         w.installEventFilter(&paint);
         SplashWindow splash(&w);
         splash.installEventFilter(&splashPaint);

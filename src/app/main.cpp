@@ -67,6 +67,7 @@ int main(int argc, char* argv[])
     instance.listen();
 
     tallyvault::MainWindow mainWindow;
+    mainWindow.setFillViewsWhenShown(true);
     tallyvault::SplashWindow splash(&mainWindow);
     QObject::connect(&instance, &tallyvault::SingleInstance::activationRequested, &mainWindow, [&] {
         // During the splash the main window is not shown yet: the splash comes forward instead.

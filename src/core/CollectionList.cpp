@@ -1,8 +1,6 @@
 #include "CollectionList.h"
 
 #include <algorithm>
-#include <numeric>
-#include <vector>
 
 namespace tallyvault {
 
@@ -43,26 +41,11 @@ void CollectionList::fill(const QStringList& entries)
         m_entries = entries;
         return;
     }
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(size_t(entries.size()));
-    for (const QString& e : entries)
-        keys.push_back(m_collator.sortKey(e));
-    std::vector<qsizetype> order(size_t(entries.size()));
-    std::iota(order.begin(), order.end(), qsizetype(0));
-    // QCollator::compare puts an empty string before every other one, while sort keys make it
-    // equal to a line of characters the collation ignores (NULs, control codes, soft hyphens);
-    // empty lines go through compare() so that the order is exactly the one insert() gives.
-    std::stable_sort(order.begin(), order.end(), [this, &entries, &keys](qsizetype a, qsizetype b) {
-        const QString& ea = entries.at(a);
-        const QString& eb = entries.at(b);
-        if (ea.isEmpty() || eb.isEmpty())
-            return m_collator.compare(ea, eb) < 0;
-        return keys[size_t(a)].compare(keys[size_t(b)]) < 0;
-    });
-    m_entries.clear();
-    m_entries.reserve(entries.size());
-    for (qsizetype i : order)
-        m_entries.append(entries.at(i));
+    // Compared pair by pair, as insert() compares: the order is exactly the one inserting gives,
+    // and no sort key per entry is held (tens of megabytes while six long lists load).
+    QStringList sorted = entries;
+    std::stable_sort(sorted.begin(), sorted.end(), lessThan);
+    m_entries = std::move(sorted);
 }
 
 } // namespace tallyvault

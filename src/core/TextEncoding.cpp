@@ -20,9 +20,31 @@ constexpr std::array<char16_t, 32> high = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-bool hasHighByte(const QByteArray& bytes)
+// Whether the bytes may be UTF-8: false at the first byte that cannot stand where it does (a
+// continuation byte with no lead, a lead byte without its continuations, a byte UTF-8 never
+// uses). A Windows-1252 list fails at its first bullet, so it is not decoded twice; whatever
+// passes is decoded in full, which also finds the subtler faults (overlong forms, surrogates).
+bool mayBeUtf8(const QByteArray& bytes)
 {
-    return std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    bool high = false;
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        high = true;
+        const int follow = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : -1;
+        if (follow < 0 || n - i <= follow)
+            return false;
+        for (int k = 1; k <= follow; ++k)
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+        i += follow + 1;
+    }
+    return high; // plain ASCII reads the same either way
 }
 
 } // namespace
@@ -40,8 +62,7 @@ QString decodeCp1252(const QByteArray& bytes)
 
 QString decodeListFile(const QByteArray& bytes)
 {
-    // Plain ASCII reads the same either way; only text with high bytes can be UTF-8.
-    if (hasHighByte(bytes)) {
+    if (mayBeUtf8(bytes)) {
         // QString::fromUtf8 drops a leading byte-order mark by itself, so a second U+FEFF that
         // belongs to the text would go as well; only the file's own mark is removed here.
         // Stateless: a sequence cut off at the end of the file counts as an error too.

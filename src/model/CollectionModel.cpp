@@ -1,5 +1,6 @@
 #include "CollectionModel.h"
 
+#include "Background.h"
 #include "BackupHistory.h"
 #include "Clock.h"
 #include "CollectionStore.h"
@@ -37,9 +38,30 @@ ReadResult CollectionModel::readNotes()
     return m_notes.read(notesPath());
 }
 
+void CollectionModel::startFill(const QString& fileText)
+{
+    m_fillingText = fileText;
+    m_filling = runInBackground([fileText] {
+        CollectionList sorted;
+        sorted.fill(splitEntries(fileText));
+        return sorted;
+    });
+}
+
 bool CollectionModel::fillList(const QString& fileText)
 {
-    m_list.fill(splitEntries(fileText));
+    if (m_filling.valid()) {
+        CollectionList sorted = m_filling.get();
+        // The same text is the same shared buffer; compared in full only when it is not.
+        if ((fileText.constData() == m_fillingText.constData() && fileText.size() == m_fillingText.size())
+            || fileText == m_fillingText)
+            m_list = std::move(sorted);
+        else
+            m_list.fill(splitEntries(fileText));
+        m_fillingText.clear();
+    } else {
+        m_list.fill(splitEntries(fileText));
+    }
     const bool inOrder = isJoinedEntries(m_list.entries(), fileText);
     emit changed();
     return inOrder;

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <future>
+
 namespace tallyvault {
 
 // One console's games list and notes as files: the sorted list, what was last read or
@@ -50,6 +52,9 @@ public:
     // The sorted list from a games file's text; true when the text was in order already
     // (a file the program wrote), so a view of the text shows the list as it is.
     bool fillList(const QString& fileText);
+    // Starts sorting a games file's text on a thread of its own; fillList() with the same text
+    // takes the result (a load reads the next file meanwhile).
+    void startFill(const QString& fileText);
 
     // Adds one entry to what the file holds now. A game the list has already is refused as
     // Duplicate unless allowCopy; read again after such an answer, so a change made while
@@ -89,6 +94,9 @@ private:
     CollectionList m_list;
     TrackedFile m_games;
     TrackedFile m_notes;
+    // A sorting startFill() began, and the text it sorts.
+    std::future<CollectionList> m_filling;
+    QString m_fillingText;
 };
 
 } // namespace tallyvault

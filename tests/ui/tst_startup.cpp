@@ -1,3 +1,5 @@
+#include "CollectionEditor.h"
+#include "ConsoleSearch.h"
 #include "ConsoleTab.h"
 #include "Dialogs.h"
 #include "MainWindow.h"
@@ -34,6 +36,8 @@ private slots:
     void splash();
     void splashWaitsForASlowLoad();
     void closingClosesOtherWindows();
+    void hiddenViewsFillWhenShown_data();
+    void hiddenViewsFillWhenShown();
 };
 
 void TestStartup::initTestCase()
@@ -229,3 +233,70 @@ void TestStartup::closingClosesOtherWindows()
 
 QTEST_MAIN(TestStartup)
 #include "tst_startup.moc"
+
+// The program fills the list view of a console tab only when it is first shown. Whatever
+// happens to the list before that (an add, a change made outside, a jump from the global
+// search, an export reading the view), the view then shows what the file holds.
+void TestStartup::hiddenViewsFillWhenShown_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("before"); // what happens before the tab is first shown
+    QTest::addColumn<QString>("shown");  // the view's text then
+
+    const QString b = QStringLiteral("\u2022 ");
+    const QByteArray inOrder = "\x95 Alex Kidd\r\n\x95 Zillion\r\n";
+    const QByteArray unsorted = "\x95 Zillion\r\n\x95 Alex Kidd\r\n";
+    const QByteArray utf8 = "\xe2\x80\xa2 Zillion \xe6\x97\xa5\n\xe2\x80\xa2 Alex Kidd\n";
+    for (const char* before : {"nothing", "view read"}) {
+        QTest::addRow("in order, %s", before) << inOrder << before << b + "Alex Kidd\n" + b + "Zillion\n";
+        QTest::addRow("unsorted, in its own order, %s", before) << unsorted << before << b + "Zillion\n" + b + "Alex Kidd\n";
+        QTest::addRow("UTF-8 beyond Windows-1252, %s", before)
+            << utf8 << before << b + QString::fromUtf8("Zillion \u65e5\n") + b + "Alex Kidd\n";
+    }
+    QTest::newRow("an add to an in-order list") << inOrder << "add" << b + "Alex Kidd\n" + b + "Rampage\n" + b + "Zillion\n";
+    QTest::newRow("an add to an unsorted list") << unsorted << "add" << b + "Alex Kidd\n" + b + "Rampage\n" + b + "Zillion\n";
+    QTest::newRow("a change made outside") << inOrder << "outside" << b + "Wonder Boy\n";
+    QTest::newRow("a jump from the global search") << unsorted << "jump" << b + "Zillion\n" + b + "Alex Kidd\n";
+}
+
+void TestStartup::hiddenViewsFillWhenShown()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, before);
+    QFETCH(QString, shown);
+    TestEnvironment env;
+    QDir().mkpath(env.dataFolder());
+    TestEnvironment::writeBytes(env.path("SMS.txt"), file);
+    MainWindow w;
+    w.setFillViewsWhenShown(true);
+    w.load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ConsoleTab* tab = w.consoleTab("SMS");
+    auto* view = child<QPlainTextEdit>(&w, tab->profile().elements.collectionView);
+    QVERIFY(view->document()->isEmpty()); // not filled while the home tab shows
+
+    if (before == "view read") {
+        QString crLf = shown;
+        QCOMPARE(tab->viewText(), crLf.replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    } else if (before == "add") {
+        tab->search()->picker()->setEditText(QStringLiteral("\u2022 Rampage"));
+        tab->addButton()->click();
+        QCOMPARE(TestEnvironment::readBytes(env.path("SMS.txt")), "\x95 Alex Kidd\r\n\x95 Rampage\r\n\x95 Zillion\r\n");
+    } else if (before == "outside") {
+        TestEnvironment::writeBytes(env.path("SMS.txt"), "\x95 Wonder Boy\r\n");
+        tab->editor()->checkOutsideChanges();
+    } else if (before == "jump") {
+        // The sorted list's second entry is the view's first line.
+        QVERIFY(tab->search()->showEntry(1));
+        QCOMPARE(view->textCursor().selectedText(), QStringLiteral("\u2022 Zillion"));
+    }
+
+    w.tabs()->setCurrentWidget(tab);
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->toPlainText(), shown);
+    QVERIFY(!view->document()->isModified());
+    QVERIFY(!tab->editor()->hasUnsavedTyping());
+    // The text came from the file, not from typing: undo has nothing to take back.
+    QVERIFY(!view->document()->isUndoAvailable());
+}

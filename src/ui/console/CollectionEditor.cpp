@@ -48,6 +48,15 @@ CollectionEditor::CollectionEditor(CollectionModel* model, SaveFeedback* feedbac
     connect(m_c.addButton, &QPushButton::clicked, this, &CollectionEditor::addToCollection);
     connect(m_c.saveGamesButton, &QPushButton::clicked, this, &CollectionEditor::saveCollection);
     connect(m_c.saveAccessoriesButton, &QPushButton::clicked, this, &CollectionEditor::saveAccessories);
+    m_c.view->installEventFilter(this);
+}
+
+bool CollectionEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    // Before its first paint, and before the user or a screen reader can reach it.
+    if (watched == m_c.view && event->type() == QEvent::Show)
+        fillView();
+    return QObject::eventFilter(watched, event);
 }
 
 QWidget* CollectionEditor::window() const
@@ -79,6 +88,18 @@ void CollectionEditor::refuseUnreadable(const QString& error) const
 void CollectionEditor::setViewText(const QString& fileText)
 {
     const QScopedValueRollback guard(m_updatingView, true);
+    if (m_fillWhenShown && !m_c.view->isVisible()) {
+        m_waiting = Waiting::Text;
+        m_waitingText = fileText; // shared with the caller's copy until fillList() decides
+        if (!m_c.view->document()->isEmpty())
+            m_c.view->clear(); // what it showed before is no longer the file
+        m_c.view->document()->setModified(false);
+        emit unsavedChanged(hasUnsavedTyping());
+        return;
+    }
+    m_waiting = Waiting::Nothing;
+    m_waitingText.clear();
+    m_waitingBytes.clear();
     setPlainTextFromFile(m_c.view, fileText);
     m_c.view->document()->setModified(false);
     // Setting a view's text changes its modified flag without the signal.
@@ -103,6 +124,11 @@ void CollectionEditor::loadView()
     watchFiles();
 }
 
+void CollectionEditor::startFill()
+{
+    m_model->startFill(m_loadedText);
+}
+
 void CollectionEditor::loadAccessories()
 {
     const ReadResult r = m_model->readNotes();
@@ -117,6 +143,33 @@ void CollectionEditor::fillList()
     // is already sorted: then the view shows the list as it is.
     m_viewIsList = m_model->fillList(m_loadedText);
     m_loadedText.clear();
+    if (m_waiting == Waiting::Text && m_viewIsList) {
+        m_waiting = Waiting::List;
+        m_waitingText.clear();
+    } else if (m_waiting == Waiting::Text) {
+        if (EncodeResult bytes = encodeCp1252(m_waitingText); bytes.ok) {
+            m_waitingBytes = std::move(bytes.bytes);
+            m_waitingText.clear();
+        }
+    }
+}
+
+void CollectionEditor::fillView()
+{
+    if (m_waiting == Waiting::Nothing)
+        return;
+    const QString text = m_waiting == Waiting::List ? joinEntries(m_model->list().entries())
+                         : m_waitingText.isNull()  ? decodeCp1252(m_waitingBytes)
+                                                   : m_waitingText;
+    m_waiting = Waiting::Nothing;
+    m_waitingText.clear();
+    m_waitingBytes.clear();
+    {
+        const QScopedValueRollback guard(m_updatingView, true);
+        setPlainTextFromFile(m_c.view, text);
+        m_c.view->document()->setModified(false);
+    }
+    m_c.view->moveCursor(QTextCursor::Start);
 }
 
 void CollectionEditor::updateTotal()
@@ -126,13 +179,16 @@ void CollectionEditor::updateTotal()
 
 void CollectionEditor::moveCaretToStart()
 {
+    if (m_waiting != Waiting::Nothing)
+        return; // filling it puts the caret at the start
     // The highlighter colours the view's lines as they are shown; the caret goes to the start
     // with nothing selected.
     m_c.view->moveCursor(QTextCursor::Start);
 }
 
-QString CollectionEditor::viewText() const
+QString CollectionEditor::viewText()
 {
+    fillView();
     return plainTextWithCrLf(m_c.view);
 }
 
@@ -149,6 +205,8 @@ void CollectionEditor::showInsertedEntry(qsizetype at, const QString& entry)
 {
     // The same text a reload would give, one line inserted where the list put it; the rest
     // of the view and its colours stay as they are.
+    if (m_waiting == Waiting::List)
+        return; // the list it waits for holds the entry already
     const QScopedValueRollback guard(m_updatingView, true);
     QTextDocument* doc = m_c.view->document();
     doc->setUndoRedoEnabled(false);

@@ -45,12 +45,21 @@ public:
 
     // Load-sequence steps.
     void loadView();
+    // Sorts the text loadView() read on a thread of its own until fillList() takes it.
+    void startFill();
     void loadAccessories();
     void fillList();
     void updateTotal();
     void moveCaretToStart();
 
-    QString viewText() const;
+    // The games view's text with CR LF line ends, as a save or an export takes it.
+    QString viewText();
+
+    // A games view not on screen is filled when it is first shown: six lists of 100,000
+    // entries would otherwise take seconds and hundreds of megabytes before the window opens.
+    void setFillWhenShown(bool on) { m_fillWhenShown = on; }
+    // Puts the text waiting for the games view into it now (nothing when none waits).
+    void fillView();
 
     // "Master System: Your Games", ... for each page holding typing not yet saved.
     QStringList unsavedPages() const;
@@ -73,6 +82,9 @@ public slots:
     bool saveAccessories();
     // A list or notes file changed on disk: show it, unless the page holds unsaved typing.
     void checkOutsideChanges();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* window() const;
@@ -104,6 +116,15 @@ private:
     bool m_viewIsList = false;
     bool m_updatingView = false;
     QString m_loadedText; // the file text of the start-up load, until the list is filled
+
+    bool m_fillWhenShown = false;
+    // What the games view shows once filled: nothing waits, the file text, or the sorted list
+    // (a file in order is the list joined, so only the list is kept, not a second copy). The
+    // text waits as Windows-1252 bytes, half its size, unless it holds what those cannot.
+    enum class Waiting { Nothing, Text, List };
+    Waiting m_waiting = Waiting::Nothing;
+    QString m_waitingText;
+    QByteArray m_waitingBytes;
 };
 
 } // namespace tallyvault

@@ -1,5 +1,6 @@
 #include "ConsoleSearch.h"
 
+#include "Background.h"
 #include "ConsoleTab.h"
 #include "ConsoleWants.h"
 #include "FindBar.h"
@@ -50,10 +51,45 @@ ConsoleSearch::ConsoleSearch(ConsoleTab* tab, const Parts& parts)
 
 void ConsoleSearch::refresh()
 {
+    settle(); // a matching still running is the one this builds on
+    if (m_matchInBackground) {
+        // The thread only reads: the matcher is made here, and the list is a shared copy.
+        const CatalogueIndex* catalogue = &m_catalogue;
+        catalogue->matcher();
+        m_matching = runInBackground(
+            [catalogue, entries = m_tab->collectionList().entries(), previous = std::move(m_ownership)] {
+                return Ownership(*catalogue, entries, previous);
+            });
+        return;
+    }
     m_ownership = Ownership(m_catalogue, m_tab->collectionList().entries(), m_ownership);
     // Added, imported or typed in: a game now owned is no longer hunted for.
     m_wants->follow(m_ownership);
     emit ownershipChanged();
+}
+
+void ConsoleSearch::settle()
+{
+    if (!m_matching.valid())
+        return;
+    m_ownership = m_matching.get();
+    m_wants->follow(m_ownership);
+    emit ownershipChanged();
+}
+
+const Ownership& ConsoleSearch::ownership() const
+{
+    // Asked before a background matching is taken over: wait for it here.
+    if (m_matching.valid())
+        const_cast<ConsoleSearch*>(this)->settle();
+    return m_ownership;
+}
+
+void ConsoleSearch::setMatchInBackground(bool on)
+{
+    m_matchInBackground = on;
+    if (!on)
+        settle();
 }
 
 void ConsoleSearch::pickRow(qsizetype row)
@@ -69,6 +105,7 @@ void ConsoleSearch::pickRow(qsizetype row)
 
 bool ConsoleSearch::showEntry(qsizetype entry)
 {
+    m_tab->fillView(); // a tab not shown yet may still wait for its text
     const QStringList& entries = m_tab->collectionList().entries();
     if (entry < 0 || entry >= entries.size())
         return false;

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <future>
+
 class QComboBox;
 class QPlainTextEdit;
 class QTabWidget;
@@ -35,7 +37,7 @@ public:
 
     ConsoleTab* tab() const { return m_tab; }
     const CatalogueIndex& catalogue() const { return m_catalogue; }
-    const Ownership& ownership() const { return m_ownership; }
+    const Ownership& ownership() const;
     // The console's want list, kept clear of games the list owns.
     ConsoleWants* wants() const { return m_wants; }
 
@@ -50,6 +52,10 @@ public:
     FindBar* gamesFind() const { return m_gamesFind; }
     FindBar* notesFind() const { return m_notesFind; }
 
+    // While on (a load), refresh() matches the list on a thread of its own, beside the rest of
+    // the load; whatever asks for the ownership first waits for it. Off finishes the matching.
+    void setMatchInBackground(bool on);
+
 signals:
     void ownershipChanged();
 
@@ -57,10 +63,15 @@ public slots:
     void refresh();
 
 private:
+    // Takes over the matching's result once it is done.
+    void settle();
+
     ConsoleTab* m_tab;
     Parts m_parts;
     const CatalogueIndex& m_catalogue;
     Ownership m_ownership;
+    bool m_matchInBackground = false;
+    std::future<Ownership> m_matching;
     ConsoleWants* m_wants = nullptr;
     PickerSearch* m_pickerSearch = nullptr;
     MissingPage* m_missing = nullptr;

@@ -290,6 +290,11 @@ void ConsoleTab::appendGenesisEntries()
         m_picker->addItems(catalogue.texts().mid(have));
 }
 
+void ConsoleTab::startFill()
+{
+    m_editor->startFill();
+}
+
 void ConsoleTab::fillList()
 {
     m_editor->fillList();
@@ -308,6 +313,16 @@ void ConsoleTab::moveCaretToStart()
 QString ConsoleTab::viewText() const
 {
     return m_editor->viewText();
+}
+
+void ConsoleTab::setFillViewWhenShown(bool on)
+{
+    m_editor->setFillWhenShown(on);
+}
+
+void ConsoleTab::fillView()
+{
+    m_editor->fillView();
 }
 
 // --- pictures, print and export -------------------------------------------------------------

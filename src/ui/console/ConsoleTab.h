@@ -39,6 +39,7 @@ public:
     void loadView();
     void loadAccessories();
     void appendGenesisEntries();
+    void startFill();
     void fillList();
     void updateTotal();
     void moveCaretToStart();
@@ -53,6 +54,9 @@ public:
 
     // The view's whole text as the user sees it, lines joined with CR LF.
     QString viewText() const;
+    // See CollectionEditor::setFillWhenShown and fillView.
+    void setFillViewWhenShown(bool on);
+    void fillView();
     const CollectionList& collectionList() const { return m_model->list(); }
     CollectionModel* model() const { return m_model; }
 

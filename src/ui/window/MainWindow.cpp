@@ -13,6 +13,7 @@
 #include "Dialogs.h"
 #include "Folders.h"
 #include "Journal.h"
+#include "ConsoleSearch.h"
 #include "GlobalSearch.h"
 #include "HomePrices.h"
 #include "HomeTab.h"
@@ -201,6 +202,7 @@ void MainWindow::build()
     for (CollectionModel* model : std::as_const(m_models)) {
         const ConsoleProfile& profile = model->profile();
         auto* tab = new ConsoleTab(model, m_feedback, m_unsaved, m_tabs);
+        tab->setFillViewWhenShown(m_fillViewsWhenShown);
         m_tabs->addTab(tab, profile.tabCaption);
         m_consoles.append(tab);
         watchTicking(tab->factsPage());
@@ -281,11 +283,21 @@ void MainWindow::runLoadSequence()
     for (ConsoleTab* tab : std::as_const(m_consoles))
         tab->setupFacts();
 
-    // Each games file into its view, in its own order.
-    for (ConsoleTab* tab : std::as_const(m_consoles)) {
+    // Each games file into its view, in its own order, and into its sorted list: a file is
+    // sorted on a thread of its own while the next one is read, and its text is let go once
+    // its list is made, so that no more than two lists' worth of text are held at once. Each
+    // list is then matched against its catalogue on a thread as well.
+    for (qsizetype i = 0; i < m_consoles.size(); ++i) {
+        ConsoleTab* tab = m_consoles.at(i);
         tab->loadView();
+        tab->search()->setMatchInBackground(true);
+        tab->startFill();
+        if (i > 0)
+            m_consoles.at(i - 1)->fillList();
         betweenSteps();
     }
+    if (!m_consoles.isEmpty())
+        m_consoles.constLast()->fillList();
 
     // The notes.
     for (const char* code : {"DC", "SAT", "GEN", "SMS", "GG", "PICO"})
@@ -294,11 +306,9 @@ void MainWindow::runLoadSequence()
     // The rest of the Genesis catalogue.
     consoleTab(QStringLiteral("GEN"))->appendGenesisEntries();
 
-    // Then sorted lists, totals and colours, which read the views filled above.
-    for (ConsoleTab* tab : std::as_const(m_consoles)) {
-        tab->fillList();
-        betweenSteps();
-    }
+    // Every matching taken over; then the totals and carets.
+    for (ConsoleTab* tab : std::as_const(m_consoles))
+        tab->search()->setMatchInBackground(false);
     for (ConsoleTab* tab : std::as_const(m_consoles))
         tab->updateTotal();
     for (ConsoleTab* tab : std::as_const(m_consoles))

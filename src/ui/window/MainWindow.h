@@ -31,6 +31,10 @@ public:
     // load (after each console's share of the work), so a splash can animate meanwhile.
     void load(const std::function<void()>& onStep = {});
     int loadCount() const { return m_loadCount; }
+    // The lists of console tabs not on screen wait for their first show to fill their views,
+    // so that the window opens as quickly on six large lists as on six small ones. Off, every
+    // view is filled by the load itself (a window driven without being shown needs that).
+    void setFillViewsWhenShown(bool on) { m_fillViewsWhenShown = on; }
 
     QTabWidget* tabs() const { return m_tabs; }
     const QList<ConsoleTab*>& consoleTabs() const { return m_consoles; }
@@ -85,6 +89,7 @@ private:
     QTimer* m_clock = nullptr;
     QList<QObject*> m_ticking;
     int m_loadCount = 0;
+    bool m_fillViewsWhenShown = false;
     std::function<void()> m_betweenSteps;
 };
 
