@@ -1017,6 +1017,21 @@ int main(int argc, char* argv[])
         const double launchToPaint = kernelToMain + paint.at / 1e6;
         const double launchToSplash = kernelToMain + splashPaint.at / 1e6;
         const long rss = peakRssKb();
+        // The first show of a console tab fills its view: until the list has painted.
+        double firstTabShow = 0;
+        {
+            ConsoleTab* tab = w.consoleTab("SMS");
+            auto* view = tab->findChild<QPlainTextEdit*>(tab->profile().elements.collectionView);
+            FirstPaint viewPaint;
+            view->viewport()->installEventFilter(&viewPaint);
+            const qint64 from = sinceLaunch.nsecsElapsed();
+            w.tabs()->setCurrentWidget(tab);
+            while (!viewPaint.painted)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            firstTabShow = (viewPaint.at - from) / 1e6;
+            view->viewport()->removeEventFilter(&viewPaint);
+            w.tabs()->setCurrentIndex(0);
+        }
 
         std::vector<double> rebuild;
         for (int r = 0; r < std::max(3, runs / 2); ++r) {
@@ -1041,6 +1056,9 @@ int main(int argc, char* argv[])
                    .arg((splashPaint.at - start) / 1e6, 0, 'f', 0);
         out << QString("  launch (kernel) to first paint    %1 ms  (10 ms resolution)\n").arg(launchToPaint, 0, 'f', 0);
         out << QString("  peak memory (RSS) at first paint %1 MB\n").arg(rss / 1024.0, 0, 'f', 1);
+        out << QString("  first show of a console tab      %1 ms  (its view filled and painted; peak RSS then %2 MB)\n")
+                   .arg(firstTabShow, 0, 'f', 1)
+                   .arg(peakRssKb() / 1024.0, 0, 'f', 1);
         out << QString("  rebuild after a restore (median) %1 ms\n\n").arg(median(rebuild), 0, 'f', 1);
         out.flush();
         // Where a load's time goes, step by step, for the six tabs together.
