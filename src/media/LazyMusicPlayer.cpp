@@ -64,4 +64,9 @@ bool LazyMusicPlayer::loop() const
     return m_player ? m_player->loop() : m_loop;
 }
 
+bool LazyMusicPlayer::isPlaying() const
+{
+    return m_player && m_player->isPlaying();
+}
+
 } // namespace tallyvault

@@ -28,6 +28,7 @@ public:
     bool isMuted() const override;
     void setLoop(bool loop) override;
     bool loop() const override;
+    bool isPlaying() const override;
 
 private:
     MusicPlayerFactory m_factory;

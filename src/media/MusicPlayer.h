@@ -24,6 +24,8 @@ public:
     virtual bool isMuted() const = 0;
     virtual void setLoop(bool loop) = 0;
     virtual bool loop() const = 0;
+    // A track is set and has not ended (with no sound device it still plays, silently).
+    virtual bool isPlaying() const = 0;
 
     static constexpr int startVolume = 50;
 };

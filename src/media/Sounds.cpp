@@ -1,11 +1,7 @@
 #include "Sounds.h"
 
 #include "Folders.h"
-
-#include <QCoreApplication>
-#include <QHash>
-#include <QSoundEffect>
-#include <QUrl>
+#include "SoundOutput.h"
 
 namespace tallyvault {
 
@@ -51,15 +47,7 @@ void Sounds::play(const QString& fileName)
     played().append(fileName);
     if (mutedFlag())
         return;
-    // One effect per file, kept for the program's life, so a sound is decoded once.
-    static QHash<QString, QSoundEffect*> effects;
-    const QString path = installPath(fileName);
-    QSoundEffect*& effect = effects[path];
-    if (!effect) {
-        effect = new QSoundEffect(QCoreApplication::instance());
-        effect->setSource(QUrl::fromLocalFile(path));
-    }
-    effect->play();
+    playSoundFile(installPath(fileName));
 }
 
 } // namespace tallyvault

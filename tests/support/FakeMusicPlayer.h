@@ -21,7 +21,7 @@ public:
     void setLoop(bool loop) override { m_loop = loop; }
     bool loop() const override { return m_loop; }
 
-    bool isPlaying() const { return !m_source.isEmpty(); }
+    bool isPlaying() const override { return !m_source.isEmpty(); }
     QList<QUrl> sources; // every track set, in order; an empty URL is a stop
 
 private:

@@ -10,13 +10,11 @@
 #include "FakeMusicPlayer.h"
 #include "TestEnvironment.h"
 
-#include <QAudioOutput>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMediaPlayer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -229,17 +227,17 @@ void TestHome::realPlayerPlaysWithSettingsChosenBeforehand()
     press(home, "Command14");
     press(home, "Command15");
     QTest::mouseClick(child<QPushButton>(&home, "chkLoop"), Qt::LeftButton);
-    QVERIFY(!home.findChild<QMediaPlayer*>());
+    QVERIFY(!home.findChild<MusicPlayer*>(QStringLiteral("WindowsMediaPlayer1")));
     pick(home, 3);
-    auto* player = child<QMediaPlayer>(&home, "WindowsMediaPlayer1");
+    auto* player = child<MusicPlayer>(&home, "WindowsMediaPlayer1");
     QCOMPARE(player->source(), music("Sonic-green-hill-zone.mp3"));
-    QCOMPARE(player->audioOutput()->volume(), 0.7f);
-    QVERIFY(player->audioOutput()->isMuted());
-    QCOMPARE(player->loops(), int(QMediaPlayer::Infinite));
-    QTRY_COMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+    QCOMPARE(player->volume(), 70);
+    QVERIFY(player->isMuted());
+    QVERIFY(player->loop());
+    QTRY_VERIFY(player->isPlaying());
     press(home, "Command16");
     QVERIFY(player->source().isEmpty());
-    QCOMPARE(player->playbackState(), QMediaPlayer::StoppedState);
+    QVERIFY(!player->isPlaying());
 }
 
 void TestHome::typingPlaysNothing()

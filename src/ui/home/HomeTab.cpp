@@ -11,7 +11,7 @@
 #include "LinkOpener.h"
 #include "Links.h"
 #include "Look.h"
-#include "MediaMusicPlayer.h"
+#include "SoundOutput.h"
 #include "PickOnly.h"
 #include "ReleaseAge.h"
 #include "SettingsDialog.h"
@@ -72,7 +72,7 @@ QFont tahoma(qreal points, bool bold = false)
 HomeTab::HomeTab(UnsavedTyping* unsaved, QWidget* parent, MusicPlayerFactory playerFactory)
     : QWidget(parent)
     , m_player(new LazyMusicPlayer(
-          playerFactory ? std::move(playerFactory) : [] { return new MediaMusicPlayer; }, this))
+          playerFactory ? std::move(playerFactory) : [] { return makeSystemMusicPlayer(); }, this))
 {
     setObjectName(QStringLiteral("HomeTab"));
 

@@ -21,7 +21,7 @@ class HomeTab : public QWidget
     Q_OBJECT
 public:
     // The player is made by the factory on the first pick of a track; without a factory of
-    // its own choosing the tab plays through Qt Multimedia.
+    // its own choosing the tab plays through the system's sound output (SoundOutput.h).
     HomeTab(UnsavedTyping* unsaved, QWidget* parent = nullptr, MusicPlayerFactory playerFactory = {});
 
     // Sets the clock, when it can be seen.

@@ -11,7 +11,7 @@ MediaMusicPlayer::MediaMusicPlayer(QObject* parent)
     , m_output(new QAudioOutput(this))
 {
     // A fixed name, so the window's tests can find the player.
-    m_player->setObjectName(QStringLiteral("WindowsMediaPlayer1"));
+    setObjectName(QStringLiteral("WindowsMediaPlayer1"));
     m_player->setAudioOutput(m_output);
     m_player->setLoops(QMediaPlayer::Once);
     setVolume(startVolume);
@@ -63,6 +63,11 @@ void MediaMusicPlayer::setLoop(bool loop)
 bool MediaMusicPlayer::loop() const
 {
     return m_player->loops() == QMediaPlayer::Infinite;
+}
+
+bool MediaMusicPlayer::isPlaying() const
+{
+    return m_player->playbackState() == QMediaPlayer::PlayingState;
 }
 
 } // namespace tallyvault

@@ -23,6 +23,7 @@ public:
     bool isMuted() const override;
     void setLoop(bool loop) override;
     bool loop() const override;
+    bool isPlaying() const override;
 
 private:
     QMediaPlayer* m_player;
