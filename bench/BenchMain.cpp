@@ -3,11 +3,12 @@
 // of 10,000 entries (or --entries N); peak memory; the rebuild after a restore. Prints medians.
 //
 //   tallyvault_bench [--runs N] [--entries N] [--startup-only] [--in-order] [--screenshots DIR]
-//   tallyvault_bench --launch [--runs N] [--entries N] [--in-order]   (under X, with xdotool)
+//   tallyvault_bench --launch [--runs N] [--entries N] [--in-order]   (under X)
 //
 // --launch starts the real program on generated data folders of six lists of 10, 10,000 and
-// 100,000 entries (or N) and polls the display with xdotool: the time from the launch until the
-// splash and until the main window are visible, and the program's peak memory (VmHWM) then.
+// 100,000 entries (or N) and polls the display over an X connection of its own: the time from
+// the launch until the splash and until the main window are visible, and the program's peak
+// memory (VmHWM) then.
 // Also the search over all six lists at 1,000, 10,000 and 100,000 entries each (or N), and the
 // same queries in the Genesis picker and Missing filter:
 //   tallyvault_bench --search [--entries N] [--search-shots DIR]
@@ -62,6 +63,8 @@
 #include <ctime>
 #include <functional>
 #include <vector>
+
+#include <xcb/xcb.h>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -449,14 +452,75 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Every visible window of the process, or of the name, as xdotool lists them.
-bool windowVisible(const QStringList& searchArgs)
+// The top-level windows of the display, asked over one X connection of the bench's own: a
+// poll costs a few round trips, where running xdotool took about 80 ms and a share of the
+// cores the program was starting on.
+class WindowWatch
 {
-    QProcess x;
-    x.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + searchArgs);
-    x.waitForFinished(2000);
-    return x.exitCode() == 0 && !x.readAllStandardOutput().trimmed().isEmpty();
-}
+public:
+    WindowWatch()
+        : m_c(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(m_c))
+            qFatal("cannot connect to the X display");
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
+        m_pid = atom("_NET_WM_PID");
+        m_name = atom("_NET_WM_NAME");
+        m_utf8 = atom("UTF8_STRING");
+    }
+    ~WindowWatch() { xcb_disconnect(m_c); }
+
+    // Whether a mapped top-level window of the process shows; with a name, one whose title
+    // starts with it.
+    bool visible(qint64 pid, const QByteArray& titleStart = {})
+    {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, m_root), nullptr);
+        if (!tree)
+            return false;
+        bool found = false;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+            const xcb_window_t w = children[i];
+            xcb_get_window_attributes_reply_t* a =
+                xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, w), nullptr);
+            const bool mapped = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+            free(a);
+            if (!mapped || property(w, m_pid, XCB_ATOM_CARDINAL).size() != 4)
+                continue;
+            quint32 owner = 0;
+            memcpy(&owner, property(w, m_pid, XCB_ATOM_CARDINAL).constData(), 4);
+            if (owner != quint32(pid))
+                continue;
+            found = titleStart.isEmpty() || property(w, m_name, m_utf8).startsWith(titleStart);
+        }
+        free(tree);
+        return found;
+    }
+
+private:
+    xcb_atom_t atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(r);
+        return a;
+    }
+    QByteArray property(xcb_window_t w, xcb_atom_t name, xcb_atom_t type)
+    {
+        xcb_get_property_reply_t* r =
+            xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, w, name, type, 0, 256), nullptr);
+        QByteArray value;
+        if (r)
+            value = QByteArray(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+        free(r);
+        return value;
+    }
+
+    xcb_connection_t* m_c;
+    xcb_window_t m_root = 0;
+    xcb_atom_t m_pid = 0, m_name = 0, m_utf8 = 0;
+};
 
 long statusKb(qint64 pid, const char* field)
 {
@@ -492,7 +556,8 @@ void launchFigures(QTextStream& out, int runs, const QList<int>& sizes, bool spl
     writeFile(config.path() + "/Tallyvault/Tallyvault.conf",
               QByteArray("[sounds]\nenabled=false\n[splash]\nenabled=") + (splashOn ? "true" : "false") + "\n");
     out << "Launch of the real program under X, splash " << (splashOn ? "on" : "off") << " (median of " << runs
-        << " runs; polled with xdotool)\n";
+        << " runs; the display polled every 5 ms)\n";
+    WindowWatch watch;
     out << QString("  %1 %2 %3 %4 %5\n").arg("entries", 14).arg("splash", 9).arg("main window", 12).arg("its CPU", 9).arg("peak RSS", 10);
     for (int entries : sizes) {
         QTemporaryDir home;
@@ -516,18 +581,15 @@ void launchFigures(QTextStream& out, int runs, const QList<int>& sizes, bool spl
             p.start();
             if (!p.waitForStarted())
                 qFatal("cannot start %s", qPrintable(program));
-            const QString pid = QString::number(p.processId());
             double splashAt = -1, mainAt = -1;
             while (t.elapsed() < 60000 && mainAt < 0) {
                 // The first window of the program is the splash; the main window bears its title.
-                if (splashAt < 0 && windowVisible({QStringLiteral("--all"), QStringLiteral("--pid"), pid,
-                                                   QStringLiteral("--class"), QStringLiteral("Tallyvault")}))
+                if (splashAt < 0 && watch.visible(p.processId()))
                     splashAt = t.nsecsElapsed() / 1e6;
-                if (windowVisible({QStringLiteral("--all"), QStringLiteral("--pid"), pid, QStringLiteral("--name"),
-                                   QStringLiteral("^Tallyvault v")}))
+                if (watch.visible(p.processId(), "Tallyvault v"))
                     mainAt = t.nsecsElapsed() / 1e6;
                 else
-                    QThread::msleep(10);
+                    QThread::msleep(5);
             }
             cpu.push_back(cpuSeconds(p.processId()));
             rss.push_back(statusKb(p.processId(), "VmHWM:") / 1024.0);
