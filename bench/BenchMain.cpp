@@ -64,6 +64,8 @@
 #include <functional>
 #include <vector>
 
+#include <QtEndian>
+
 #include <xcb/xcb.h>
 
 #ifdef Q_OS_UNIX
@@ -485,11 +487,10 @@ public:
                 xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, w), nullptr);
             const bool mapped = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
             free(a);
-            if (!mapped || property(w, m_pid, XCB_ATOM_CARDINAL).size() != 4)
+            if (!mapped)
                 continue;
-            quint32 owner = 0;
-            memcpy(&owner, property(w, m_pid, XCB_ATOM_CARDINAL).constData(), 4);
-            if (owner != quint32(pid))
+            const QByteArray owner = property(w, m_pid, XCB_ATOM_CARDINAL);
+            if (owner.size() != 4 || qFromUnaligned<quint32>(owner.constData()) != quint32(pid))
                 continue;
             found = titleStart.isEmpty() || property(w, m_name, m_utf8).startsWith(titleStart);
         }

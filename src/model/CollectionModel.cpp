@@ -52,9 +52,8 @@ bool CollectionModel::fillList(const QString& fileText)
 {
     if (m_filling.valid()) {
         CollectionList sorted = m_filling.get();
-        // The same text is the same shared buffer; compared in full only when it is not.
-        if ((fileText.constData() == m_fillingText.constData() && fileText.size() == m_fillingText.size())
-            || fileText == m_fillingText)
+        // The same text is the same shared buffer, which compares equal at once.
+        if (fileText == m_fillingText)
             m_list = std::move(sorted);
         else
             m_list.fill(splitEntries(fileText));

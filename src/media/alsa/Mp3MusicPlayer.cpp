@@ -99,13 +99,12 @@ void Mp3MusicPlayer::setSource(const QUrl& url)
 {
     stop();
     m_source = url;
-    m_playing.reset();
+    m_playing = !url.isEmpty();
     if (url.isEmpty())
         return;
-    // The thread owns what it touches besides this player's flags, which outlive it: the
-    // destructor joins it.
-    m_playing = std::make_shared<std::atomic<bool>>(true);
-    m_thread = std::thread(&Mp3MusicPlayer::play, this, url.toLocalFile(), m_playing);
+    // The thread touches nothing of this player but its flags; every stop, and the destructor,
+    // joins it.
+    m_thread = std::thread(&Mp3MusicPlayer::play, this, url.toLocalFile());
 }
 
 void Mp3MusicPlayer::setVolume(int volume)
@@ -113,7 +112,7 @@ void Mp3MusicPlayer::setVolume(int volume)
     m_volume = qBound(0, volume, 100);
 }
 
-void Mp3MusicPlayer::play(const QString& path, std::shared_ptr<std::atomic<bool>> playing)
+void Mp3MusicPlayer::play(const QString& path)
 {
     Mp3Decoder decoder(path);
     if (decoder.isOpen()) {
@@ -144,7 +143,7 @@ void Mp3MusicPlayer::play(const QString& path, std::shared_ptr<std::atomic<bool>
         else
             out.drain();
     }
-    *playing = false;
+    m_playing = false;
 }
 
 } // namespace tallyvault

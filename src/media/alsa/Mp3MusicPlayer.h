@@ -3,7 +3,6 @@
 #include "MusicPlayer.h"
 
 #include <atomic>
-#include <memory>
 #include <thread>
 
 namespace tallyvault {
@@ -26,16 +25,16 @@ public:
     bool isMuted() const override { return m_muted; }
     void setLoop(bool loop) override { m_loop = loop; }
     bool loop() const override { return m_loop; }
-    bool isPlaying() const override { return m_playing && *m_playing; }
+    bool isPlaying() const override { return m_playing; }
 
 private:
     void stop();
-    void play(const QString& path, std::shared_ptr<std::atomic<bool>> playing);
+    void play(const QString& path);
 
     QUrl m_source;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
-    std::shared_ptr<std::atomic<bool>> m_playing;
+    std::atomic<bool> m_playing{false};
     std::atomic<int> m_volume{startVolume};
     std::atomic<bool> m_muted{false};
     std::atomic<bool> m_loop{false};

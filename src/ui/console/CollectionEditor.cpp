@@ -91,6 +91,7 @@ void CollectionEditor::setViewText(const QString& fileText)
     if (m_fillWhenShown && !m_c.view->isVisible()) {
         m_waiting = Waiting::Text;
         m_waitingText = fileText; // shared with the caller's copy until fillList() decides
+        m_waitingBytes.clear();
         if (!m_c.view->document()->isEmpty())
             m_c.view->clear(); // what it showed before is no longer the file
         m_c.view->document()->setModified(false);
