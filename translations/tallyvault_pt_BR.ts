@@ -359,10 +359,6 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
         <translation>Diz o que --import ou --prices fariam, sem gravar nada.</translation>
     </message>
     <message>
-        <source>Tallyvault is running on &quot;%1&quot; (process %2).</source>
-        <translation>O Tallyvault está aberto em &quot;%1&quot; (processo %2).</translation>
-    </message>
-    <message>
         <source>Dry run: nothing was written.</source>
         <translation>Simulação: nada foi gravado.</translation>
     </message>
@@ -779,6 +775,25 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
     </message>
 </context>
 <context>
+    <name>DataFolderSession</name>
+    <message>
+        <source>Could not create the data folder &quot;%1&quot;.</source>
+        <translation>Não foi possível criar a pasta de dados &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Tallyvault is running on &quot;%1&quot; (process %2).</source>
+        <translation>O Tallyvault está aberto em &quot;%1&quot; (processo %2).</translation>
+    </message>
+    <message>
+        <source>The running Tallyvault is restoring or backing up right now: what follows may show part of the lists before it and part after.</source>
+        <translation>O Tallyvault aberto está restaurando ou fazendo backup agora: o que segue pode mostrar parte das listas de antes e parte de depois.</translation>
+    </message>
+    <message>
+        <source>A restore or backup in &quot;%1&quot; was left half done and cannot be finished here: the folder cannot be written.</source>
+        <translation>Uma restauração ou backup em &quot;%1&quot; ficou pela metade e não pode ser concluída aqui: não é possível gravar na pasta.</translation>
+    </message>
+</context>
+<context>
     <name>DataTransfer</name>
     <message>
         <source>Import CSV</source>
@@ -871,6 +886,10 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
     <message>
         <source>the data folder would be &quot;%1&quot;</source>
         <translation>a pasta de dados seria &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, not a folder</source>
+        <translation>&quot;%1&quot; é um arquivo, não uma pasta</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,6 @@
 #include "CommandSupport.h"
 
-#include "DataFolderLock.h"
-#include "Folders.h"
-
 #include <QCoreApplication>
-#include <QDir>
 
 namespace tallyvault::cli {
 
@@ -25,30 +21,20 @@ bool isDryRun(const QCommandLineParser& parser)
     return parser.isSet(dryRunName);
 }
 
-bool dataFolderUsable(QTextStream& err)
+bool openDataFolder(DataFolderSession& session, DataFolderSession::Access access, QTextStream& err,
+                    const QString& whatToDo)
 {
-    const QString problem = dataFolderProblem();
-    if (problem.isEmpty())
+    const DataFolderSession::Opened opened = session.open(access);
+    for (const QString& line : opened.recovered)
+        err << line << Qt::endl;
+    if (!opened.warning.isEmpty())
+        err << opened.warning << Qt::endl;
+    if (opened.ok)
         return true;
-    err << problem << Qt::endl;
-    return false;
-}
-
-bool lockDataFolder(DataFolderLock& lock, QTextStream& err, const QString& whatToDo)
-{
-    switch (lock.tryLock()) {
-    case DataFolderLock::Outcome::Locked:
-        return true;
-    case DataFolderLock::Outcome::HeldByOther:
-        err << Texts::tr("Tallyvault is running on \"%1\" (process %2).")
-                   .arg(QDir::toNativeSeparators(dataFolder()))
-                   .arg(lock.holderPid())
-            << ' ' << whatToDo << Qt::endl;
-        return false;
-    case DataFolderLock::Outcome::Unwritable:
-        err << lock.error() << Qt::endl;
-        return false;
-    }
+    err << opened.error;
+    if (opened.heldByOther && !whatToDo.isEmpty())
+        err << ' ' << whatToDo;
+    err << Qt::endl;
     return false;
 }
 

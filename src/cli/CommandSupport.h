@@ -5,9 +5,7 @@
 #include <QString>
 #include <QTextStream>
 
-namespace tallyvault {
-class DataFolderLock;
-}
+#include "DataFolderSession.h"
 
 namespace tallyvault::cli {
 
@@ -15,13 +13,13 @@ namespace tallyvault::cli {
 QCommandLineOption dryRunOption();
 bool isDryRun(const QCommandLineParser& parser);
 
-// Whether the data folder can be used at all; says why not on err.
-bool dataFolderUsable(QTextStream& err);
-
-// Takes the data folder for a command that writes it: the window and the command line never
-// change one folder's files at once. When a running window holds it, err says so, followed by
-// `whatToDo` ("Close it, then import again. …").
-bool lockDataFolder(DataFolderLock& lock, QTextStream& err, const QString& whatToDo);
+// Opens the data folder for a command as a window start does: usable, held (for a command that
+// writes it; the window and the command line never change one folder's files at once), and with
+// what a stopped program left half done finished first, which err reports. When a running window
+// holds a folder the command must write, err says so, followed by `whatToDo` ("Close it, then
+// import again. …").
+bool openDataFolder(DataFolderSession& session, DataFolderSession::Access access, QTextStream& err,
+                    const QString& whatToDo = {});
 
 // The last line of a dry run, on err so that standard output is what a real run prints.
 void sayDryRun(QTextStream& err);

@@ -32,7 +32,8 @@ public:
     ExitCode run(const QCommandLineParser& parser, QTextStream& out, QTextStream& err) override
     {
         const QString path = parser.value(QStringLiteral("export-html"));
-        if (!dataFolderUsable(err))
+        DataFolderSession session;
+        if (!openDataFolder(session, DataFolderSession::Access::Read, err))
             return Failed;
         if (isKeptDataFile(path)) {
             err << Texts::tr(

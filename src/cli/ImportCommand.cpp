@@ -2,7 +2,6 @@
 #include "CommandSupport.h"
 
 #include "CollectionImport.h"
-#include "DataFolderLock.h"
 #include "Folders.h"
 #include "WantedGames.h"
 
@@ -38,10 +37,8 @@ public:
     {
         const QString path = parser.value(QStringLiteral("import"));
         const bool dry = isDryRun(parser);
-        if (!dataFolderUsable(err))
-            return Failed;
-        DataFolderLock lock(dataFolder());
-        if (!lockDataFolder(lock, err, Texts::tr("Close it, then import again. Nothing was imported.")))
+        DataFolderSession session;
+        if (!openDataFolder(session, dry ? DataFolderSession::Access::Read : DataFolderSession::Access::Write, err, Texts::tr("Close it, then import again. Nothing was imported.")))
             return Failed;
 
         const CollectionImportPlan plan = planCollectionImportFile(path, {});

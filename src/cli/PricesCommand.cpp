@@ -2,7 +2,6 @@
 #include "CommandSupport.h"
 
 #include "ConsoleProfile.h"
-#include "DataFolderLock.h"
 #include "Folders.h"
 #include "PriceGuide.h"
 
@@ -38,7 +37,10 @@ public:
     ExitCode run(const QCommandLineParser& parser, QTextStream& out, QTextStream& err) override
     {
         const bool dry = isDryRun(parser);
-        if (!dataFolderUsable(err))
+        // A running window values the lists by the guide it read: it is not changed under it.
+        DataFolderSession session;
+        if (!openDataFolder(session, dry ? DataFolderSession::Access::Read : DataFolderSession::Access::Write, err,
+                            Texts::tr("Close it, or use \"Load price guide…\" in its window. Nothing was changed.")))
             return Failed;
         const PriceGuideLoad guide = readPriceGuideFile(parser.value(QStringLiteral("prices")));
         if (!guide.ok) {
@@ -46,10 +48,6 @@ public:
             return Failed;
         }
         if (!dry) {
-            // A running window values the lists by the guide it read: it is not changed under it.
-            DataFolderLock lock(dataFolder());
-            if (!lockDataFolder(lock, err, Texts::tr("Close it, or use \"Load price guide…\" in its window. Nothing was changed.")))
-                return Failed;
             const WriteResult kept = keepPriceGuide(guide);
             if (!kept.ok) {
                 err << kept.error << Qt::endl;

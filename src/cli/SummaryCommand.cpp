@@ -28,7 +28,8 @@ public:
 
     ExitCode run(const QCommandLineParser&, QTextStream& out, QTextStream& err) override
     {
-        if (!dataFolderUsable(err))
+        DataFolderSession session;
+        if (!openDataFolder(session, DataFolderSession::Access::Read, err))
             return Failed;
         const CollectionState state = readCollectionState();
         for (const QString& line : summaryLines(state))

@@ -58,6 +58,20 @@ QString dataFolderProblem()
     // "/", "//", "/./" or "/tmp/.." all put the folder at the top of the file system.
     if (QDir::isRelativePath(folder) || QDir::cleanPath(folder) == QLatin1String("/Tallyvault"))
         return unusable(Texts::tr("the data folder would be \"%1\"").arg(QDir::toNativeSeparators(folder)));
+    // A file where the folder or one above it should be: nothing can be kept there, and reading
+    // it as an empty collection would show the user nothing they own.
+    for (QString at = QDir::cleanPath(folder); !at.isEmpty();) {
+        const QFileInfo info(at);
+        if (info.exists()) {
+            if (!info.isDir())
+                return unusable(Texts::tr("\"%1\" is a file, not a folder").arg(QDir::toNativeSeparators(at)));
+            break;
+        }
+        const QString up = info.path();
+        if (up == at)
+            break;
+        at = up;
+    }
     return {};
 }
 

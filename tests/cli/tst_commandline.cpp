@@ -1,5 +1,6 @@
 #include "CommandRun.h"
 #include "DataFolderLock.h"
+#include "Journal.h"
 #include "TestEnvironment.h"
 #include "Version.h"
 
@@ -51,6 +52,10 @@ private slots:
     void importDryRunThenForReal();
     void refusedWritesNothing_data();
     void refusedWritesNothing();
+    void commandFinishesStoppedRestoreFirst_data();
+    void commandFinishesStoppedRestoreFirst();
+    void unreachableDataFolderRefused_data();
+    void unreachableDataFolderRefused();
 };
 
 // Answered while another copy holds the data folder, and without making it.
@@ -162,6 +167,88 @@ void TestCommandLine::refusedWritesNothing()
     QVERIFY2(r.err.contains(said), qPrintable(r.err));
     QCOMPARE(TestEnvironment::readBytes(env.path(QStringLiteral("SMS.txt"))),
         QByteArray("\x95 Zillion | Sega\r\n"));
+}
+
+void TestCommandLine::commandFinishesStoppedRestoreFirst_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("imports");
+    QTest::newRow("--import") << QStringList{"--import"} << true;
+    QTest::newRow("--summary") << QStringList{"--summary"} << false;
+}
+
+// A restore stopped after its journal was written is finished by the next command, before the
+// command reads or writes a list, exactly as a window start finishes it: an import then lands
+// on the restored list and a later window start has nothing left to replace it with.
+void TestCommandLine::commandFinishesStoppedRestoreFirst()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, imports);
+    TestEnvironment env;
+    TestEnvironment::writeBytes(env.path(QStringLiteral("GEN.txt")), "\x95 Columns | Sega\r\n");
+    TestEnvironment::writeBytes(env.path(QStringLiteral("GENbackup.txt")), "\x95 Shinobi III: Return of the Ninja Master | Sega\r\n");
+    Journal::stopAfterStepForTests(2); // killed with the journal written, nothing replaced yet
+    QVERIFY(Journal(env.dataFolder())
+                .copyFiles(QStringLiteral("GEN-restore"), QStringLiteral("The restore of your GEN backup"),
+                           {{env.path(QStringLiteral("GENbackup.txt")), env.path(QStringLiteral("GEN.txt"))}})
+                .ok);
+    Journal::stopAfterStepForTests(0);
+    QVERIFY(QFileInfo::exists(env.path(QStringLiteral("GEN-restore.journal"))));
+
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("in.csv"));
+    TestEnvironment::writeBytes(csv, "Title,Platform\r\nStreets of Rage 2,Genesis\r\n");
+    if (imports)
+        arguments << csv;
+    const Run r = run(arguments);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.startsWith(QStringLiteral("The restore of your GEN backup was interrupted when Tallyvault "
+                                             "stopped; it has now been finished.\n")),
+             qPrintable(r.err));
+    QVERIFY(!QFileInfo::exists(env.path(QStringLiteral("GEN-restore.journal"))));
+    QByteArray expected = "\x95 Shinobi III: Return of the Ninja Master | Sega\r\n";
+    if (imports) {
+        QVERIFY2(r.out.startsWith(QStringLiteral("GEN  1 added")), qPrintable(r.out));
+        expected = "\x95 Shinobi III: Return of the Ninja Master | Sega\r\n\x95 Streets of Rage 2 | Sega\r\n";
+    } else {
+        QVERIFY2(r.out.contains(QStringLiteral("GEN")), qPrintable(r.out));
+    }
+    QCOMPARE(TestEnvironment::readBytes(env.path(QStringLiteral("GEN.txt"))), expected);
+    // What the next window start finds: nothing left to finish, the import stays.
+    QCOMPARE(Journal(env.dataFolder()).recover(), QStringList());
+    QCOMPARE(TestEnvironment::readBytes(env.path(QStringLiteral("GEN.txt"))), expected);
+}
+
+void TestCommandLine::unreachableDataFolderRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--summary") << QStringList{"--summary"};
+    QTest::newRow("--export-html") << QStringList{"--export-html", "page.html"};
+    QTest::newRow("--import") << QStringList{"--import", "in.csv"};
+}
+
+// A file where the data folder's parent should be is not an empty collection: the command says
+// why and fails, writing nothing.
+void TestCommandLine::unreachableDataFolderRefused()
+{
+    QFETCH(QStringList, arguments);
+    TestEnvironment env;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("not-a-folder"));
+    TestEnvironment::writeBytes(file, "x");
+    TestEnvironment::writeBytes(dir.filePath(QStringLiteral("in.csv")), "Title,Platform\r\nShinobi,SMS\r\n");
+    for (QString& a : arguments)
+        if (a.contains(QLatin1Char('.')))
+            a = dir.filePath(a);
+    const QByteArray home = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(file));
+    const Run r = run(arguments);
+    qputenv("XDG_DATA_HOME", home);
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.contains(QStringLiteral("is a file, not a folder")), qPrintable(r.err));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("page.html"))));
+    QCOMPARE(TestEnvironment::readBytes(file), QByteArray("x"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -12,7 +12,6 @@
 #include "DesignedGeometry.h"
 #include "Dialogs.h"
 #include "Folders.h"
-#include "Journal.h"
 #include "ConsoleSearch.h"
 #include "GlobalSearch.h"
 #include "HomePrices.h"
@@ -261,15 +260,13 @@ void MainWindow::betweenSteps() const
 
 void MainWindow::runLoadSequence()
 {
-    // A restore or backup the program was stopped in the middle of is finished first.
-    const QStringList finished = Journal(dataFolder()).recover();
-    if (!finished.isEmpty())
-        Dialogs::message(this, finished.join(QLatin1Char('\n')), Dialogs::Icon::Information);
-
-    // The data folder first, with every list and notes file it should hold: all else reads it.
-    const WriteResult folder = ensureDataFiles();
-    if (!folder.ok)
-        Dialogs::message(this, folder.error, Dialogs::Icon::Warning);
+    // A restore or backup the program was stopped in the middle of is finished first, then the
+    // data folder gets every list and notes file it should hold: all else reads it.
+    const DataFolderSession::Opened opened = m_session.open(DataFolderSession::Access::HeldByCaller);
+    if (!opened.recovered.isEmpty())
+        Dialogs::message(this, opened.recovered.join(QLatin1Char('\n')), Dialogs::Icon::Information);
+    if (!opened.ok || !opened.warning.isEmpty())
+        Dialogs::message(this, opened.ok ? opened.warning : opened.error, Dialogs::Icon::Warning);
 
     // Where the user left it last time, else at its designed size centred on the screen. A
     // reload after a restore leaves the window where the user has it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataFolderSession.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -83,6 +85,9 @@ private:
     HomeTab* m_home = nullptr;
     AboutTab* m_about = nullptr;
     QList<ConsoleTab*> m_consoles;
+    // The single-copy guard holds the folder; the session finishes what was left and makes
+    // the missing files, as it does for every command.
+    DataFolderSession m_session;
     QList<CollectionModel*> m_models;
     SaveFeedback* m_feedback = nullptr;
     UnsavedTyping* m_unsaved = nullptr;
