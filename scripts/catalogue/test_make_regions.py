@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """Tests of make-regions on small in-memory DAT entries: python3 -m unittest test_make_regions"""
 
-import importlib.machinery
-import importlib.util
 import os
+import sys
+import types
 import unittest
 
+# The script has no .py name (it is a command), so it is loaded by hand.
 _path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-regions")
-_loader = importlib.machinery.SourceFileLoader("make_regions", _path)
-_spec = importlib.util.spec_from_loader("make_regions", _loader)
-mr = importlib.util.module_from_spec(_spec)
-_loader.exec_module(mr)
+mr = types.ModuleType("make_regions")
+mr.__file__ = _path
+sys.modules[mr.__name__] = mr
+with open(_path, encoding="utf-8") as _f:
+    exec(compile(_f.read(), _path, "exec"), mr.__dict__)
 
 SMS = mr.Console("SMS", [mr.Source("sms.dat", "sms")])
 SAT = mr.Console("SAT", [mr.Source("sat.dat", "sat")])
