@@ -117,6 +117,13 @@
     </message>
 </context>
 <context>
+    <name>BoxArtViewer</name>
+    <message>
+        <source>The %1 box: no %2 box of this game was found.</source>
+        <translation>A caixa %1: nenhuma caixa %2 deste jogo foi encontrada.</translation>
+    </message>
+</context>
+<context>
     <name>CollectionCsv</name>
     <message>
         <source>Add %1 (%2 already in your list, %3</source>
@@ -1427,6 +1434,10 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
         <source>%1 wanted</source>
         <translation>%1 desejados</translation>
     </message>
+    <message>
+        <source>%1 %2 owned %3 of %4 (%5%)</source>
+        <translation>%1 %2 tem %3 de %4 (%5%)</translation>
+    </message>
 </context>
 <context>
     <name>SummaryCommand</name>
@@ -1555,6 +1566,10 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
     <message>
         <source>Click to Donate!</source>
         <translation>Clique para doar!</translation>
+    </message>
+    <message>
+        <source>The catalogues&apos; regions, serials and box-art names, and the releases of Europe, Japan, Brazil, Australia, Korea and Asia, are made from libretro-database (https://github.com/libretro/libretro-database) by its contributors, under the Creative Commons Attribution-ShareAlike 4.0 licence.</source>
+        <translation>As regiões, os números de série e os nomes das capas dos catálogos, e os lançamentos da Europa, do Japão, do Brasil, da Austrália, da Coreia e da Ásia, são feitos a partir do libretro-database (https://github.com/libretro/libretro-database), por seus colaboradores, sob a licença Creative Commons Atribuição-CompartilhaIgual 4.0.</translation>
     </message>
 </context>
 <context>
@@ -2133,6 +2148,10 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
         <source>Loop Off</source>
         <translation>Repetição desligada</translation>
     </message>
+    <message>
+        <source>The catalogues now list the releases of: %1.</source>
+        <translation>Os catálogos agora listam os lançamentos de: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tallyvault::HomeTransfer</name>
@@ -2413,6 +2432,42 @@ Your data folder as it is now is saved first in &quot;%3&quot;.</source>
     <message>
         <source>Volume, mute, loop and the window&apos;s place are kept as you leave them.</source>
         <translation>Volume, mudo, repetição e a posição da janela ficam como você os deixar.</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regiões</translation>
+    </message>
+    <message>
+        <source>The releases your catalogues list: the US releases, and those of the other regions you collect.</source>
+        <translation>Os lançamentos que seus catálogos listam: os lançamentos dos EUA e os das outras regiões que você coleciona.</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>EUA</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japão</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Brasil</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Austrália</translation>
+    </message>
+    <message>
+        <source>Korea</source>
+        <translation>Coreia</translation>
+    </message>
+    <message>
+        <source>Asia</source>
+        <translation>Ásia</translation>
     </message>
 </context>
 <context>

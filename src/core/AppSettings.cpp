@@ -30,6 +30,7 @@ const QString loopKey = QStringLiteral("jukebox/loop");
 const QString geometryKey = QStringLiteral("window/geometry");
 const QString soundsKey = QStringLiteral("sounds/enabled");
 const QString splashKey = QStringLiteral("splash/enabled");
+const QString regionsKey = QStringLiteral("catalogue/regions");
 } // namespace
 
 bool readSwitch(const QVariant& value, bool fallback)
@@ -111,6 +112,24 @@ void setSplashEnabled(bool enabled)
 bool soundsAudible()
 {
     return soundsEnabled() && !muted();
+}
+
+QStringList catalogueRegions()
+{
+    // Typed by hand it is one text ("USA,Europe"); written by the program, a list.
+    const QVariant value = store().value(regionsKey);
+    QStringList words = value.typeId() == QMetaType::QStringList
+        ? value.toStringList()
+        : value.toString().split(QLatin1Char(','));
+    for (QString& w : words)
+        w = w.trimmed();
+    words.removeAll(QString());
+    return words;
+}
+
+void setCatalogueRegions(const QStringList& regions)
+{
+    write(regionsKey, regions);
 }
 
 } // namespace tallyvault::AppSettings

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace tallyvault {
@@ -18,6 +19,8 @@ namespace tallyvault {
 //   window/geometry  the main window's place and size
 //   sounds/enabled   true/false, the start-up and save sounds (default true)
 //   splash/enabled   true/false, the start-up screen (default true)
+//   catalogue/regions the regions whose releases the catalogues list, comma-separated from
+//                    USA, Europe, Japan, Brazil, Australia, Korea, Asia (default USA)
 namespace AppSettings {
 
 int volume(int fallback);
@@ -32,6 +35,9 @@ bool soundsEnabled();
 void setSoundsEnabled(bool enabled);
 bool splashEnabled();
 void setSplashEnabled(bool enabled);
+// The words as kept, blanks trimmed; which of them are regions the catalogue decides.
+QStringList catalogueRegions();
+void setCatalogueRegions(const QStringList& regions);
 
 // The start-up and save sounds sound: switched on, and not muted.
 bool soundsAudible();

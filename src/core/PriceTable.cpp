@@ -128,7 +128,8 @@ PriceTableRead parsePriceTable(const QByteArray& bytes)
         const auto cell = [&](Column c) { return at[c] >= 0 ? f.value(at[c]).trimmed() : QString(); };
         const QString code = cell(ConsoleColumn);
         const QString rowText = f.value(at[RowColumn]);
-        if (!profileByCode(code) || rowText.isEmpty())
+        // "GEN@Europe": the prices of a region's copies, kept beside the console's.
+        if (!profileByCode(code.section(QLatin1Char('@'), 0, 0)) || rowText.isEmpty())
             continue;
         GamePrices prices;
         for (int k = 0; k < priceKindCount; ++k) {

@@ -1072,6 +1072,23 @@ QList<BoxArtCandidate> BoxArtLookup::candidates(const QString& code, int row)
     return rowCandidates(code, row, searched);
 }
 
+QList<BoxArtCandidate> BoxArtLookup::regionCandidates(const QString& code, int row, Region region)
+{
+    QList<BoxArtCandidate> found;
+    const QString relative = BoxArtMap::forConsole(code).path(row, region);
+    if (!relative.startsWith(boxArtPrefix) || row <= 0)
+        return found;
+    const QFileInfo named(relative);
+    for (const BoxArtPlace& place : places(named.path())) {
+        if (!place.exists)
+            continue;
+        const QString path = place.path + QLatin1Char('/') + named.fileName();
+        if (QFileInfo::exists(path))
+            found.append({path, place.user() ? BoxArtSource::UserMapped : BoxArtSource::ThumbnailMapped});
+    }
+    return found;
+}
+
 int BoxArtLookup::realPictureCount(const QString& code)
 {
     int count = 0;

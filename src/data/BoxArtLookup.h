@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CatalogueRegions.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -55,6 +57,11 @@ public:
     // block of the Genesis catalogue (32X, Sega CD 32X, Sega CD) never serves a row of
     // another block.
     static QList<BoxArtCandidate> candidates(const QString& code, int row);
+    // The pictures of the row's release in one region, where that region's box is a picture
+    // of its own in the sets ("Sonic The Hedgehog (Europe).png"): only that exact name, in
+    // each place, best place first. Empty when the tables know no such box; the caller then
+    // shows the row's own box.
+    static QList<BoxArtCandidate> regionCandidates(const QString& code, int row, Region region);
 
     // How many of the console's game rows (row 0 is not a game) have a real picture: a file
     // from the user's folder or a thumbnail folder that starts like a picture.

@@ -47,7 +47,20 @@ QStringView CatalogueIndex::title(QStringView text)
 {
     const QStringView b = body(text);
     const qsizetype bar = b.indexOf(fieldBar);
-    return (bar < 0 ? b : b.left(bar)).trimmed();
+    QStringView t = (bar < 0 ? b : b.left(bar)).trimmed();
+    // Another region's release names its regions after the title ("Asterix (Europe, Brazil)"):
+    // the game's title is what comes before them.
+    if (t.endsWith(u')')) {
+        const qsizetype open = t.lastIndexOf(u'(');
+        if (open > 0) {
+            bool regions = true;
+            for (QStringView part : t.mid(open + 1, t.size() - open - 2).split(u','))
+                regions = regions && RegionSet::fromWords({part.trimmed().toString()}).bits() != 0;
+            if (regions)
+                t = t.left(open).trimmed();
+        }
+    }
+    return t;
 }
 
 CatalogueIndex::CatalogueIndex(const QStringList& rows, const QList<CatalogueBlock>& blocks)
@@ -158,8 +171,10 @@ const QList<qsizetype>& CatalogueIndex::gamesInOrder() const
 
 const CatalogueIndex& CatalogueIndex::forConsole(const QString& code)
 {
+    // One index per console and choice of regions, kept for the program's life: ownerships
+    // made with it point to it. Built on the window's thread before any worker uses it.
     static QHash<QString, CatalogueIndex*> cache;
-    CatalogueIndex*& index = cache[code];
+    CatalogueIndex*& index = cache[code + QLatin1Char('/') + QString::number(chosenRegions().bits())];
     if (!index) {
         QList<CatalogueBlock> blocks;
         if (code == QLatin1String("GEN"))

@@ -1,5 +1,7 @@
 #include "CollectionState.h"
 
+#include "GameCatalogue.h"
+
 #include "CatalogueIndex.h"
 #include "CollectionStore.h"
 #include "WantList.h"
@@ -104,6 +106,16 @@ QStringList summaryLines(const CollectionState& state)
                          .arg(c.value.priced)
                          .arg(c.value.valued);
         parts << QCoreApplication::translate("Summary", "%1 wanted").arg(c.wantedRows.size());
+        // Collecting more than the US releases: each region's own completion first.
+        const RegionSet regions = chosenRegions();
+        if (c.owned.catalogue() && regions != RegionSet::of(Region::USA)) {
+            for (const RegionCount& r : regionCounts(c.owned, GameCatalogue::forConsole(code), regions))
+                lines << QCoreApplication::translate("Summary", "%1 %2 owned %3 of %4 (%5%)")
+                             .arg(code, regionWord(r.region))
+                             .arg(r.owned)
+                             .arg(r.games)
+                             .arg(r.games > 0 ? r.owned * 100 / r.games : 0);
+        }
         lines << QStringLiteral("%1 ").arg(code, -4) + parts.join(QStringLiteral(", "));
     }
     return lines;

@@ -1,5 +1,6 @@
 #include "Ownership.h"
 
+#include "GameCatalogue.h"
 #include "TextFold.h"
 #include "TitleMatcher.h"
 
@@ -146,6 +147,37 @@ SearchMatches searchCollection(QStringView typed, const QStringList& entries, co
     for (const Hit& h : best)
         found.entries.append(h.second);
     return found;
+}
+
+QList<RegionCount> regionCounts(const Ownership& owned, const GameCatalogue& catalogue, RegionSet regions)
+{
+    QList<RegionCount> counts;
+    const CatalogueIndex* index = owned.catalogue();
+    if (!index)
+        return counts;
+    // Per row, the regions of the copies held.
+    QList<RegionSet> held(index->rowCount());
+    const QStringList& entries = owned.entries();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const qsizetype row = owned.rowOfEntry(i);
+        if (row < 0 || row >= held.size())
+            continue;
+        const std::optional<Region> r = copyRegion(entries.at(i));
+        held[row].add(r ? *r : catalogue.regions(row).first());
+    }
+    for (Region region : regions.regions()) {
+        RegionCount c;
+        c.region = region;
+        for (qsizetype row = 0; row < index->rowCount(); ++row) {
+            if (!index->isGame(row) || !catalogue.regions(row).has(region))
+                continue;
+            ++c.games;
+            if (held.at(row).has(region))
+                ++c.owned;
+        }
+        counts.append(c);
+    }
+    return counts;
 }
 
 QString ownedLine(qsizetype owned, qsizetype games)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CatalogueIndex.h"
+#include "CatalogueRegions.h"
 #include "EntrySearchIndex.h"
 
 #include <QList>
@@ -68,6 +69,18 @@ struct SearchMatches {
 };
 SearchMatches searchCollection(QStringView typed, const QStringList& entries, const Ownership& owned,
                                qsizetype limit);
+
+class GameCatalogue;
+
+// One region's part of a console: the catalogue games sold there, and how many of them the
+// list holds a copy of from that region (a copy's region is the region word of its note, else
+// its row's first region).
+struct RegionCount {
+    Region region = Region::USA;
+    qsizetype owned = 0;
+    qsizetype games = 0;
+};
+QList<RegionCount> regionCounts(const Ownership& owned, const GameCatalogue& catalogue, RegionSet regions);
 
 // "You own 12 of 114 catalogue games (10%)"; the percentage rounds down, so 100% means all.
 QString ownedLine(qsizetype owned, qsizetype games);

@@ -1,5 +1,7 @@
 #include "PriceGuide.h"
 
+#include "CatalogueRegions.h"
+
 #include "CatalogueIndex.h"
 #include "ColumnRoles.h"
 #include "ConsoleNames.h"
@@ -181,9 +183,20 @@ PriceGuideLoad readPriceGuide(const QByteArray& bytes, const QString& date)
         const QStringList& f = csv.records.at(r).fields;
         ++out.rows;
         const std::optional<ConsolePlace> place = consolePlace(f.value(console));
-        if (!place || place->code.isEmpty() || !place->region.isEmpty()) {
-            ++out.otherConsoles; // the catalogues hold the US releases of our six consoles
+        if (!place || place->code.isEmpty()) {
+            ++out.otherConsoles;
             continue;
+        }
+        // "PAL Sega Mega Drive", "JP Sega Saturn": prices of that region's copies, kept apart
+        // from the US prices of the same row.
+        QString priceCode = place->code;
+        if (!place->region.isEmpty()) {
+            const std::optional<Region> region = regionOfWord(place->region);
+            if (!region) {
+                ++out.otherConsoles;
+                continue;
+            }
+            priceCode = regionalPriceCode(place->code, *region);
         }
         GamePrices p;
         for (int k = 0; k < priceKindCount; ++k) {
@@ -205,7 +218,7 @@ PriceGuideLoad readPriceGuide(const QByteArray& bytes, const QString& date)
             ++out.unmatched;
             continue;
         }
-        QSet<qsizetype>& done = priced[place->code];
+        QSet<qsizetype>& done = priced[priceCode];
         if (done.contains(row)) {
             ++out.duplicates;
             continue;
@@ -214,7 +227,7 @@ PriceGuideLoad readPriceGuide(const QByteArray& bytes, const QString& date)
         if (p.isEmpty())
             continue; // related, but the guide gives it no price
         done.insert(row);
-        out.table.add(place->code, matcher.catalogue().text(row), p);
+        out.table.add(priceCode, matcher.catalogue().text(row), p);
     }
     if (out.table.currency.isEmpty())
         out.table.currency = QStringLiteral("$");

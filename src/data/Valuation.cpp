@@ -1,5 +1,8 @@
 #include "Valuation.h"
 
+#include "CatalogueRegions.h"
+#include "GameCatalogue.h"
+
 #include <QCoreApplication>
 
 namespace tallyvault {
@@ -55,12 +58,18 @@ CollectionValue valueCollection(const ConsoleProfile& profile, const QStringList
     const CatalogueIndex* catalogue = owned.catalogue();
     if (!catalogue)
         return v;
+    // The regions of a row, from the catalogue of this run when the index is the one made of it.
+    const GameCatalogue& regional = GameCatalogue::forConsole(profile.code);
+    const auto regionsOf = [&](qsizetype row) {
+        return row < regional.size() && regional.text(row) == catalogue->text(row) ? regional.regions(row)
+                                                                                  : RegionSet::of(Region::USA);
+    };
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const qsizetype row = owned.rowOfEntry(i);
         if (row < 0)
             continue;
         ++v.valued;
-        const GamePrices* p = prices.find(profile.code, catalogue->text(row));
+        const GamePrices* p = copyPrices(prices, profile.code, catalogue->text(row), regionsOf(row), entries.at(i));
         if (!p)
             continue;
         if (const std::optional<Cents> c = conditionValue(conditionIndex(entries.at(i), profile), *p)) {
@@ -72,7 +81,7 @@ CollectionValue valueCollection(const ConsoleProfile& profile, const QStringList
         if (!catalogue->isGame(row) || owned.copies(row) > 0)
             continue;
         ++v.missing;
-        const GamePrices* p = prices.find(profile.code, catalogue->text(row));
+        const GamePrices* p = copyPrices(prices, profile.code, catalogue->text(row), regionsOf(row), {});
         if (p && (*p)[PriceKind::Loose]) {
             v.toComplete += *(*p)[PriceKind::Loose];
             ++v.missingPriced;

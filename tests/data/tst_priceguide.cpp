@@ -53,15 +53,17 @@ void TestPriceGuide::relatesRowsToCatalogue()
     QCOMPARE(g.table.date, QStringLiteral("2026-03-01")); // from the file's name
     QCOMPARE(g.table.currency, QStringLiteral("$"));
     QCOMPARE(g.rows, 14);
-    QCOMPARE(g.otherConsoles, 2); // the PAL release and the NES game
+    QCOMPARE(g.otherConsoles, 1); // the NES game
     QCOMPARE(g.unmatched, 1);
     QCOMPARE(g.duplicates, 1);
     QCOMPARE(g.unreadablePrices, 1);
-    QCOMPARE(g.matched, 10);
+    QCOMPARE(g.matched, 11);
 
     const PriceTable& t = g.table;
     QCOMPARE(priceOf(t, "GEN", b + "Sonic The Hedgehog | Sega", PriceKind::Loose), Cents(450)); // the first row's
     QCOMPARE(priceOf(t, "GEN", b + "Sonic The Hedgehog | Sega", PriceKind::BoxOnly), Cents(525));
+    // The PAL row prices the PAL copies of the same game, apart from its US price.
+    QCOMPARE(priceOf(t, "GEN@Europe", b + "Sonic The Hedgehog | Sega", PriceKind::Loose), Cents(300));
     QCOMPARE(priceOf(t, "GEN", b + "Streets of Rage 2 | Sega", PriceKind::New), Cents(112000));
     // One title on two blocks: the console name says which.
     QCOMPARE(priceOf(t, "GEN", b + "Ecco the Dolphin | Sega", PriceKind::Loose), Cents(600));
@@ -81,7 +83,7 @@ void TestPriceGuide::relatesRowsToCatalogue()
              QStringLiteral("Priced 1 of %1 catalogue games").arg(CatalogueIndex::forConsole("SMS").gameCount()));
     QCOMPARE(g.notes(), (QStringList{"1 row of these consoles names no catalogue game, or more than one alike.",
                                      "1 row names a game an earlier row priced already (the first was kept).",
-                                     "2 rows are of other platforms or other regions' releases.",
+                                     "1 row is of another platform or another region's release.",
                                      "1 price could not be read and was skipped."}));
 }
 

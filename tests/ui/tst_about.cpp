@@ -204,7 +204,7 @@ void TestAbout::framesAndTexts()
 
     const QString text = plainTextWithCrLf(about->findChild<QPlainTextEdit*>("Text12"));
     const QStringList paragraphs = text.split(QStringLiteral("\r\n\r\n\r\n"));
-    QCOMPARE(paragraphs.size(), 6);
+    QCOMPARE(paragraphs.size(), 7);
     QVERIFY(paragraphs[0].contains(QStringLiteral("Tallyvault")));
     QVERIFY(paragraphs[0].contains(QStringLiteral("Version: ") + QLatin1String(version::shortText) + "\r\n"));
     QVERIFY(paragraphs[2].contains(QStringLiteral("video guide")));
@@ -212,6 +212,9 @@ void TestAbout::framesAndTexts()
     QCOMPARE(paragraphs[3], QStringLiteral("The video guide and the update notifier come with the program and need no "
                                            "online connection."));
     QVERIFY(paragraphs[4].contains(QStringLiteral("NO WARRANTY")));
+    // The catalogue tables' source and licence, as their licence asks.
+    QVERIFY(paragraphs[5].contains(QStringLiteral("libretro-database")));
+    QVERIFY(paragraphs[5].contains(QStringLiteral("Attribution-ShareAlike 4.0")));
     QVERIFY(text.endsWith(QStringLiteral("\r\n")) && !text.endsWith(QStringLiteral("\r\n\r\n")));
 }
 

@@ -80,6 +80,10 @@ QString AboutTab::aboutText()
         + tr("Tallyvault is made by the Tallyvault developers (see the Tallyvault home page). "
              "It comes with ABSOLUTELY NO WARRANTY. You may give copies to others, free of "
              "charge, as long as the program and this notice stay unchanged.")
+        + gap + tr("The catalogues' regions, serials and box-art names, and the releases of Europe, Japan, "
+                   "Brazil, Australia, Korea and Asia, are made from libretro-database "
+                   "(https://github.com/libretro/libretro-database) by its contributors, under the Creative "
+                   "Commons Attribution-ShareAlike 4.0 licence.")
         + gap + tr("Have fun with your collection! Tallyvault is free of charge.") + crlf;
 }
 

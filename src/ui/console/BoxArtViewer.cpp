@@ -2,9 +2,11 @@
 
 #include "BoxArtLookup.h"
 #include "Folders.h"
+#include "GameCatalogue.h"
 #include "PictureLoader.h"
 #include "TitleCardCache.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 
 namespace tallyvault {
@@ -60,6 +62,22 @@ QPixmap boxArtPicture(const ConsoleProfile& profile, int row)
             return QPixmap::fromImage(art);
     }
     return {};
+}
+
+QPixmap boxArtPicture(const ConsoleProfile& profile, int row, Region region, QString* stoodIn)
+{
+    if (stoodIn)
+        stoodIn->clear();
+    for (const BoxArtCandidate& candidate : BoxArtLookup::regionCandidates(profile.code, row, region)) {
+        const QImage art = loadArt(candidate.path, profile.boxArtSize);
+        if (!art.isNull())
+            return QPixmap::fromImage(art);
+    }
+    const Region own = GameCatalogue::forConsole(profile.code).regions(row).first();
+    if (stoodIn && own != region)
+        *stoodIn = QCoreApplication::translate("BoxArtViewer", "The %1 box: no %2 box of this game was found.")
+                       .arg(regionWord(own), regionWord(region));
+    return boxArtPicture(profile, row);
 }
 
 QPixmap previewPlaceholder(const ConsoleProfile& profile)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatalogueRegions.h"
 #include "ConsoleProfile.h"
 
 #include <QPixmap>
@@ -11,6 +12,9 @@ namespace tallyvault {
 // than the box is scaled down to fit, keeping its proportions; one that fits keeps its size.
 // Never fails: with not even a placeholder on disk the result is an empty pixmap.
 QPixmap boxArtPicture(const ConsoleProfile& profile, int row);
+// The same for one copy of the row's release from `region`: that region's own box when the sets
+// have it, else the row's box, and then `stoodIn` (when given) says whose box shows instead.
+QPixmap boxArtPicture(const ConsoleProfile& profile, int row, Region region, QString* stoodIn);
 // What the box shows until the first pick.
 QPixmap previewPlaceholder(const ConsoleProfile& profile);
 

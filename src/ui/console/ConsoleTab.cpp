@@ -169,6 +169,14 @@ void ConsoleTab::buildSelectStrip(QWidget* page)
     setFieldLook(m_note, grey());
     m_note->setAccessibleName(tr("Optional information"));
     connect(m_note, &QLineEdit::returnPressed, this, [this] { m_editor->addToCollection(); });
+    connect(m_note, &QLineEdit::textChanged, this, [this](const QString& note) {
+        const int row = m_picker->currentIndex();
+        if (row < 0 || m_picker->currentText() != m_picker->itemText(row))
+            return;
+        const std::optional<Region> copy = copyRegion(QStringLiteral("| ") + note);
+        if ((copy ? int(*copy) : -1) != m_boxArtRegion)
+            showBoxArt(row);
+    });
     m_note->setToolTip(
         tr("You can add any info in this area you like, such as game condition, value, etc..."));
 
@@ -331,7 +339,13 @@ void ConsoleTab::showBoxArt(int row)
 {
     if (row < 0 || row >= m_picker->count())
         return;
-    m_boxArt->setPixmap(design::scaled(boxArtPicture(m_profile, row)));
+    // A copy from another region (a region word in the note) shows that region's box.
+    const std::optional<Region> copy = copyRegion(QStringLiteral("| ") + m_note->text());
+    m_boxArtRegion = copy ? int(*copy) : -1;
+    QString stoodIn;
+    m_boxArt->setPixmap(design::scaled(copy ? boxArtPicture(m_profile, row, *copy, &stoodIn)
+                                            : boxArtPicture(m_profile, row)));
+    m_boxArt->setToolTip(stoodIn);
 }
 
 void ConsoleTab::print()

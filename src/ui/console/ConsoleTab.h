@@ -93,6 +93,7 @@ private:
     QLabel* m_boxArt = nullptr;
     QComboBox* m_picker = nullptr;
     QLineEdit* m_note = nullptr;
+    int m_boxArtRegion = -1; // the region of the box shown, -1 for the row's own
     QList<QCheckBox*> m_conditions;
     QPushButton* m_addButton = nullptr;
     QPlainTextEdit* m_view = nullptr;

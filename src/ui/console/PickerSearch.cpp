@@ -3,6 +3,7 @@
 #include "ConsoleSearch.h"
 #include "ConsoleTab.h"
 #include "DesignedGeometry.h"
+#include "GameCatalogue.h"
 #include "Look.h"
 #include "OwnedRowDelegate.h"
 #include "TitleMatcher.h"
@@ -111,7 +112,13 @@ void PickerSearch::updateFor(const QString& typed)
     const CatalogueIndex& catalogue = m_search->catalogue();
     // The picker's own rows: the Genesis rows appended at load are among them.
     const qsizetype rows = std::min<qsizetype>(catalogue.rowCount(), m_picker->count());
-    for (qsizetype row : catalogue.matcher().find(typed)) {
+    // A serial typed from a box or a cartridge ("T-8101G", "MK-1079") lists every release that
+    // carries it (a Genesis cartridge's serial is shared by its regions), before title matches.
+    QList<qsizetype> found = GameCatalogue::forConsole(m_search->tab()->profile().code).rowsWithSerial(typed);
+    for (qsizetype row : catalogue.matcher().find(typed))
+        if (!found.contains(row))
+            found.append(row);
+    for (qsizetype row : std::as_const(found)) {
         if (row >= rows)
             continue;
         auto* item = new QListWidgetItem(m_picker->itemText(int(row)), m_popup);

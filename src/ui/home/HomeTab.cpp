@@ -15,6 +15,8 @@
 #include "PickOnly.h"
 #include "ReleaseAge.h"
 #include "SettingsDialog.h"
+#include "UnsavedTyping.h"
+#include "CatalogueRegions.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -71,6 +73,7 @@ QFont tahoma(qreal points, bool bold = false)
 
 HomeTab::HomeTab(UnsavedTyping* unsaved, QWidget* parent, MusicPlayerFactory playerFactory)
     : QWidget(parent)
+    , m_unsaved(unsaved)
     , m_player(new LazyMusicPlayer(
           playerFactory ? std::move(playerFactory) : [] { return makeSystemMusicPlayer(); }, this))
 {
@@ -108,6 +111,12 @@ void HomeTab::openSettings()
 {
     auto* dialog = new SettingsDialog(this);
     connect(dialog, &SettingsDialog::saved, this, &HomeTab::settingsChanged);
+    // Every view reads the catalogues of the regions chosen: the window loads again, once the
+    // typing not saved yet is settled (else at the next start).
+    connect(dialog, &SettingsDialog::regionsChanged, this, [this] {
+        if (m_unsaved->settle(window()))
+            emit reloadRequested(tr("The catalogues now list the releases of: %1.").arg(chosenRegions().names()));
+    }, Qt::QueuedConnection);
     dialog->open();
 }
 

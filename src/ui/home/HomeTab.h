@@ -60,6 +60,7 @@ private:
     void showPicture(const QString& relativePath);
     void changeVolume(int step);
 
+    UnsavedTyping* m_unsaved = nullptr;
     LazyMusicPlayer* m_player;
     QLabel* m_background = nullptr;
     QPushButton* m_loop = nullptr;
