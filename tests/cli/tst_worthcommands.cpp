@@ -48,6 +48,8 @@ private slots:
     void pricesThenSummary();
     void badGuideKeepsPrices();
     void exportHtml();
+    void exportHtmlRefusesDataFiles_data();
+    void exportHtmlRefusesDataFiles();
     void importedGamesLeaveTheWantList();
 };
 
@@ -141,6 +143,49 @@ void TestWorthCommands::exportHtml()
     QCOMPARE(TestEnvironment::readBytes(env.path("prices.csv")), prices);
     QCOMPARE(run({"--export-html", env.path("GEN.txt")}).exitCode, 1);
     QCOMPARE(TestEnvironment::readBytes(env.path("GEN.txt")), genesis);
+}
+
+void TestWorthCommands::exportHtmlRefusesDataFiles_data()
+{
+    // In the data folder; "link:" a link elsewhere to it. The lock is held as a window holds it.
+    QTest::addColumn<QString>("target");
+    QTest::newRow("backup") << "GENbackup.txt";
+    QTest::newRow("notes backup") << "GENstuffbackup.txt";
+    QTest::newRow("history") << "Backups/GEN/2026-12-13 11-46-05/GENbackup.txt";
+    QTest::newRow("journal") << "GEN-restore.journal";
+    QTest::newRow("file being written") << "GEN.txt.pending";
+    QTest::newRow("want list") << "GENwant.txt";
+    QTest::newRow("link to a backup") << "link:GENbackup.txt";
+    QTest::newRow("lock of the open window") << "Tallyvault.lock";
+}
+
+void TestWorthCommands::exportHtmlRefusesDataFiles()
+{
+    QFETCH(QString, target);
+    TestEnvironment env;
+    TestEnvironment::writeBytes(env.path("GEN.txt"), genesis);
+    const bool linked = target.startsWith("link:");
+    const QString file = env.path(linked ? target.mid(5) : target);
+    DataFolderLock held(env.dataFolder());
+    if (target == "Tallyvault.lock") {
+        QCOMPARE(held.tryLock(), DataFolderLock::Outcome::Locked);
+    } else {
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        TestEnvironment::writeBytes(file, "\x95 Columns | Sega\r\n");
+    }
+    const QByteArray before = TestEnvironment::readBytes(file);
+    QTemporaryDir out;
+    QString path = file;
+    if (linked) {
+        path = out.filePath("games.html");
+        QVERIFY(QFile::link(file, path));
+    }
+    const Run r = run({"--export-html", path});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.startsWith("\"" + QDir::toNativeSeparators(path) + "\" is one of Tallyvault's own"), qPrintable(r.err));
+    QCOMPARE(TestEnvironment::readBytes(file), before);
+    QVERIFY(QFileInfo(path).isSymLink() == linked);
 }
 
 void TestWorthCommands::importedGamesLeaveTheWantList()

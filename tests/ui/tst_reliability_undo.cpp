@@ -276,6 +276,13 @@ void TestReliabilityUndo::exportsRefuseDataFiles_data()
     QTest::newRow("Back up everything over notes") << "BackUpEverything" << "GENstuff.txt";
     QTest::newRow("Save To Phone / PC over a backup") << "export" << "GENbackup.txt";
     QTest::newRow("Save To Phone / PC over the notes backup") << "export" << "SMSstuffbackup.txt";
+    QTest::newRow("Save for phone over a backup") << "SaveForPhone" << "GENbackup.txt";
+    QTest::newRow("Save for phone over a history file") << "SaveForPhone"
+                                                        << "Backups/GEN/2026-12-13 11-46-05/GENbackup.txt";
+    QTest::newRow("Save for phone over the lock") << "SaveForPhone" << "Tallyvault.lock";
+    QTest::newRow("Export the want list over a backup") << "ExportHunt" << "SMSstuffbackup.txt";
+    QTest::newRow("Export the want list over a history file") << "ExportHunt"
+                                                              << "Backups/GEN/2026-12-13 11-46-05/GENbackup.txt";
 }
 
 // Each refuses with a message naming the file; every file of the data folder stays as it was.
@@ -292,6 +299,8 @@ void TestReliabilityUndo::exportsRefuseDataFiles()
     Dialogs::queueFileName(f.env.path(target));
     if (button == "export")
         f.get<QPushButton>(sms().elements.exportButton)->click();
+    else if (button == "ExportHunt")
+        child<QPushButton>(f.tab("SMS"), button)->click();
     else
         f.get<QPushButton>(button)->click();
     QCOMPARE(Dialogs::asked().size(), 2);
