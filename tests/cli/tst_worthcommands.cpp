@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace tallyvault;
 using tallyvault::test::TestEnvironment;
 
@@ -50,6 +54,7 @@ private slots:
     void exportHtml();
     void exportHtmlRefusesDataFiles_data();
     void exportHtmlRefusesDataFiles();
+    void exportHtmlLeavesSpecialFilesAlone();
     void importedGamesLeaveTheWantList();
 };
 
@@ -186,6 +191,25 @@ void TestWorthCommands::exportHtmlRefusesDataFiles()
     QVERIFY2(r.err.startsWith("\"" + QDir::toNativeSeparators(path) + "\" is one of Tallyvault's own"), qPrintable(r.err));
     QCOMPARE(TestEnvironment::readBytes(file), before);
     QVERIFY(QFileInfo(path).isSymLink() == linked);
+}
+
+// A FIFO (or a device) named as the page stays what it is: the page is never put in its place.
+void TestWorthCommands::exportHtmlLeavesSpecialFilesAlone()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("FIFOs are a Unix matter");
+#else
+    TestEnvironment env;
+    QTemporaryDir out;
+    const QString fifo = out.filePath("games.html");
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const Run r = run({"--export-html", fifo});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.contains("\"" + fifo + "\": it is not a regular file"), qPrintable(r.err));
+    const QFileInfo after(fifo);
+    QVERIFY(after.exists() && !after.isFile());
+#endif
 }
 
 void TestWorthCommands::importedGamesLeaveTheWantList()
