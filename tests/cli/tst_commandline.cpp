@@ -51,6 +51,8 @@ private slots:
     void importDryRunThenForReal();
     void refusedWritesNothing_data();
     void refusedWritesNothing();
+    void controlCharactersShownEscaped_data();
+    void controlCharactersShownEscaped();
 };
 
 // Answered while another copy holds the data folder, and without making it.
@@ -162,6 +164,41 @@ void TestCommandLine::refusedWritesNothing()
     QVERIFY2(r.err.contains(said), qPrintable(r.err));
     QCOMPARE(TestEnvironment::readBytes(env.path(QStringLiteral("SMS.txt"))),
         QByteArray("\x95 Zillion | Sega\r\n"));
+}
+
+void TestCommandLine::controlCharactersShownEscaped_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a platform that sets the terminal's title")
+        << "--import" << QByteArray("Title,Platform\r\nShinobi,\x1b]0;owned\x07\r\n")
+        << "another platform (\\x1B]0;owned\\x07): 1 row";
+    QTest::newRow("a platform with a C1 control")
+        << "--import" << QByteArray("Title,Platform\r\nShinobi,A\xc2\x9b" "2J\r\n") << "another platform (A\\u009B2J)";
+    QTest::newRow("a column name that clears the screen")
+        << "--import" << QByteArray("Rank,\x1b[2J\r\n1,GEN\r\n") << "The columns found: Rank, \\x1B[2J.";
+    QTest::newRow("a price guide's column name")
+        << "--prices" << QByteArray("\x1b[2J,name\r\nx,Columns\r\n") << "\"\\x1B[2J\"";
+}
+
+// Text from a file never reaches the terminal as a command: its control characters are shown.
+void TestCommandLine::controlCharactersShownEscaped()
+{
+    QFETCH(QString, option);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, shown);
+    TestEnvironment env;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("in.csv"));
+    TestEnvironment::writeBytes(path, file);
+    const Run r = run({option, path, QStringLiteral("--dry-run")});
+    QVERIFY(r.exitCode == 0 || r.exitCode == 1);
+    const QString all = QString(r.out + r.err).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QVERIFY2(all.contains(shown), qPrintable(all));
+    for (const QChar c : all)
+        QVERIFY2(c == u'\n' || c == u'\t' || (c >= u' ' && c != QChar(0x7F) && (c < QChar(0x80) || c > QChar(0x9F))),
+                 qPrintable(QStringLiteral("U+%1 in: %2").arg(c.unicode(), 4, 16, QLatin1Char('0')).arg(all)));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
