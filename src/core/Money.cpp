@@ -1,5 +1,6 @@
 #include "Money.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace tallyvault {
@@ -173,6 +174,21 @@ PriceCell parsePrice(QStringView cell, bool inPennies)
     out.state = PriceCell::State::Price;
     out.cents = *cents;
     return out;
+}
+
+Cents addCents(Cents a, Cents b)
+{
+    Cents sum = 0;
+    if (qAddOverflow(a, b, &sum))
+        return b > 0 ? maxCents : std::numeric_limits<Cents>::min() + 1;
+    return sum;
+}
+
+QString formatTotal(Cents cents, const QString& currency)
+{
+    if (cents == maxCents)
+        return QCoreApplication::translate("Money", "more than %1").arg(formatMoney(cents, currency));
+    return formatMoney(cents, currency);
 }
 
 QString formatMoney(Cents cents, const QString& currency)
