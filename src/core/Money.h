@@ -22,6 +22,7 @@ struct PriceCell {
         Empty,      // no price: a blank cell, or a dash or "n/a" that says so
         Price,      // cents holds it
         Unreadable, // text that is no price
+        Ambiguous,  // a price that reads two ways: "$12.345" (twelve dollars, or twelve thousand?)
     };
     State state = State::Empty;
     Cents cents = 0;

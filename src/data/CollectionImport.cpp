@@ -521,12 +521,18 @@ CollectionImportPlan Planner::plan(const QString& text)
     return m_plan;
 }
 
+// The first line numbers of a group and how many more: a file of a million rows of another
+// platform gives one short line, not megabytes of numbers.
 QString lineNumbers(const QList<SkippedLine>& lines)
 {
+    constexpr qsizetype shown = 20;
     QStringList numbers;
-    for (const SkippedLine& l : lines)
-        numbers << QString::number(l.line);
-    return numbers.join(QStringLiteral(", "));
+    for (qsizetype i = 0; i < lines.size() && i < shown; ++i)
+        numbers << QString::number(lines.at(i).line);
+    const QString first = numbers.join(QStringLiteral(", "));
+    if (lines.size() <= shown)
+        return first;
+    return Texts::tr("%1 and %2 more").arg(first).arg(lines.size() - shown);
 }
 
 } // namespace

@@ -53,6 +53,7 @@ private slots:
     void refusedWritesNothing();
     void controlCharactersShownEscaped_data();
     void controlCharactersShownEscaped();
+    void manySkippedLinesInShort();
 };
 
 // Answered while another copy holds the data folder, and without making it.
@@ -199,6 +200,25 @@ void TestCommandLine::controlCharactersShownEscaped()
     for (const QChar c : all)
         QVERIFY2(c == u'\n' || c == u'\t' || (c >= u' ' && c != QChar(0x7F) && (c < QChar(0x80) || c > QChar(0x9F))),
                  qPrintable(QStringLiteral("U+%1 in: %2").arg(c.unicode(), 4, 16, QLatin1Char('0')).arg(all)));
+}
+
+// Thousands of skipped rows give the first line numbers and a count, not one line of all.
+void TestCommandLine::manySkippedLinesInShort()
+{
+    TestEnvironment env;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("in.csv"));
+    QByteArray file = "Title,Platform\r\nShinobi,SMS\r\n";
+    for (int i = 0; i < 5000; ++i)
+        file += "Mario " + QByteArray::number(i) + ",SNES\r\n";
+    TestEnvironment::writeBytes(path, file);
+    const Run r = run({QStringLiteral("--import"), path, QStringLiteral("--dry-run")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QStringLiteral("SMS  1 added (1 matched to the catalogue), 0 already in your list\n"
+                                   "Skipped 5000 rows:\n"
+                                   "  another platform (SNES): 5000 rows\n"
+                                   "    lines 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22 "
+                                   "and 4980 more\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

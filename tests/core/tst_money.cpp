@@ -61,6 +61,12 @@ void TestMoney::parsePrice_data()
     QTest::newRow("unknown sign") << "12.34 dollars" << false << S::Unreadable << 0LL << "";
     QTest::newRow("too large") << "99999999999999999999" << false << S::Unreadable << 0LL << "";
     QTest::newRow("pennies with a decimal point") << "12.34" << true << S::Unreadable << 0LL << "";
+    // A lone separator before three digits groups thousands only where the currency groups with it.
+    QTest::newRow("dollars, three decimals") << "$12.345" << false << S::Ambiguous << 0LL << "";
+    QTest::newRow("no sign, three decimals") << "12.345" << false << S::Ambiguous << 0LL << "";
+    QTest::newRow("euro, three decimals") << QString("12,345 " + euro) << false << S::Ambiguous << 0LL << "";
+    QTest::newRow("euro, thousands dot") << QString("1.234 " + euro) << false << S::Price << 123400LL << euro;
+    QTest::newRow("dollars, thousands comma") << "$12,345" << false << S::Price << 1234500LL << "$";
 }
 
 void TestMoney::parsePrice()
