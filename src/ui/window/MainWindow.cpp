@@ -266,6 +266,11 @@ void MainWindow::runLoadSequence()
     if (!finished.isEmpty())
         Dialogs::message(this, finished.join(QLatin1Char('\n')), Dialogs::Icon::Information);
 
+    // A settings file too large to be ours is left alone; the user hears why once.
+    if (m_loadCount == 0)
+        if (const QString settings = AppSettings::problem(); !settings.isEmpty())
+            Dialogs::message(this, settings, Dialogs::Icon::Warning);
+
     // The data folder first, with every list and notes file it should hold: all else reads it.
     const WriteResult folder = ensureDataFiles();
     if (!folder.ok)
