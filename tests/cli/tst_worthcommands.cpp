@@ -56,6 +56,7 @@ private slots:
     void exportHtmlRefusesDataFiles();
     void exportHtmlLeavesSpecialFilesAlone();
     void importedGamesLeaveTheWantList();
+    void summaryNamesConflictCopies();
 };
 
 void TestWorthCommands::summaryOfNothingWritesNothing()
@@ -223,6 +224,22 @@ void TestWorthCommands::importedGamesLeaveTheWantList()
     const Run r = run({"--import", file});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(TestEnvironment::readBytes(env.path("GENwant.txt")), QByteArray("\x95 Flicky | Sega\r\n"));
+}
+
+// A copy a sync tool left beside a list is named after the six console lines, with what it
+// holds that the list lacks; the summary still ends well.
+void TestWorthCommands::summaryNamesConflictCopies()
+{
+    TestEnvironment env;
+    TestEnvironment::writeBytes(env.path("SAT.txt"), "\x95 Nights into Dreams | Sega\r\n");
+    TestEnvironment::writeBytes(env.path("SAT (conflicted copy 2026-12-01).txt"),
+                                "\x95 Nights into Dreams | Sega\r\n\x95 Panzer Dragoon | Sega\r\n\x95 Virtua Cop | Sega\r\n");
+    const Run r = run({"--summary"});
+    QCOMPARE(r.exitCode, 0);
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines.at(6), "SAT  \"" + QDir::toNativeSeparators(env.path("SAT (conflicted copy 2026-12-01).txt"))
+                              + "\" is a sync tool's conflict copy of the list; it holds 2 entries the list lacks.");
 }
 
 QTEST_GUILESS_MAIN(TestWorthCommands)
