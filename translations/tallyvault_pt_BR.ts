@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>AppSettings</name>
+    <message>
+        <source>The settings file &quot;%1&quot; is larger than %2 MB, more than Tallyvault&apos;s settings ever take, so it was not read. Tallyvault starts with its default settings and leaves the file as it is; what you change lasts until you close it.</source>
+        <translation>O arquivo de configurações &quot;%1&quot; tem mais de %2 MB, mais do que as configurações do Tallyvault chegam a ocupar, por isso não foi lido. O Tallyvault começa com as configurações padrão e deixa o arquivo como está; o que você mudar vale até fechá-lo.</translation>
+    </message>
+</context>
+<context>
     <name>BackupHistory</name>
     <message>
         <source>There is nothing to keep: the games list and the notes file are both missing.</source>
@@ -304,6 +311,10 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
         <source>Written before this: %1. Not written: %2.</source>
         <translation>Gravadas antes disto: %1. Não gravadas: %2.</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e mais %2</translation>
+    </message>
 </context>
 <context>
     <name>CollectionModel</name>
@@ -323,16 +334,16 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
         <translation>&quot;%1&quot; é uma das listas de jogos ou arquivos de anotações do próprio Tallyvault, que uma exportação não pode substituir. Nada foi salvo: escolha outro nome ou pasta.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is one of Tallyvault&apos;s own data files (a backup, the backup history, a journal or the lock), which an export must not replace. Nothing was saved: choose another name or folder.</source>
-        <translation>&quot;%1&quot; é um dos arquivos de dados do próprio Tallyvault (um backup, o histórico de backups, um diário ou a trava), que uma exportação não pode substituir. Nada foi salvo: escolha outro nome ou pasta.</translation>
-    </message>
-    <message>
         <source>Could not create the data folder &quot;%1&quot;.</source>
         <translation>Não foi possível criar a pasta de dados &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Could not create &quot;%1&quot;: %2</source>
         <translation>Não foi possível criar &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is one of Tallyvault&apos;s own data files (a backup, the backup history, a want list, the prices, the value history, a journal, a file being written or the lock), which an export must not replace. Nothing was saved: choose another name or folder.</source>
+        <translation>&quot;%1&quot; é um dos arquivos de dados do próprio Tallyvault (um backup, o histórico de backups, uma lista de desejos, os preços, o histórico de valores, um diário, um arquivo sendo gravado ou a trava), que uma exportação não pode substituir. Nada foi salvo: escolha outro nome ou pasta.</translation>
     </message>
 </context>
 <context>
@@ -368,6 +379,25 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
     <message>
         <source>Dry run: nothing was written.</source>
         <translation>Simulação: nada foi gravado.</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictCopies</name>
+    <message>
+        <source>&quot;%1&quot; is a sync tool&apos;s conflict copy of the list. %2</source>
+        <translation>&quot;%1&quot; é uma cópia de conflito da lista feita por uma ferramenta de sincronização. %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a sync tool&apos;s conflict copy of the list; it holds no entry the list lacks.</source>
+        <translation>&quot;%1&quot; é uma cópia de conflito da lista feita por uma ferramenta de sincronização; não tem nenhuma entrada que falte na lista.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a sync tool&apos;s conflict copy of the list; it holds 1 entry the list lacks.</source>
+        <translation>&quot;%1&quot; é uma cópia de conflito da lista feita por uma ferramenta de sincronização; tem 1 entrada que falta na lista.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a sync tool&apos;s conflict copy of the list; it holds %2 entries the list lacks.</source>
+        <translation>&quot;%1&quot; é uma cópia de conflito da lista feita por uma ferramenta de sincronização; tem %2 entradas que faltam na lista.</translation>
     </message>
 </context>
 <context>
@@ -837,10 +867,6 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
         <translation>ARQUIVO</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is one of Tallyvault&apos;s own files, which the page must not replace. Nothing was written.</source>
-        <translation>&quot;%1&quot; é um dos arquivos do próprio Tallyvault, que a página não pode substituir. Nada foi gravado.</translation>
-    </message>
-    <message>
         <source>Nothing was written.</source>
         <translation>Nada foi gravado.</translation>
     </message>
@@ -982,10 +1008,6 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
         <source>Export the hunt</source>
         <translation>Exportar a caçada</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot; is one of Tallyvault&apos;s own files, which an export must not replace. Nothing was saved: choose another name or folder.</source>
-        <translation>&quot;%1&quot; é um dos arquivos do próprio Tallyvault, que uma exportação não pode substituir. Nada foi salvo: escolha outro nome ou pasta.</translation>
-    </message>
 </context>
 <context>
     <name>ImportCommand</name>
@@ -1075,14 +1097,6 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
         <translation>Não foi possível salvar &quot;%1&quot;: uma alteração anterior nesses arquivos ainda não terminou; abra o Tallyvault de novo para concluí-la.</translation>
     </message>
     <message>
-        <source>Could not save &quot;%1&quot;: it is a folder</source>
-        <translation>Não foi possível salvar &quot;%1&quot;: é uma pasta</translation>
-    </message>
-    <message>
-        <source>Could not save &quot;%1&quot;: it is not a regular file</source>
-        <translation>Não foi possível salvar &quot;%1&quot;: não é um arquivo comum</translation>
-    </message>
-    <message>
         <source> The change will be finished at the next start of Tallyvault.</source>
         <translation> A alteração será concluída na próxima vez que o Tallyvault for aberto.</translation>
     </message>
@@ -1148,6 +1162,13 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
     <message>
         <source> - Video Game Reviews and Much More.</source>
         <translation> - Análises de videogames e muito mais.</translation>
+    </message>
+</context>
+<context>
+    <name>Money</name>
+    <message>
+        <source>more than %1</source>
+        <translation>mais de %1</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1250,11 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
     <message>
         <source>No game matches.</source>
         <translation>Nenhum jogo corresponde.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language of this translation, as HTML names it: pt-BR, de, fr</comment>
+        <translation>pt-BR</translation>
     </message>
 </context>
 <context>
@@ -1331,6 +1357,22 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
     <message>
         <source>it is not a regular file.</source>
         <translation>não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>1 price could be read two ways (&quot;%1&quot;: a decimal point, or a thousands separator?) and was skipped.</source>
+        <translation>1 preço pode ser lido de duas formas (&quot;%1&quot;: ponto decimal ou separador de milhares?) e foi ignorado.</translation>
+    </message>
+    <message>
+        <source>%1 prices could be read two ways (such as &quot;%2&quot;: a decimal point, or a thousands separator?) and were skipped.</source>
+        <translation>%1 preços podem ser lidos de duas formas (como &quot;%2&quot;: ponto decimal ou separador de milhares?) e foram ignorados.</translation>
+    </message>
+    <message>
+        <source>1 price in %1, not in the guide&apos;s %2, was skipped.</source>
+        <translation>1 preço em %1, e não em %2 como o guia, foi ignorado.</translation>
+    </message>
+    <message>
+        <source>%1 prices in another currency (such as %2) than the guide&apos;s %3 were skipped.</source>
+        <translation>%1 preços em outra moeda (como %2) que não a do guia, %3, foram ignorados.</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1508,14 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
     <message>
         <source>save</source>
         <translation>salvar</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a device, a pipe or a socket), and Tallyvault saves only over a regular file or under a new name</source>
+        <translation>não é um arquivo comum (é um dispositivo, um pipe ou um socket), e o Tallyvault só salva sobre um arquivo comum ou com um nome novo</translation>
     </message>
 </context>
 <context>
@@ -2070,10 +2120,6 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
         <translation>Página web (*.html)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is one of Tallyvault&apos;s own files, which the page must not replace. Nothing was saved: choose another name or folder.</source>
-        <translation>&quot;%1&quot; é um dos arquivos do próprio Tallyvault, que a página não pode substituir. Nada foi salvo: escolha outro nome ou pasta.</translation>
-    </message>
-    <message>
         <source>Your games are saved in &quot;%1&quot;. Copy the file to your phone and open it in its browser: it needs no network.</source>
         <translation>Seus jogos foram salvos em &quot;%1&quot;. Copie o arquivo para o celular e abra no navegador dele: não precisa de internet.</translation>
     </message>
@@ -2281,6 +2327,10 @@ Your data folder as it is now is saved first in &quot;%3&quot;.</source>
     <message>
         <source>Help</source>
         <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>A sync tool left copies of your lists beside them, made when a list was changed in two places at once. Tallyvault shows only the lists themselves: compare each copy with its list, add what you want to keep, then remove the copy.</source>
+        <translation>Uma ferramenta de sincronização deixou cópias das suas listas ao lado delas, feitas quando uma lista foi alterada em dois lugares ao mesmo tempo. O Tallyvault mostra só as próprias listas: compare cada cópia com a sua lista, acrescente o que quiser manter e depois remova a cópia.</translation>
     </message>
 </context>
 <context>

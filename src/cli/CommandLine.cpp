@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "CommandList.h"
+#include "TerminalOutput.h"
 #include "Translations.h"
 
 #include <QCoreApplication>
@@ -84,8 +85,10 @@ int runCommandLine(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     installTranslations(&app);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    TerminalOutput outDevice(stdout);
+    TerminalOutput errDevice(stderr);
+    QTextStream out(&outDevice);
+    QTextStream err(&errDevice);
     const std::vector<std::unique_ptr<Command>> commands = allCommands();
 
     QCommandLineParser parser;

@@ -2,8 +2,8 @@
 #include "CommandSupport.h"
 
 #include "Clock.h"
+#include "CollectionStore.h"
 #include "Folders.h"
-#include "KeptFiles.h"
 #include "PhonePage.h"
 
 #include <QCoreApplication>
@@ -35,12 +35,8 @@ public:
         DataFolderSession session;
         if (!openDataFolder(session, DataFolderSession::Access::Read, err))
             return Failed;
-        if (isKeptDataFile(path)) {
-            err << Texts::tr(
-                "\"%1\" is one of Tallyvault's own files, which the page must not replace. Nothing was "
-                "written.")
-                       .arg(QDir::toNativeSeparators(path))
-                << Qt::endl;
+        if (const QString problem = exportTargetProblem(path); !problem.isEmpty()) {
+            err << problem << Qt::endl;
             return Failed;
         }
         const WriteResult written = writePhonePage(path, Clock::now());

@@ -2,6 +2,7 @@
 #include "CommandSupport.h"
 
 #include "CollectionState.h"
+#include "ConflictCopies.h"
 #include "Folders.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,9 @@ public:
         const CollectionState state = readCollectionState();
         for (const QString& line : summaryLines(state))
             out << line << '\n';
+        // Copies a sync tool left beside a list hold entries the list may lack: named, one a line.
+        for (const ConflictCopy& copy : findConflictCopies())
+            out << QStringLiteral("%1 ").arg(copy.code, -4) << conflictCopyLine(copy) << '\n';
         out.flush();
         // A file that could not be read is named; its console's line says what is known.
         const QStringList errors = state.errors();

@@ -1,27 +1,92 @@
 #include "AppSettings.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariant>
+
+#include <memory>
 
 namespace tallyvault::AppSettings {
 
 namespace {
-QSettings store()
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(AppSettings)
+};
+
+// Where QSettings keeps the file, found without opening it (opening reads it whole).
+QString settingsFilePath()
 {
-    // Organisation and application alike: Tallyvault/Tallyvault.conf in the settings folder.
-    return QSettings(QStringLiteral("Tallyvault"), QStringLiteral("Tallyvault"));
+#ifdef Q_OS_WIN
+    return {}; // the registry
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Tallyvault/Tallyvault.conf");
+#endif
+}
+
+// The settings of this run: one QSettings kept open, so that the file is parsed once and again
+// only when it changed; or, when the file is refused, the values changed in this run.
+struct Store {
+    QString path;
+    std::unique_ptr<QSettings> file;
+    QVariantMap session;
+    QString problem;
+};
+
+// Box art is looked up on pool threads too.
+QRecursiveMutex& storeMutex()
+{
+    static QRecursiveMutex mutex;
+    return mutex;
+}
+
+Store& store()
+{
+    static Store s;
+    const QString path = settingsFilePath();
+    if (s.path != path) {
+        // A new settings folder (the tests each have their own) starts afresh.
+        s.path = path;
+        s.file.reset();
+        s.session.clear();
+        s.problem.clear();
+    }
+    const QFileInfo info(path);
+    if (!path.isEmpty() && info.exists() && info.size() > maxFileSize) {
+        if (s.problem.isEmpty())
+            s.problem = Texts::tr("The settings file \"%1\" is larger than %2 MB, more than Tallyvault's settings "
+                                  "ever take, so it was not read. Tallyvault starts with its default settings "
+                                  "and leaves the file as it is; what you change lasts until you close it.")
+                            .arg(QDir::toNativeSeparators(path))
+                            .arg(maxFileSize / (1024 * 1024));
+        s.file.reset();
+        return s;
+    }
+    if (!s.problem.isEmpty()) {
+        // The file was put right (or removed) meanwhile: it is the settings again.
+        s.problem.clear();
+        s.session.clear();
+    }
+    if (!s.file)
+        // Organisation and application alike: Tallyvault/Tallyvault.conf in the settings folder.
+        s.file = std::make_unique<QSettings>(QStringLiteral("Tallyvault"), QStringLiteral("Tallyvault"));
+    else
+        s.file->sync(); // a look at the file's size and time; read again only when it changed
+    return s;
 }
 
 bool readBool(const QString& key, bool fallback)
 {
-    return readSwitch(store().value(key), fallback);
+    return readSwitch(value(key), fallback);
 }
 
 void write(const QString& key, const QVariant& value)
 {
-    QSettings s = store();
-    s.setValue(key, value);
-    s.sync();
+    setValue(key, value);
 }
 
 const QString volumeKey = QStringLiteral("jukebox/volume");
@@ -32,6 +97,49 @@ const QString soundsKey = QStringLiteral("sounds/enabled");
 const QString splashKey = QStringLiteral("splash/enabled");
 const QString regionsKey = QStringLiteral("catalogue/regions");
 } // namespace
+
+QVariant value(const QString& key)
+{
+    const QMutexLocker lock(&storeMutex());
+    Store& s = store();
+    return s.file ? s.file->value(key) : s.session.value(key);
+}
+
+void setValue(const QString& key, const QVariant& value)
+{
+    const QMutexLocker lock(&storeMutex());
+    const QVariant old = AppSettings::value(key);
+    if (old.isValid() && (old == value || (old.typeId() != QMetaType::QByteArray && value.typeId() != QMetaType::QByteArray
+                                             && old.toString() == value.toString())))
+        return; // written only when it changes: the file may be large, and the buttons many
+    Store& s = store();
+    if (!s.file) {
+        s.session.insert(key, value);
+        return;
+    }
+    s.file->setValue(key, value);
+    s.file->sync();
+}
+
+void remove(const QString& key)
+{
+    const QMutexLocker lock(&storeMutex());
+    Store& s = store();
+    if (!s.file) {
+        s.session.remove(key);
+        return;
+    }
+    if (!s.file->contains(key))
+        return;
+    s.file->remove(key);
+    s.file->sync();
+}
+
+QString problem()
+{
+    const QMutexLocker lock(&storeMutex());
+    return store().problem;
+}
 
 bool readSwitch(const QVariant& value, bool fallback)
 {
@@ -50,7 +158,7 @@ bool readSwitch(const QVariant& value, bool fallback)
 int volume(int fallback)
 {
     bool ok = false;
-    const int v = store().value(volumeKey).toString().trimmed().toInt(&ok);
+    const int v = value(volumeKey).toString().trimmed().toInt(&ok);
     return ok ? qBound(0, v, 100) : fallback;
 }
 
@@ -81,7 +189,7 @@ void setLoop(bool loop)
 
 QByteArray windowGeometry()
 {
-    return store().value(geometryKey).toByteArray();
+    return value(geometryKey).toByteArray();
 }
 
 void setWindowGeometry(const QByteArray& geometry)

@@ -9,9 +9,14 @@ namespace tallyvault {
 
 // The user's settings, in the desktop's settings file: $XDG_CONFIG_HOME/Tallyvault/Tallyvault.conf
 // on Linux (beside boxArt/retroArchThumbnails), the registry under Tallyvault on Windows.
-// Every read goes to the file, so a script or a test can set a value and the next start has
-// it. A value out of its range reads as the nearest allowed one; one that is no number or no
-// truth value (true/false, yes/no, on/off, 1/0) reads as the default.
+// The file is read once and then only when it changed (a script may set a value while the
+// program runs); a value is written only when it differs from what the file holds. A value out
+// of its range reads as the nearest allowed one; one that is no number or no truth value
+// (true/false, yes/no, on/off, 1/0) reads as the default.
+//
+// A settings file over maxFileSize is no settings file of ours (it would take seconds to read
+// and write at each change): it is neither read nor written, the program runs on its defaults
+// and what is changed in the window lasts while the file stays so, and problem() says so.
 //
 //   jukebox/volume   0..100, the jukebox's volume
 //   jukebox/muted    true/false, "Mute" (the start-up and save sounds too)
@@ -22,6 +27,17 @@ namespace tallyvault {
 //   catalogue/regions the regions whose releases the catalogues list, comma-separated from
 //                    USA, Europe, Japan, Brazil, Australia, Korea, Asia (default USA)
 namespace AppSettings {
+
+constexpr qint64 maxFileSize = 1024 * 1024;
+
+// Any setting by its key ("import/columns/…", "boxArt/retroArchThumbnails"), for the rooms
+// that keep their own; every one goes through the same file.
+QVariant value(const QString& key);
+void setValue(const QString& key, const QVariant& value);
+void remove(const QString& key);
+
+// Why the settings file is not used, for the user (naming it); empty when it is.
+QString problem();
 
 int volume(int fallback);
 void setVolume(int volume);

@@ -86,7 +86,7 @@ RestoreResult restoreBackupFiles(const ConsoleProfile& profile, const QString& g
         return {RestoreOutcome::NoBackup, {}};
     for (const auto& [wanted, live] : {std::pair{haveGames, collectionFilePath(profile)},
                                        std::pair{haveNotes, accessoriesFilePath(profile)}}) {
-        if (const QString problem = Journal::targetProblem(live); wanted && !problem.isEmpty())
+        if (const QString problem = writeTargetProblem(live); wanted && !problem.isEmpty())
             return {RestoreOutcome::Failed, problem};
     }
     // A backup that cannot be read stops the restore before anything is kept or replaced.

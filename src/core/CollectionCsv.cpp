@@ -54,11 +54,6 @@ QString neutralised(const QString& cell)
     return looksLikeFormula(cell) ? QLatin1Char('\'') + cell : cell;
 }
 
-QString restored(const QString& cell)
-{
-    return cell.startsWith(u'\'') && looksLikeFormula(cell) ? cell.mid(1) : cell;
-}
-
 // Whether the five fields give the entry back exactly; an entry without a title could not be
 // told from an empty row.
 bool fieldsKeepEntry(const QString& entry, const EntryFields& f)
@@ -103,6 +98,36 @@ QByteArray collectionCsvBytes(const QList<QStringList>& rows)
         records << cells;
     }
     return csvFileBytes(records);
+}
+
+bool isCollectionCsvHeader(const QStringList& header)
+{
+    QStringList own = collectionCsvHeader();
+    if (header.size() == own.size() + 1)
+        own << QStringLiteral("Entry");
+    if (header.size() != own.size())
+        return false;
+    for (qsizetype i = 0; i < own.size(); ++i)
+        if (header.at(i).trimmed().compare(own.at(i), Qt::CaseInsensitive) != 0)
+            return false;
+    return true;
+}
+
+QString restoredCsvCell(const QString& cell)
+{
+    return cell.startsWith(u'\'') && looksLikeFormula(cell) ? cell.mid(1) : cell;
+}
+
+QString exportedEntry(const QString& entryCell, const EntryFields& fields, const QString& conditionCell,
+                      const ConsoleProfile& profile)
+{
+    if (entryCell.isEmpty())
+        return {};
+    const EntryFields was = parseEntry(entryCell, profile);
+    const bool same = was.title == fields.title && was.publisher == fields.publisher && was.note == fields.note
+        && matchConditionLabel(conditionCell, profile) == was.condition
+        && was.condition.isEmpty() == conditionCell.trimmed().isEmpty();
+    return same ? entryCell : QString();
 }
 
 std::optional<QByteArray> readCsvFile(const QString& path, QString& error)
@@ -168,7 +193,7 @@ ImportPlan planCsvImport(const ConsoleProfile& profile, const QStringList& exist
     for (qsizetype r = 1; r < table.records.size(); ++r) {
         const CsvRecord& record = table.records.at(r);
         auto cell = [&](int c) {
-            return c >= 0 && c < record.fields.size() ? oneLine(restored(record.fields.at(c))) : QString();
+            return c >= 0 && c < record.fields.size() ? oneLine(restoredCsvCell(record.fields.at(c))) : QString();
         };
         auto skip = [&](const QString& reason) { plan.skipped.append({record.line, reason}); };
 
@@ -188,23 +213,18 @@ ImportPlan planCsvImport(const ConsoleProfile& profile, const QStringList& exist
         f.publisher = cell(publisherColumn);
         f.note = cell(noteColumn);
         // The list's own line, when the fields beside it are still the ones it was exported with.
-        const QString exported = cell(entryColumn);
+        const QString exported = exportedEntry(cell(entryColumn), f, cell(conditionColumn), profile);
         if (!exported.isEmpty()) {
-            const EntryFields was = parseEntry(exported, profile);
-            if (was.title == f.title && was.publisher == f.publisher && was.note == f.note
-                && matchConditionLabel(cell(conditionColumn), profile) == was.condition
-                && (was.condition.isEmpty() == cell(conditionColumn).trimmed().isEmpty())) {
-                const EncodeResult encoded = encodeCp1252(exported);
-                if (!encoded.ok) {
-                    skip(Texts::tr("holds \"%1\", which the list cannot store").arg(encoded.badCharacter));
-                    continue;
-                }
-                if (existing.contains(exported))
-                    ++plan.alreadyInList;
-                else
-                    plan.entries.append(exported);
+            const EncodeResult encoded = encodeCp1252(exported);
+            if (!encoded.ok) {
+                skip(Texts::tr("holds \"%1\", which the list cannot store").arg(encoded.badCharacter));
                 continue;
             }
+            if (existing.contains(exported))
+                ++plan.alreadyInList;
+            else
+                plan.entries.append(exported);
+            continue;
         }
         if (f.title.trimmed().isEmpty()) {
             skip(Texts::tr("has no title"));

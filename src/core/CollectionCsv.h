@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ConsoleProfile.h"
+#include "EntryFields.h"
 
 #include <QByteArray>
-#include <QString>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,6 +25,19 @@ QList<QStringList> collectionCsvRows(const ConsoleProfile& profile, const QStrin
 // as a formula (starting with = + - @, a tab or a carriage return, after any apostrophes) gets an
 // apostrophe in front, which the import takes off again.
 QByteArray collectionCsvBytes(const QList<QStringList>& rows);
+
+// Whether a header row is the program's own spreadsheet's: the five columns, then the Entry
+// column when a row needed it.
+bool isCollectionCsvHeader(const QStringList& header);
+
+// A cell as it was exported: the apostrophe put before a formula-like cell taken off.
+QString restoredCsvCell(const QString& cell);
+
+// A row of the program's own spreadsheet (every cell restored): its Entry cell, the line as the
+// list held it, when the fields beside it are still the ones it was exported with; empty when
+// the row has none or its fields were changed since.
+QString exportedEntry(const QString& entryCell, const EntryFields& fields, const QString& conditionCell,
+                      const ConsoleProfile& profile);
 
 // A spreadsheet larger than this is not a games list; reading it whole would only stall.
 constexpr qint64 maxCsvFileSize = 64LL * 1024 * 1024;

@@ -1,7 +1,11 @@
 #include "CollectionStore.h"
 
+#include "BackupStore.h"
 #include "DataFileNames.h"
+#include "DataFolderLock.h"
 #include "Folders.h"
+#include "Journal.h"
+#include "PriceTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,10 +76,13 @@ constexpr Qt::CaseSensitivity fileNameCase = Qt::CaseInsensitive;
 constexpr Qt::CaseSensitivity fileNameCase = Qt::CaseSensitive;
 #endif
 
-// The path with every symbolic link resolved, as far as the file or its folder exists.
+// The path with every symbolic link resolved, as far as the file or its folder exists. A link
+// whose target is not there yet is followed too: a save through it would create that target.
 QString resolvedPath(const QString& path)
 {
-    const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    for (int hops = 0; hops < 40 && info.isSymLink() && !info.exists(); ++hops)
+        info = QFileInfo(QDir::cleanPath(info.symLinkTarget()));
     if (info.exists())
         return info.canonicalFilePath();
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
@@ -109,8 +116,13 @@ bool isDataFolderFile(const QString& path)
     if (!target.startsWith(folder, fileNameCase))
         return false;
     const QString name = target.mid(folder.size());
-    return isDataFileName(name) || name.endsWith(QStringLiteral(".journal")) || name.endsWith(QStringLiteral(".pending"))
-        || name.compare(QStringLiteral("Tallyvault.lock"), fileNameCase) == 0;
+    const auto endsWith = [&name](const QString& suffix) { return name.endsWith(suffix, fileNameCase); };
+    const auto is = [&name](const QString& own) { return name.compare(own, fileNameCase) == 0; };
+    // The history is the program's alone, whatever a file in it is called.
+    return isDataFileName(name) || name.startsWith(QStringLiteral("Backups/"), fileNameCase)
+        || endsWith(Journal::journalSuffix()) || endsWith(Journal::pendingSuffix())
+        || endsWith(Journal::rejectedSuffix()) || is(DataFolderLock::lockFileName())
+        || is(valueHistoryFileName()) || is(pricesFileName()) || is(pricesBackupFileName());
 }
 
 QString exportTargetProblem(const QString& path)
@@ -124,7 +136,8 @@ QString exportTargetProblem(const QString& path)
     if (isDataFolderFile(path))
         return QCoreApplication::translate("CollectionStore",
                                            "\"%1\" is one of Tallyvault's own data files (a backup, the backup "
-                                           "history, a journal or the lock), which an export must not replace. Nothing "
+                                           "history, a want list, the prices, the value history, a journal, a file "
+                                           "being written or the lock), which an export must not replace. Nothing "
                                            "was saved: choose another name or folder.")
             .arg(native);
     return {};

@@ -25,10 +25,11 @@ bool leadsToOneOf(const QString& path, const QStringList& files);
 // a symbolic link too), which nothing but their own saves may replace.
 bool isLiveDataFile(const QString& path);
 // The same for every file the data folder keeps: the lists and notes, their backups, the backup
-// history, and the program's own journals and lock. No export or archive may be written there.
+// history, the want lists, the prices and their value history, and the program's own journals,
+// files being written and lock. No export or archive may be written there.
 bool isDataFolderFile(const QString& path);
-// Why an export, archive or spreadsheet may not be written at path (one of the data folder's
-// own files); empty when it may.
+// Why an export, archive, spreadsheet or page may not be written at path (one of the data
+// folder's own files, through links too); empty when it may. The one rule every export asks.
 QString exportTargetProblem(const QString& path);
 
 // "Total SMS Games 12".

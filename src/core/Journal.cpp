@@ -174,21 +174,11 @@ WriteResult Journal::refuseTargets(const QString& journalName, const QStringList
                 .arg(native(m_folder + journalName)) };
     for (const QString& target : targets) {
         // A folder or a FIFO in the way would let the first rename through and stop the next.
-        const QString problem = targetProblem(m_folder + target);
+        const QString problem = writeTargetProblem(m_folder + target);
         if (!problem.isEmpty())
             return {false, problem};
     }
     return WriteResult::success();
-}
-
-QString Journal::targetProblem(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isDir())
-        return Texts::tr("Could not save \"%1\": it is a folder").arg(native(path));
-    if (info.exists() && !info.isFile())
-        return Texts::tr("Could not save \"%1\": it is not a regular file").arg(native(path));
-    return {};
 }
 
 WriteResult Journal::writeJournal(const QString& journalName, const QString& what, const QStringList& targets,

@@ -54,9 +54,6 @@ public:
     // files written), 2 (journal marked as replacing), 2 + n (n files renamed); 0: never.
     static void stopAfterStepForTests(int step);
 
-    // Why a target cannot be replaced (a folder or a FIFO in its place); empty when it can.
-    static QString targetProblem(const QString& path);
-
     static QString pendingSuffix() { return QStringLiteral(".pending"); }
     static QString journalSuffix() { return QStringLiteral(".journal"); }
     static QString rejectedSuffix() { return QStringLiteral(".rejected"); }

@@ -1,5 +1,6 @@
 #include "Money.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace tallyvault {
@@ -85,8 +86,10 @@ std::optional<Cents> wholeCents(QStringView whole, QStringView fraction)
     return cents;
 }
 
-// The amount without its currency: "12.34", "1,234.56", "1.234,56", "12,5", "1 234".
-std::optional<Cents> amountCents(QStringView number)
+// The amount without its currency: "12.34", "1,234.56", "1.234,56", "12,5", "1 234". A lone
+// separator before three digits is a thousands separator only where the currency groups with
+// it ("$1,234", "1.234 €"); "$12.345" could be twelve dollars or twelve thousand: *ambiguous.
+std::optional<Cents> amountCents(QStringView number, const QString& currency, bool* ambiguous)
 {
     if (number.isEmpty())
         return std::nullopt;
@@ -114,6 +117,11 @@ std::optional<Cents> amountCents(QStringView number)
     if (after.size() == 3) {
         if (!isGroupedWhole(number, sep) || whole == u"0")
             return std::nullopt;
+        const bool euro = currency == QString(QChar(0x20AC));
+        if (sep == (euro ? QLatin1Char(',') : QLatin1Char('.'))) {
+            *ambiguous = true;
+            return std::nullopt;
+        }
         return wholeCents(number, {});
     }
     if (!allDigits(whole))
@@ -163,16 +171,34 @@ PriceCell parsePrice(QStringView cell, bool inPennies)
     }
     const QStringView number = QStringView(s).mid(first, last - first);
     std::optional<Cents> cents;
+    bool ambiguous = false;
     if (inPennies)
         cents = allDigits(number) && number.size() <= maxWholeDigits + 2 ? std::optional<Cents>(number.toLongLong())
                                                                          : std::nullopt;
     else
-        cents = amountCents(number);
+        cents = amountCents(number, out.currency, &ambiguous);
+    if (ambiguous)
+        out.state = PriceCell::State::Ambiguous;
     if (!cents)
         return out;
     out.state = PriceCell::State::Price;
     out.cents = *cents;
     return out;
+}
+
+Cents addCents(Cents a, Cents b)
+{
+    Cents sum = 0;
+    if (qAddOverflow(a, b, &sum))
+        return b > 0 ? maxCents : std::numeric_limits<Cents>::min() + 1;
+    return sum;
+}
+
+QString formatTotal(Cents cents, const QString& currency)
+{
+    if (cents == maxCents)
+        return QCoreApplication::translate("Money", "more than %1").arg(formatMoney(cents, currency));
+    return formatMoney(cents, currency);
 }
 
 QString formatMoney(Cents cents, const QString& currency)

@@ -93,6 +93,11 @@ QString pricesFileName()
     return QStringLiteral("prices.csv");
 }
 
+QString valueHistoryFileName()
+{
+    return QStringLiteral("value-history.csv");
+}
+
 QString pricesFilePath()
 {
     return dataFolder() + pricesFileName();

@@ -58,6 +58,7 @@ private:
 
 QString pricesFileName(); // "prices.csv"
 QString pricesFilePath(); // in the data folder, looked up afresh
+QString valueHistoryFileName(); // "value-history.csv": the collection's value as each guide was loaded
 
 struct PriceTableRead {
     bool ok = false;

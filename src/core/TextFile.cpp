@@ -68,8 +68,25 @@ WriteResult writeBytesAtomic(const QString& path, const QByteArray& bytes)
     return writeFilesAtomic({{path, bytes}});
 }
 
+QString writeTargetProblem(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return failure(Texts::tr("save"), path, Texts::tr("it is a folder"));
+    if (info.exists() && !info.isFile())
+        return failure(Texts::tr("save"), path,
+                       Texts::tr("it is not a regular file (a device, a pipe or a socket), and Tallyvault saves "
+                                 "only over a regular file or under a new name"));
+    return {};
+}
+
 WriteResult writeFilesAtomic(const QList<FileBytes>& files)
 {
+    // A rename would put a plain file in the place of a device or a pipe: refused before any
+    // file is written.
+    for (const FileBytes& f : files)
+        if (const QString problem = writeTargetProblem(f.path); !problem.isEmpty())
+            return {false, problem};
     std::vector<std::unique_ptr<QSaveFile>> written;
     for (const FileBytes& f : files) {
         auto file = std::make_unique<QSaveFile>(f.path);

@@ -31,6 +31,11 @@ ReadResult readTextFile(const QString& path);
 // optional and the reason for the user in `error`.
 std::optional<QByteArray> readFileBytes(const QString& path, QString& error);
 
+// Why nothing may be saved at path: a folder, a device, a FIFO or a socket there (or at the end
+// of a link) would be replaced by a plain file or never take the write. Empty for a regular
+// file or a free name. Every save below asks it first.
+QString writeTargetProblem(const QString& path);
+
 // Writes text as Windows-1252, all or nothing: a failure leaves the old file whole.
 // Text Windows-1252 cannot hold is refused before anything is written.
 WriteResult writeTextFileAtomic(const QString& path, const QString& text);

@@ -1,5 +1,6 @@
 #include "BoxArtLookup.h"
 
+#include "AppSettings.h"
 #include "CatalogueIndex.h"
 #include "Folders.h"
 #include "GameCatalogue.h"
@@ -14,7 +15,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QLocale>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -620,16 +620,9 @@ const RowPictures& rowPictures(FolderIndex& index, const QString& code, const QS
     return *index.rows.insert(slot, rows);
 }
 
-// Named in full, so the file is the same whatever the application object is called:
-// ~/.config/Tallyvault/Tallyvault.conf (on Windows, the registry under Software\Tallyvault).
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Tallyvault"), QStringLiteral("Tallyvault"));
-}
-
 QString thumbnailSettingValue()
 {
-    return settings().value(BoxArtLookup::thumbnailSettingKey()).toString();
+    return AppSettings::value(BoxArtLookup::thumbnailSettingKey()).toString();
 }
 
 } // namespace
@@ -692,9 +685,9 @@ void BoxArtLookup::forgetFolders()
 void BoxArtLookup::setNamedThumbnailRoot(const QString& folder)
 {
     if (folder.isEmpty())
-        settings().remove(thumbnailSettingKey());
+        AppSettings::remove(thumbnailSettingKey());
     else
-        settings().setValue(thumbnailSettingKey(), folder);
+        AppSettings::setValue(thumbnailSettingKey(), folder);
 }
 
 QString BoxArtLookup::thumbnailSettingKey()

@@ -131,6 +131,7 @@ struct ConsoleState {
     Ownership owned;
     QHash<QString, int> ownTexts; // the list's own entries (no catalogue row), by game
     QHash<QString, int> absorbed; // file rows counted against what the list holds
+    QHash<QString, int> sameLines; // the list's lines, each with its copies not yet matched by a row
     ConsoleImport out;
     bool hasRows = false;
 };
@@ -175,6 +176,8 @@ ConsoleState& Planner::state(const QString& code)
         s->owned = Ownership(*s->catalogue, entries);
         for (qsizetype i : s->owned.entriesNotInCatalogue())
             ++s->ownTexts[matchKey(gameName(entries.at(i)))];
+        for (const QString& e : entries)
+            ++s->sameLines[e];
         s->out.code = code;
     }
     s->hasRows = true;
@@ -209,9 +212,15 @@ void Planner::add(const QString& code, const NewEntry& made, int line, const std
     qsizetype row = -1;
     const QString key = gameKey(s, made.entry, &row);
     if (!m_options.furtherCopies) {
+        // A row that is a line of the list, as it stands, is that line, however the game in
+        // it is told; any other row is judged by its game.
         const int held = row >= 0 ? s.owned.copies(row) : s.ownTexts.value(key.mid(2));
         int& used = s.absorbed[key];
-        if (used < held) {
+        const auto same = s.sameLines.find(made.entry);
+        const bool sameLine = same != s.sameLines.end() && *same > 0;
+        if (sameLine || used < held) {
+            if (sameLine)
+                --*same;
             ++used;
             ++s.out.alreadyInList;
             skip(Texts::tr("already in your %1 list").arg(s.profile->tabCaption), line, text());
@@ -274,9 +283,7 @@ void Planner::planCsv(const QString& text)
     for (QString& h : header)
         h = h.trimmed();
     m_plan.header = header;
-    const bool ownFormat = header.join(QLatin1Char(','))
-                               .compare(collectionCsvHeader().join(QLatin1Char(',')), Qt::CaseInsensitive)
-        == 0;
+    const bool ownFormat = isCollectionCsvHeader(header);
     QList<ColumnRole> roles = m_options.columns;
     if (roles.isEmpty())
         for (const QString& h : std::as_const(header))
@@ -373,21 +380,26 @@ void Planner::planCsv(const QString& text)
         const ConsoleProfile& profile = *profileByCode(code);
 
         if (ownFormat) {
-            // The program's own spreadsheet comes back exactly as it went out.
+            // The program's own spreadsheet comes back exactly as it went out: the line itself
+            // where the export gave it, else the line its fields make.
+            const auto own = [&raw](int c) { return oneLine(restoredCsvCell(raw(c))); };
             EntryFields f;
-            f.title = oneLine(raw(1));
-            f.publisher = oneLine(raw(2));
-            f.note = oneLine(raw(3));
-            const QString condition = oneLine(raw(4));
-            f.condition = matchConditionLabel(condition, profile);
-            if (f.condition.isEmpty() && !condition.trimmed().isEmpty())
-                f.note = f.note.isEmpty() ? condition : f.note + bar + condition;
-            if ((f.title + f.publisher + f.note + f.condition).trimmed().isEmpty()) {
-                skip(Texts::tr("has no title"), record.line, textOf());
-                continue;
-            }
+            f.title = own(1);
+            f.publisher = own(2);
+            f.note = own(3);
+            const QString condition = own(4);
             NewEntry made;
-            made.entry = composeFields(f);
+            made.entry = exportedEntry(own(5), f, condition, profile);
+            if (made.entry.isEmpty()) {
+                f.condition = matchConditionLabel(condition, profile);
+                if (f.condition.isEmpty() && !condition.trimmed().isEmpty())
+                    f.note = f.note.isEmpty() ? condition : f.note + bar + condition;
+                if ((f.title + f.publisher + f.note + f.condition).trimmed().isEmpty()) {
+                    skip(Texts::tr("has no title"), record.line, textOf());
+                    continue;
+                }
+                made.entry = composeFields(f);
+            }
             const EncodeResult encoded = encodeCp1252(made.entry);
             if (!encoded.ok)
                 made.problem = NewEntry::Problem::UnstorableNote;
@@ -509,12 +521,18 @@ CollectionImportPlan Planner::plan(const QString& text)
     return m_plan;
 }
 
+// The first line numbers of a group and how many more: a file of a million rows of another
+// platform gives one short line, not megabytes of numbers.
 QString lineNumbers(const QList<SkippedLine>& lines)
 {
+    constexpr qsizetype shown = 20;
     QStringList numbers;
-    for (const SkippedLine& l : lines)
-        numbers << QString::number(l.line);
-    return numbers.join(QStringLiteral(", "));
+    for (qsizetype i = 0; i < lines.size() && i < shown; ++i)
+        numbers << QString::number(lines.at(i).line);
+    const QString first = numbers.join(QStringLiteral(", "));
+    if (lines.size() <= shown)
+        return first;
+    return Texts::tr("%1 and %2 more").arg(first).arg(lines.size() - shown);
 }
 
 } // namespace

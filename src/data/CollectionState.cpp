@@ -102,7 +102,7 @@ QStringList summaryLines(const CollectionState& state)
                      .arg(games > 0 ? owned * 100 / games : 0);
         if (state.hasGuide)
             parts << QCoreApplication::translate("Summary", "value %1 (%2 of %3 priced)")
-                         .arg(formatMoney(c.value.value, state.prices.currency))
+                         .arg(formatTotal(c.value.value, state.prices.currency))
                          .arg(c.value.priced)
                          .arg(c.value.valued);
         parts << QCoreApplication::translate("Summary", "%1 wanted").arg(c.wantedRows.size());

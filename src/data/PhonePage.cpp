@@ -193,7 +193,9 @@ QByteArray phonePageHtml(const CollectionState& state, const QDateTime& made)
     const QString title = Texts::tr("Tallyvault: my games");
     QString out;
     out.reserve(512 * 1024);
-    out += QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n");
+    // The language the page's texts are in: each translation names its own.
+    const QString language = Texts::tr("en", "the language of this translation, as HTML names it: pt-BR, de, fr");
+    out += QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n").arg(esc(language));
     out += QStringLiteral("<meta http-equiv=\"Content-Security-Policy\" content=\"%1\">\n").arg(policy);
     out += QStringLiteral("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n");
     out += QStringLiteral("<meta name=\"referrer\" content=\"no-referrer\">\n");

@@ -120,6 +120,21 @@ QStringList PriceGuideLoad::notes() const
         out << Texts::tr("1 price could not be read and was skipped.");
     else if (unreadablePrices > 1)
         out << Texts::tr("%1 prices could not be read and were skipped.").arg(unreadablePrices);
+    if (ambiguousPrices == 1)
+        out << Texts::tr("1 price could be read two ways (\"%1\": a decimal point, or a thousands separator?) "
+                         "and was skipped.")
+                   .arg(ambiguousExample);
+    else if (ambiguousPrices > 1)
+        out << Texts::tr("%1 prices could be read two ways (such as \"%2\": a decimal point, or a thousands "
+                         "separator?) and were skipped.")
+                   .arg(ambiguousPrices)
+                   .arg(ambiguousExample);
+    if (otherCurrencyPrices == 1)
+        out << Texts::tr("1 price in %1, not in the guide's %2, was skipped.").arg(otherCurrency, table.currency);
+    else if (otherCurrencyPrices > 1)
+        out << Texts::tr("%1 prices in another currency (such as %2) than the guide's %3 were skipped.")
+                   .arg(otherCurrencyPrices)
+                   .arg(otherCurrency, table.currency);
     return out;
 }
 
@@ -205,10 +220,20 @@ PriceGuideLoad readPriceGuide(const QByteArray& bytes, const QString& date)
             const PriceCell cell = parsePrice(f.value(prices.at(k).column), prices.at(k).inPennies);
             if (cell.state == PriceCell::State::Unreadable) {
                 ++out.unreadablePrices;
+            } else if (cell.state == PriceCell::State::Ambiguous) {
+                if (out.ambiguousPrices++ == 0)
+                    out.ambiguousExample = f.value(prices.at(k).column).trimmed();
             } else if (cell.state == PriceCell::State::Price) {
-                p.cents.at(k) = cell.cents;
+                // The guide is in the currency of its first sign; a price in another would be
+                // counted as that one, so it is left out.
                 if (out.table.currency.isEmpty() && !cell.currency.isEmpty())
                     out.table.currency = cell.currency;
+                if (!cell.currency.isEmpty() && cell.currency != out.table.currency) {
+                    if (out.otherCurrencyPrices++ == 0)
+                        out.otherCurrency = cell.currency;
+                    continue;
+                }
+                p.cents.at(k) = cell.cents;
             }
         }
         const TitleMatcher& matcher = TitleMatcher::forConsole(place->code);

@@ -30,6 +30,10 @@ struct PriceGuideLoad {
     qsizetype otherConsoles = 0;    // rows of other platforms or other regions' releases
     qsizetype duplicates = 0;       // rows naming a game an earlier row priced already
     qsizetype unreadablePrices = 0; // price cells that hold no readable price (skipped)
+    qsizetype ambiguousPrices = 0;  // prices that read two ways, "$12.345" (skipped)
+    QString ambiguousExample;       // the first of them
+    qsizetype otherCurrencyPrices = 0; // prices in a currency other than the guide's (skipped)
+    QString otherCurrency;          // the first such currency
     QList<ConsolePricing> consoles; // the six, tab order
 
     // "Priced 54 of 114 catalogue games" for one console.

@@ -25,11 +25,11 @@ std::optional<Cents> conditionValue(int condition, const GamePrices& prices)
     switch (condition) {
     case 1: // with its manual
         if (loose && prices[PriceKind::ManualOnly])
-            return *loose + *prices[PriceKind::ManualOnly];
+            return addCents(*loose, *prices[PriceKind::ManualOnly]);
         return loose;
     case 2: // with its box or case
         if (loose && prices[PriceKind::BoxOnly])
-            return *loose + *prices[PriceKind::BoxOnly];
+            return addCents(*loose, *prices[PriceKind::BoxOnly]);
         return prices[PriceKind::Cib];
     case 3:
         return prices[PriceKind::Cib];
@@ -42,10 +42,10 @@ std::optional<Cents> conditionValue(int condition, const GamePrices& prices)
 
 CollectionValue& CollectionValue::operator+=(const CollectionValue& other)
 {
-    value += other.value;
+    value = addCents(value, other.value);
     priced += other.priced;
     valued += other.valued;
-    toComplete += other.toComplete;
+    toComplete = addCents(toComplete, other.toComplete);
     missingPriced += other.missingPriced;
     missing += other.missing;
     return *this;
@@ -73,7 +73,7 @@ CollectionValue valueCollection(const ConsoleProfile& profile, const QStringList
         if (!p)
             continue;
         if (const std::optional<Cents> c = conditionValue(conditionIndex(entries.at(i), profile), *p)) {
-            v.value += *c;
+            v.value = addCents(v.value, *c);
             ++v.priced;
         }
     }
@@ -83,7 +83,7 @@ CollectionValue valueCollection(const ConsoleProfile& profile, const QStringList
         ++v.missing;
         const GamePrices* p = copyPrices(prices, profile.code, catalogue->text(row), regionsOf(row), {});
         if (p && (*p)[PriceKind::Loose]) {
-            v.toComplete += *(*p)[PriceKind::Loose];
+            v.toComplete = addCents(v.toComplete, *(*p)[PriceKind::Loose]);
             ++v.missingPriced;
         }
     }
@@ -93,14 +93,14 @@ CollectionValue valueCollection(const ConsoleProfile& profile, const QStringList
 QString valueLine(const CollectionValue& value, const QString& currency)
 {
     return QCoreApplication::translate("Valuation", "Value of your games: %1 (%2 of %3 priced)")
-        .arg(formatMoney(value.value, currency))
+        .arg(formatTotal(value.value, currency))
         .arg(value.priced)
         .arg(value.valued);
 }
 
 QString toCompleteLine(const CollectionValue& value, const QString& currency)
 {
-    return QCoreApplication::translate("Valuation", "To complete: %1").arg(formatMoney(value.toComplete, currency));
+    return QCoreApplication::translate("Valuation", "To complete: %1").arg(formatTotal(value.toComplete, currency));
 }
 
 } // namespace tallyvault

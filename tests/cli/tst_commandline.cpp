@@ -56,6 +56,9 @@ private slots:
     void commandFinishesStoppedRestoreFirst();
     void unreachableDataFolderRefused_data();
     void unreachableDataFolderRefused();
+    void controlCharactersShownEscaped_data();
+    void controlCharactersShownEscaped();
+    void manySkippedLinesInShort();
 };
 
 // Answered while another copy holds the data folder, and without making it.
@@ -249,6 +252,58 @@ void TestCommandLine::unreachableDataFolderRefused()
     QVERIFY2(r.err.contains(QStringLiteral("is a file, not a folder")), qPrintable(r.err));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("page.html"))));
     QCOMPARE(TestEnvironment::readBytes(file), QByteArray("x"));
+void TestCommandLine::controlCharactersShownEscaped_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a platform that sets the terminal's title")
+        << "--import" << QByteArray("Title,Platform\r\nShinobi,\x1b]0;owned\x07\r\n")
+        << "another platform (\\x1B]0;owned\\x07): 1 row";
+    QTest::newRow("a platform with a C1 control")
+        << "--import" << QByteArray("Title,Platform\r\nShinobi,A\xc2\x9b" "2J\r\n") << "another platform (A\\u009B2J)";
+    QTest::newRow("a column name that clears the screen")
+        << "--import" << QByteArray("Rank,\x1b[2J\r\n1,GEN\r\n") << "The columns found: Rank, \\x1B[2J.";
+    QTest::newRow("a price guide's column name")
+        << "--prices" << QByteArray("\x1b[2J,name\r\nx,Columns\r\n") << "\"\\x1B[2J\"";
+}
+
+// Text from a file never reaches the terminal as a command: its control characters are shown.
+void TestCommandLine::controlCharactersShownEscaped()
+{
+    QFETCH(QString, option);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, shown);
+    TestEnvironment env;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("in.csv"));
+    TestEnvironment::writeBytes(path, file);
+    const Run r = run({option, path, QStringLiteral("--dry-run")});
+    QVERIFY(r.exitCode == 0 || r.exitCode == 1);
+    const QString all = QString(r.out + r.err).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QVERIFY2(all.contains(shown), qPrintable(all));
+    for (const QChar c : all)
+        QVERIFY2(c == u'\n' || c == u'\t' || (c >= u' ' && c != QChar(0x7F) && (c < QChar(0x80) || c > QChar(0x9F))),
+                 qPrintable(QStringLiteral("U+%1 in: %2").arg(c.unicode(), 4, 16, QLatin1Char('0')).arg(all)));
+}
+
+// Thousands of skipped rows give the first line numbers and a count, not one line of all.
+void TestCommandLine::manySkippedLinesInShort()
+{
+    TestEnvironment env;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("in.csv"));
+    QByteArray file = "Title,Platform\r\nShinobi,SMS\r\n";
+    for (int i = 0; i < 5000; ++i)
+        file += "Mario " + QByteArray::number(i) + ",SNES\r\n";
+    TestEnvironment::writeBytes(path, file);
+    const Run r = run({QStringLiteral("--import"), path, QStringLiteral("--dry-run")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QStringLiteral("SMS  1 added (1 matched to the catalogue), 0 already in your list\n"
+                                   "Skipped 5000 rows:\n"
+                                   "  another platform (SNES): 5000 rows\n"
+                                   "    lines 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22 "
+                                   "and 4980 more\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

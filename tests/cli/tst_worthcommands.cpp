@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace tallyvault;
 using tallyvault::test::TestEnvironment;
 
@@ -48,7 +52,11 @@ private slots:
     void pricesThenSummary();
     void badGuideKeepsPrices();
     void exportHtml();
+    void exportHtmlRefusesDataFiles_data();
+    void exportHtmlRefusesDataFiles();
+    void exportHtmlLeavesSpecialFilesAlone();
     void importedGamesLeaveTheWantList();
+    void summaryNamesConflictCopies();
 };
 
 void TestWorthCommands::summaryOfNothingWritesNothing()
@@ -143,6 +151,68 @@ void TestWorthCommands::exportHtml()
     QCOMPARE(TestEnvironment::readBytes(env.path("GEN.txt")), genesis);
 }
 
+void TestWorthCommands::exportHtmlRefusesDataFiles_data()
+{
+    // In the data folder; "link:" a link elsewhere to it. The lock is held as a window holds it.
+    QTest::addColumn<QString>("target");
+    QTest::newRow("backup") << "GENbackup.txt";
+    QTest::newRow("notes backup") << "GENstuffbackup.txt";
+    QTest::newRow("history") << "Backups/GEN/2026-12-13 11-46-05/GENbackup.txt";
+    QTest::newRow("journal") << "GEN-restore.journal";
+    QTest::newRow("file being written") << "GEN.txt.pending";
+    QTest::newRow("want list") << "GENwant.txt";
+    QTest::newRow("link to a backup") << "link:GENbackup.txt";
+    QTest::newRow("lock of the open window") << "Tallyvault.lock";
+}
+
+void TestWorthCommands::exportHtmlRefusesDataFiles()
+{
+    QFETCH(QString, target);
+    TestEnvironment env;
+    TestEnvironment::writeBytes(env.path("GEN.txt"), genesis);
+    const bool linked = target.startsWith("link:");
+    const QString file = env.path(linked ? target.mid(5) : target);
+    DataFolderLock held(env.dataFolder());
+    if (target == "Tallyvault.lock") {
+        QCOMPARE(held.tryLock(), DataFolderLock::Outcome::Locked);
+    } else {
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        TestEnvironment::writeBytes(file, "\x95 Columns | Sega\r\n");
+    }
+    const QByteArray before = TestEnvironment::readBytes(file);
+    QTemporaryDir out;
+    QString path = file;
+    if (linked) {
+        path = out.filePath("games.html");
+        QVERIFY(QFile::link(file, path));
+    }
+    const Run r = run({"--export-html", path});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.startsWith("\"" + QDir::toNativeSeparators(path) + "\" is one of Tallyvault's own"), qPrintable(r.err));
+    QCOMPARE(TestEnvironment::readBytes(file), before);
+    QVERIFY(QFileInfo(path).isSymLink() == linked);
+}
+
+// A FIFO (or a device) named as the page stays what it is: the page is never put in its place.
+void TestWorthCommands::exportHtmlLeavesSpecialFilesAlone()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("FIFOs are a Unix matter");
+#else
+    TestEnvironment env;
+    QTemporaryDir out;
+    const QString fifo = out.filePath("games.html");
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const Run r = run({"--export-html", fifo});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.contains("\"" + fifo + "\": it is not a regular file"), qPrintable(r.err));
+    const QFileInfo after(fifo);
+    QVERIFY(after.exists() && !after.isFile());
+#endif
+}
+
 void TestWorthCommands::importedGamesLeaveTheWantList()
 {
     TestEnvironment env;
@@ -154,6 +224,22 @@ void TestWorthCommands::importedGamesLeaveTheWantList()
     const Run r = run({"--import", file});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(TestEnvironment::readBytes(env.path("GENwant.txt")), QByteArray("\x95 Flicky | Sega\r\n"));
+}
+
+// A copy a sync tool left beside a list is named after the six console lines, with what it
+// holds that the list lacks; the summary still ends well.
+void TestWorthCommands::summaryNamesConflictCopies()
+{
+    TestEnvironment env;
+    TestEnvironment::writeBytes(env.path("SAT.txt"), "\x95 Nights into Dreams | Sega\r\n");
+    TestEnvironment::writeBytes(env.path("SAT (conflicted copy 2026-12-01).txt"),
+                                "\x95 Nights into Dreams | Sega\r\n\x95 Panzer Dragoon | Sega\r\n\x95 Virtua Cop | Sega\r\n");
+    const Run r = run({"--summary"});
+    QCOMPARE(r.exitCode, 0);
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines.at(6), "SAT  \"" + QDir::toNativeSeparators(env.path("SAT (conflicted copy 2026-12-01).txt"))
+                              + "\" is a sync tool's conflict copy of the list; it holds 2 entries the list lacks.");
 }
 
 QTEST_GUILESS_MAIN(TestWorthCommands)

@@ -3,6 +3,8 @@
 #include "TestEnvironment.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
@@ -41,6 +43,8 @@ private slots:
     void volumeStaysInRange();
     void writtenBesideTheBoxArtSetting();
     void mutedSilencesTheSounds();
+    void writesOnlyWhatChanged();
+    void oversizedFileLeftAlone();
 
 private:
     TestEnvironment m_env;
@@ -128,6 +132,46 @@ void TestAppSettings::mutedSilencesTheSounds()
     AppSettings::setMuted(false);
     AppSettings::setSoundsEnabled(false);
     QVERIFY(!AppSettings::soundsAudible());
+}
+
+// Pressing a button that sets what the file holds already leaves the file as it is.
+void TestAppSettings::writesOnlyWhatChanged()
+{
+    writeFile("[jukebox]\nloop=true\nmuted=false\nvolume=70\n");
+    const QDateTime written = QFileInfo(settingsFile()).lastModified();
+    AppSettings::setVolume(70);
+    AppSettings::setMuted(false);
+    AppSettings::setLoop(true);
+    QCOMPARE(QFileInfo(settingsFile()).lastModified(), written);
+    QCOMPARE(TestEnvironment::readBytes(settingsFile()), QByteArray("[jukebox]\nloop=true\nmuted=false\nvolume=70\n"));
+    AppSettings::setVolume(71);
+    QVERIFY(TestEnvironment::readBytes(settingsFile()).contains("volume=71"));
+    QCOMPARE(AppSettings::volume(50), 71);
+}
+
+// A settings file of a million junk keys is not read or written: the defaults hold, a change
+// lasts in memory, and the reason names the file. Once the file is fit again it is read.
+void TestAppSettings::oversizedFileLeftAlone()
+{
+    QByteArray junk = "[jukebox]\nvolume=70\nmuted=true\n[junk]\n";
+    for (int i = 0; junk.size() <= AppSettings::maxFileSize; ++i)
+        junk += "key" + QByteArray::number(i) + "=some value that nobody needs\n";
+    writeFile(junk);
+    QCOMPARE(AppSettings::volume(50), 50);
+    QVERIFY(!AppSettings::muted());
+    const QString problem = AppSettings::problem();
+    QVERIFY2(problem.startsWith("The settings file \"" + QDir::toNativeSeparators(settingsFile())
+                                + "\" is larger than 1 MB"),
+             qPrintable(problem));
+    AppSettings::setVolume(20);
+    AppSettings::setValue("import/columns/x", QStringList{"1", "2"});
+    QCOMPARE(AppSettings::volume(50), 20);
+    QCOMPARE(AppSettings::value("import/columns/x").toStringList(), (QStringList{"1", "2"}));
+    QCOMPARE(TestEnvironment::readBytes(settingsFile()), junk);
+
+    writeFile("[jukebox]\nvolume=70\n");
+    QCOMPARE(AppSettings::volume(50), 70);
+    QCOMPARE(AppSettings::problem(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestAppSettings)

@@ -6,10 +6,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 #endif
 
 using namespace tallyvault;
@@ -38,6 +44,8 @@ private slots:
     void missingFolderAndFilesAreCreated();
     void onlyRegularFilesAreRead_data();
     void onlyRegularFilesAreRead();
+    void onlyRegularFilesAreReplaced_data();
+    void onlyRegularFilesAreReplaced();
     void composeEntry_data();
     void composeEntry();
 };
@@ -328,6 +336,82 @@ void TestListFiles::onlyRegularFilesAreRead()
     QCOMPARE(after.isDir(), before.isDir());
     QCOMPARE(after.size(), before.size());
     QVERIFY(!QFileInfo::exists(env.path("gone.txt")));
+}
+
+void TestListFiles::onlyRegularFilesAreReplaced_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // empty: written
+    QTest::newRow("a new name") << "new" << "";
+    QTest::newRow("a regular file") << "regular" << "";
+    QTest::newRow("link to a regular file") << "link" << "";
+    QTest::newRow("folder") << "folder" << "it is a folder";
+#ifdef Q_OS_UNIX
+    QTest::newRow("FIFO") << "fifo" << "it is not a regular file";
+    QTest::newRow("link to a FIFO") << "link to fifo" << "it is not a regular file";
+    QTest::newRow("socket") << "socket" << "it is not a regular file";
+    QTest::newRow("device") << "device" << "it is not a regular file";
+#endif
+}
+
+// A save puts its new file in place by a rename, which would turn a device or a FIFO into a
+// plain file: only a regular file or a free name is written; anything else stays as it was.
+void TestListFiles::onlyRegularFilesAreReplaced()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.html");
+    const QString target = dir.filePath("target");
+    if (kind == "regular")
+        TestEnvironment::writeBytes(path, "old");
+    else if (kind == "link") {
+        TestEnvironment::writeBytes(target, "old");
+        QVERIFY(QFile::link(target, path));
+    } else if (kind == "folder")
+        QVERIFY(QDir().mkpath(path));
+#ifdef Q_OS_UNIX
+    else if (kind == "fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == "link to fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        QVERIFY(QFile::link(target, path));
+    } else if (kind == "socket") {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        QVERIFY(size_t(name.size()) < sizeof(address.sun_path));
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        ::close(fd);
+    } else if (kind == "device") {
+        // A node of its own, as /dev/null is, so that a failure could harm nothing of the system.
+        if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("making a device node needs root");
+    }
+#endif
+    const auto shape = [&path] {
+        const QFileInfo info(path);
+        return QStringList{info.isSymLink() ? "link" : "", info.isDir() ? "folder" : "",
+                           info.exists() && !info.isFile() && !info.isDir() ? "special" : ""};
+    };
+    const QStringList before = shape();
+
+    const WriteResult w = writeBytesAtomic(path, "new\r\n");
+    if (reason.isEmpty()) {
+        QVERIFY2(w.ok, qPrintable(w.error));
+        QCOMPARE(TestEnvironment::readBytes(path), QByteArray("new\r\n"));
+        QCOMPARE(QFileInfo(path).isSymLink(), kind == "link");
+        return;
+    }
+    QVERIFY(!w.ok);
+    QVERIFY2(w.error.startsWith(QStringLiteral("Could not save \"%1\": ").arg(QDir::toNativeSeparators(path))),
+             qPrintable(w.error));
+    QVERIFY2(w.error.contains(reason), qPrintable(w.error));
+    QCOMPARE(shape(), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(),
+             kind.startsWith("link") ? 2 : 1);
 }
 
 void TestListFiles::composeEntry_data()

@@ -14,6 +14,8 @@ private slots:
     void parsePrice();
     void formatMoney_data();
     void formatMoney();
+    void sums_data();
+    void sums();
 };
 
 void TestMoney::parsePrice_data()
@@ -59,6 +61,12 @@ void TestMoney::parsePrice_data()
     QTest::newRow("unknown sign") << "12.34 dollars" << false << S::Unreadable << 0LL << "";
     QTest::newRow("too large") << "99999999999999999999" << false << S::Unreadable << 0LL << "";
     QTest::newRow("pennies with a decimal point") << "12.34" << true << S::Unreadable << 0LL << "";
+    // A lone separator before three digits groups thousands only where the currency groups with it.
+    QTest::newRow("dollars, three decimals") << "$12.345" << false << S::Ambiguous << 0LL << "";
+    QTest::newRow("no sign, three decimals") << "12.345" << false << S::Ambiguous << 0LL << "";
+    QTest::newRow("euro, three decimals") << QString("12,345 " + euro) << false << S::Ambiguous << 0LL << "";
+    QTest::newRow("euro, thousands dot") << QString("1.234 " + euro) << false << S::Price << 123400LL << euro;
+    QTest::newRow("dollars, thousands comma") << "$12,345" << false << S::Price << 1234500LL << "$";
 }
 
 void TestMoney::parsePrice()
@@ -95,6 +103,30 @@ void TestMoney::formatMoney()
     QFETCH(QString, currency);
     QFETCH(QString, text);
     QCOMPARE(tallyvault::formatMoney(cents, currency), text);
+}
+
+void TestMoney::sums_data()
+{
+    QTest::addColumn<qlonglong>("a");
+    QTest::addColumn<qlonglong>("b");
+    QTest::addColumn<QString>("shown");
+    const qlonglong top = 999999999999999LL; // the largest price a guide may hold
+    QTest::newRow("small") << 1234LL << 66LL << "$13.00";
+    QTest::newRow("large, exact") << top << top << "$19999999999999.98";
+    QTest::newRow("just below the most") << maxCents - 1 << 1LL << "more than $92233720368547758.07";
+    QTest::newRow("past the most") << maxCents - top << 2 * top << "more than $92233720368547758.07";
+    QTest::newRow("at the most, more added") << maxCents << top << "more than $92233720368547758.07";
+}
+
+// A sum never wraps round to a negative amount: it stops at the most it holds and says so.
+void TestMoney::sums()
+{
+    QFETCH(qlonglong, a);
+    QFETCH(qlonglong, b);
+    QFETCH(QString, shown);
+    const Cents sum = addCents(a, b);
+    QVERIFY(sum >= a && sum >= b);
+    QCOMPARE(formatTotal(sum, "$"), shown);
 }
 
 QTEST_GUILESS_MAIN(TestMoney)

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tallyvault;
@@ -43,6 +44,8 @@ private slots:
     void sameGame();
     void liveDataFiles_data();
     void liveDataFiles();
+    void exportTargets_data();
+    void exportTargets();
     void backupWithNotesMissing();
 };
 
@@ -228,6 +231,65 @@ void TestSafekeeping::liveDataFiles()
         return;
     }
     QCOMPARE(isLiveDataFile(path), live);
+}
+
+void TestSafekeeping::exportTargets_data()
+{
+    // In the data folder; "link:" a link elsewhere to that name (made whether it exists or not).
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("refused");
+    const QString generation = QStringLiteral("Backups/GEN/2026-12-13 11-46-05/");
+    QTest::newRow("games list") << "GEN.txt" << true;
+    QTest::newRow("notes") << "GENstuff.txt" << true;
+    QTest::newRow("backup") << "GENbackup.txt" << true;
+    QTest::newRow("notes backup") << "GENstuffbackup.txt" << true;
+    QTest::newRow("want list") << "GENwant.txt" << true;
+    QTest::newRow("want list backup") << "GENwantbackup.txt" << true;
+    QTest::newRow("prices") << "prices.csv" << true;
+    QTest::newRow("prices backup") << "pricesbackup.csv" << true;
+    QTest::newRow("value history") << "value-history.csv" << true;
+    QTest::newRow("history list") << generation + "GENbackup.txt" << true;
+    QTest::newRow("history notes") << generation + "GENstuffbackup.txt" << true;
+    QTest::newRow("history, before restore") << "Backups/GEN/2026-12-13 11-46-05 before restore/GENbackup.txt" << true;
+    QTest::newRow("history, any name") << generation + "page.html" << true;
+    QTest::newRow("restore journal") << "GEN-restore.journal" << true;
+    QTest::newRow("whole restore journal") << "Tallyvault-restore.journal" << true;
+    QTest::newRow("file being written") << "GEN.txt.pending" << true;
+    QTest::newRow("journal set aside") << "GEN-restore.journal.rejected" << true;
+    QTest::newRow("lock") << "Tallyvault.lock" << true;
+    QTest::newRow("link to a backup") << "link:GENbackup.txt" << true;
+    QTest::newRow("link to a history file") << "link:" + generation + "GENstuffbackup.txt" << true;
+    QTest::newRow("link to a file not written yet") << "link:GEN.txt.pending" << true;
+    QTest::newRow("link to the lock") << "link:Tallyvault.lock" << true;
+    QTest::newRow("a page of its own in the folder") << "GEN games.html" << false;
+    QTest::newRow("the default export name") << "SMS collection.txt" << false;
+}
+
+// Every export asks one rule: nothing the data folder keeps for itself is ever a target.
+void TestSafekeeping::exportTargets()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, refused);
+    TestEnvironment env;
+    QVERIFY(ensureDataFiles().ok);
+    const bool linked = name.startsWith("link:");
+    const QString inFolder = env.path(linked ? name.mid(5) : name);
+    QVERIFY(QDir().mkpath(QFileInfo(inFolder).absolutePath()));
+    if (!inFolder.endsWith(".pending"))
+        TestEnvironment::writeBytes(inFolder, "kept\r\n");
+    QString path = inFolder;
+    QTemporaryDir elsewhere;
+    if (linked) {
+        path = elsewhere.filePath("page.html");
+        QVERIFY(QFile::link(inFolder, path));
+    }
+    const QString problem = exportTargetProblem(path);
+    QCOMPARE(!problem.isEmpty(), refused);
+    if (refused) {
+        QVERIFY2(problem.startsWith("\"" + QDir::toNativeSeparators(path) + "\" is one of Tallyvault's own"),
+                 qPrintable(problem));
+        QVERIFY2(problem.endsWith("Nothing was saved: choose another name or folder."), qPrintable(problem));
+    }
 }
 
 void TestSafekeeping::backupWithNotesMissing()

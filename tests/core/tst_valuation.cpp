@@ -71,6 +71,7 @@ private slots:
     void conditionIndex();
     void handComputedConsole();
     void summaryFromDataFolder();
+    void sumsNeverWrap();
 };
 
 void TestValuation::conditionValue_data()
@@ -172,6 +173,35 @@ void TestValuation::summaryFromDataFolder()
                               .arg(smsGames)
                               .arg(6 * 100 / smsGames));
     QVERIFY2(lines.at(1).contains(", value $0.00 (0 of 1 priced), "), qPrintable(lines.at(1)));
+}
+
+// 9,300 copies at the largest price a guide may hold pass what a sum can count: the value stays
+// at the most it holds and says "more than", in the console's line and in the whole collection.
+void TestValuation::sumsNeverWrap()
+{
+    const ConsoleProfile& sms = *profileByCode("SMS");
+    const Cents top = 999999999999999; // 9,999,999,999,999.99
+    PriceTable guide;
+    guide.currency = QStringLiteral("$");
+    GamePrices p;
+    p.set(PriceKind::Loose, top);
+    p.set(PriceKind::BoxOnly, top);
+    guide.add("SMS", b + "Action Fighter | Sega", p);
+    guide.add("SMS", b + "Black Belt | Sega", p);
+    const QStringList entries(9300, b + "Action Fighter | Sega | Cart & Case");
+    const Ownership owned(CatalogueIndex::forConsole("SMS"), entries);
+    const CollectionValue v = valueCollection(sms, entries, owned, guide);
+    QCOMPARE(v.value, maxCents);
+    QCOMPARE(v.priced, 9300);
+    QCOMPARE(valueLine(v, "$"), QStringLiteral("Value of your games: more than $92233720368547758.07 (9300 of 9300 priced)"));
+    QCOMPARE(toCompleteLine(v, "$"), QStringLiteral("To complete: $9999999999999.99"));
+
+    CollectionValue all = v;
+    all += v;
+    all += v;
+    QCOMPARE(all.value, maxCents);
+    QCOMPARE(all.toComplete, 3 * top);
+    QCOMPARE(all.priced, 27900);
 }
 
 QTEST_GUILESS_MAIN(TestValuation)

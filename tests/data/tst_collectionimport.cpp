@@ -1,12 +1,15 @@
 #include "CatalogueIndex.h"
+#include "CollectionCsv.h"
 #include "CollectionImport.h"
 #include "ColumnRoles.h"
 #include "ConditionWords.h"
 #include "ConsoleNames.h"
 #include "ConsoleProfile.h"
 #include "ImportText.h"
+#include "TextFile.h"
 #include "TestEnvironment.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +72,8 @@ private slots:
     void ownFilesComeBackExactly_data();
     void ownFilesComeBackExactly();
     void writeAddsToWhatTheFileHolds();
+    void exportedListsComeBackExactly_data();
+    void exportedListsComeBackExactly();
 };
 
 void TestCollectionImport::consoleNames_data()
@@ -478,6 +483,78 @@ void TestCollectionImport::writeAddsToWhatTheFileHolds()
         QByteArray("\x95 Shenmue | Sega\r\n"));
     // Planned again, the same file adds nothing.
     QCOMPARE(planCollectionImportFile(csv, {}).toAdd(), 0);
+}
+
+void TestCollectionImport::exportedListsComeBackExactly_data()
+{
+    // "CODE|line" as the lists hold them.
+    QTest::addColumn<QStringList>("lines");
+    const QList<std::pair<const char*, QStringList>> cases{
+        {"formula-like note", {"GEN|" + b + "Altered Beast | Sega | =HYPERLINK(\"https://example.org\",\"x\")"}},
+        {"formula-like titles", {"GEN|" + b + "-Zero- the Kamikaze Squirrel | Sunsoft", "SMS|+1 | Me",
+                                 "GG|@Home | Me | Cart Only"}},
+        {"apostrophes of the user's own", {"DC|" + b + "'Til Dawn | Me", "DC|" + b + "'=x | Me"}},
+        {"typed without the bullet", {"SMS|Zillion | Sega", "SMS|Light Phaser"}},
+        {"double and trailing blanks", {"GEN|" + b + "Sonic  the Hedgehog | Sega", "GEN|" + b + "Columns | Sega ",
+                                        "GEN|" + b + "Flicky |  Sega"}},
+        {"no title", {"DC|" + b + "| NoTitle", "DC|" + b + " | Sega"}},
+        {"an empty field at the end", {"GG|" + b + "Shinobi | Sega | "}},
+        {"a catalogue game as typed", {"SAT|" + b + "Panzer Dragoon | Sega"}},
+        {"copies", {"GEN|" + b + "Columns | Sega | Cart Only", "GEN|" + b + "Columns | Sega | Cart Only"}},
+    };
+    QStringList all;
+    for (const auto& [name, lines] : cases) {
+        QTest::newRow(name) << lines;
+        all << lines;
+    }
+    QTest::newRow("all of them at once") << all;
+}
+
+// "Export all consoles…" then the import of that file: into an empty folder every list comes
+// back line for line, byte for byte; into the folder it came from it adds nothing.
+void TestCollectionImport::exportedListsComeBackExactly()
+{
+    QFETCH(QStringList, lines);
+    QMap<QString, QStringList> lists;
+    for (const QString& l : lines)
+        lists[l.section(QLatin1Char('|'), 0, 0)] << l.mid(l.indexOf(QLatin1Char('|')) + 1);
+    QTemporaryDir out;
+    const QString csv = out.filePath(QStringLiteral("Tallyvault collection.csv"));
+    {
+        TestEnvironment from;
+        QList<QStringList> rows;
+        for (const ConsoleProfile& p : consoleProfiles()) {
+            const QStringList entries = lists.value(p.code);
+            TestEnvironment::writeBytes(from.path(p.collectionFileName()),
+                                        entries.isEmpty() ? QByteArray() : cp1252(entries.join("\r\n") + "\r\n"));
+            const ReadResult list = readTextFile(from.path(p.collectionFileName()));
+            QVERIFY(list.ok);
+            rows += collectionCsvRows(p, splitEntries(list.text));
+        }
+        TestEnvironment::writeBytes(csv, collectionCsvBytes(rows));
+
+        const CollectionImportPlan home = planCollectionImportFile(csv, {});
+        QVERIFY2(home.ok, qPrintable(home.error));
+        QCOMPARE(added(home), QStringList());
+        QCOMPARE(home.skippedCount(), lines.size());
+    }
+    TestEnvironment elsewhere;
+    QVERIFY(QDir().mkpath(elsewhere.dataFolder()));
+    const CollectionImportPlan plan = planCollectionImportFile(csv, {});
+    QVERIFY2(plan.ok, qPrintable(plan.error));
+    QVERIFY2(plan.skipped.isEmpty(), qPrintable(skipped(plan).join("; ")));
+    QVERIFY(writeCollectionImport(plan).ok);
+    for (const ConsoleProfile& p : consoleProfiles()) {
+        QList<QByteArray> got = TestEnvironment::readBytes(elsewhere.path(p.collectionFileName())).split('\n');
+        got.removeAll(QByteArray());
+        got.removeAll(QByteArray("<missing>"));
+        QList<QByteArray> wanted;
+        for (const QString& e : lists.value(p.code))
+            wanted << cp1252(e) + '\r';
+        std::sort(got.begin(), got.end());
+        std::sort(wanted.begin(), wanted.end());
+        QCOMPARE(got, wanted);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCollectionImport)

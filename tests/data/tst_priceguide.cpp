@@ -42,6 +42,8 @@ private slots:
     void refused_data();
     void refused();
     void replacedWhole();
+    void doubtfulPricesSkipped_data();
+    void doubtfulPricesSkipped();
 };
 
 // A guide as a price site exports it: rows of every platform and region, a variant spelling,
@@ -210,6 +212,53 @@ void TestPriceGuide::replacedWhole()
     QCOMPARE(back.table.date, QStringLiteral("2026-04-01"));
     QCOMPARE(priceOf(back.table, "SMS", b + "ALF | Sega", PriceKind::Loose), Cents(800));
     QVERIFY(!back.table.find("GEN", b + "Sonic The Hedgehog | Sega"));
+}
+
+void TestPriceGuide::doubtfulPricesSkipped_data()
+{
+    QTest::addColumn<QByteArray>("rows"); // under console-name,product-name,loose-price,cib-price
+    QTest::addColumn<int>("looseAlf");    // cents; -1: not priced
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QStringList>("notes");
+    QTest::newRow("a dollar price with three decimals")
+        << QByteArray("Sega Master System,ALF,$12.345,$20.00\n") << -1 << "$"
+        << QStringList{"1 price could be read two ways (\"$12.345\": a decimal point, or a thousands separator?) "
+                       "and was skipped."};
+    QTest::newRow("a euro price with three decimals")
+        << QByteArray("Sega Master System,ALF,\"12,345 \xe2\x82\xac\",\"1.234 \xe2\x82\xac\"\n"
+                      "Sega Master System,Zillion,\"5,000 \xe2\x82\xac\",\n")
+        << -1 << QString::fromUtf8("\u20ac")
+        << QStringList{QString::fromUtf8("2 prices could be read two ways (such as \"12,345 \u20ac\": a decimal "
+                                         "point, or a thousands separator?) and were skipped.")};
+    QTest::newRow("thousands as the currency groups them")
+        << QByteArray("Sega Master System,ALF,\"$1,234\",\n") << 123400 << "$" << QStringList();
+    QTest::newRow("a euro price in a dollar guide")
+        << QByteArray("Sega Master System,ALF,$8.00,\"20,00 \xe2\x82\xac\"\n") << 800 << "$"
+        << QStringList{QString::fromUtf8("1 price in \u20ac, not in the guide's $, was skipped.")};
+    QTest::newRow("a dollar price in a euro guide")
+        << QByteArray("Sega Master System,ALF,\"8,00 \xe2\x82\xac\",\n"
+                      "Sega Master System,Zillion,$4.00,$9.00\n")
+        << 800 << QString::fromUtf8("\u20ac")
+        << QStringList{QString::fromUtf8("2 prices in another currency (such as $) than the guide's \u20ac were "
+                                         "skipped.")};
+}
+
+// A price that reads two ways, or one in another currency than the guide's, is never taken as
+// something it may not be: it is left out and counted.
+void TestPriceGuide::doubtfulPricesSkipped()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(int, looseAlf);
+    QFETCH(QString, currency);
+    QFETCH(QStringList, notes);
+    const PriceGuideLoad g
+        = readPriceGuide("console-name,product-name,loose-price,cib-price\n" + rows,
+                         "2026-01-02");
+    QVERIFY2(g.ok, qPrintable(g.error));
+    QCOMPARE(g.table.currency, currency);
+    QCOMPARE(priceOf(g.table, "SMS", b + "ALF | Sega", PriceKind::Loose),
+             looseAlf < 0 ? std::nullopt : std::optional<Cents>(looseAlf));
+    QCOMPARE(g.notes(), notes);
 }
 
 QTEST_GUILESS_MAIN(TestPriceGuide)

@@ -105,6 +105,8 @@ private slots:
     void cleanup();
     void handSaveRemovingMostAsks_data();
     void handSaveRemovingMostAsks();
+    void listReplacedWhileRemovalAsked_data();
+    void listReplacedWhileRemovalAsked();
     void restoreKeptAndListedFirst();
     void addedAndSavedOnlyOnceWritten();
     void questionThenReadAgain_data();
@@ -174,6 +176,54 @@ void TestReliabilityUndo::handSaveRemovingMostAsks()
     child<QPushButton>(dialog, QStringLiteral("RestoreGeneration"))->click();
     settle();
     QCOMPARE(f.file("SMS.txt"), before);
+}
+
+void TestReliabilityUndo::listReplacedWhileRemovalAsked_data()
+{
+    QTest::addColumn<Dialogs::Answer>("answer");
+    QTest::newRow("overwrite with my text") << Dialogs::Answer::Overwrite;
+    QTest::newRow("load the file's text") << Dialogs::Answer::Load;
+    QTest::newRow("cancel") << Dialogs::Answer::Cancel;
+}
+
+// Another program replaces the list while "Save and remove …?" is open: after Save the change
+// is asked about as any save over an outside change is, and each answer does what it says.
+void TestReliabilityUndo::listReplacedWhileRemovalAsked()
+{
+    QFETCH(Dialogs::Answer, answer);
+    Fixture f({{"SMS.txt", games(24)}});
+    const QByteArray outside = games(30, "Outside");
+    Dialogs::setWhileAsked([&](const Dialogs::Asked& asked) {
+        if (!asked.text.startsWith("Save and remove"))
+            return;
+        const QString other = f.env.path("other.tmp");
+        TestEnvironment::writeBytes(other, outside);
+        QFile::remove(f.env.path("SMS.txt"));
+        QVERIFY(QFile::rename(other, f.env.path("SMS.txt")));
+    });
+    Dialogs::queueAnswer(Dialogs::Answer::Save);
+    Dialogs::queueAnswer(answer);
+    const QByteArray typed = games(2);
+    f.typeAndSave(QString::fromLatin1(typed).replace(QChar(0x95), QChar(0x2022)));
+    Dialogs::setWhileAsked({});
+
+    QCOMPARE(Dialogs::asked().size(), 2);
+    QCOMPARE(Dialogs::asked().at(0).text, QStringLiteral("Save and remove 22 of 24 games?"));
+    const Dialogs::Asked changed = Dialogs::asked().at(1);
+    QCOMPARE(changed.buttons, Dialogs::Buttons::OverwriteLoadCancel);
+    QCOMPARE(changed.icon, Dialogs::Icon::Warning);
+    QVERIFY2(changed.text.startsWith("\"" + QDir::toNativeSeparators(f.env.path("SMS.txt"))
+                                     + "\" was changed outside Tallyvault"),
+             qPrintable(changed.text));
+    if (answer == Dialogs::Answer::Overwrite) {
+        QCOMPARE(f.file("SMS.txt"), typed);
+        QVERIFY(!f.view()->document()->isModified());
+        return;
+    }
+    QCOMPARE(f.file("SMS.txt"), outside);
+    const QString shown = f.view()->toPlainText();
+    QCOMPARE(shown.contains(bullet + "Outside 10 | Sega"), answer == Dialogs::Answer::Load);
+    QCOMPARE(f.view()->document()->isModified(), answer == Dialogs::Answer::Cancel);
 }
 
 // "Create Backup!" (24 games), an add (25), "Restore Backup!": the 25 are kept as a generation
@@ -276,6 +326,13 @@ void TestReliabilityUndo::exportsRefuseDataFiles_data()
     QTest::newRow("Back up everything over notes") << "BackUpEverything" << "GENstuff.txt";
     QTest::newRow("Save To Phone / PC over a backup") << "export" << "GENbackup.txt";
     QTest::newRow("Save To Phone / PC over the notes backup") << "export" << "SMSstuffbackup.txt";
+    QTest::newRow("Save for phone over a backup") << "SaveForPhone" << "GENbackup.txt";
+    QTest::newRow("Save for phone over a history file") << "SaveForPhone"
+                                                        << "Backups/GEN/2026-12-13 11-46-05/GENbackup.txt";
+    QTest::newRow("Save for phone over the lock") << "SaveForPhone" << "Tallyvault.lock";
+    QTest::newRow("Export the want list over a backup") << "ExportHunt" << "SMSstuffbackup.txt";
+    QTest::newRow("Export the want list over a history file") << "ExportHunt"
+                                                              << "Backups/GEN/2026-12-13 11-46-05/GENbackup.txt";
 }
 
 // Each refuses with a message naming the file; every file of the data folder stays as it was.
@@ -292,6 +349,8 @@ void TestReliabilityUndo::exportsRefuseDataFiles()
     Dialogs::queueFileName(f.env.path(target));
     if (button == "export")
         f.get<QPushButton>(sms().elements.exportButton)->click();
+    else if (button == "ExportHunt")
+        child<QPushButton>(f.tab("SMS"), button)->click();
     else
         f.get<QPushButton>(button)->click();
     QCOMPARE(Dialogs::asked().size(), 2);

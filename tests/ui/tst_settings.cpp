@@ -59,6 +59,7 @@ private slots:
     void splashSwitchedOff();
     void dialogFromTheHomeTab_data();
     void dialogFromTheHomeTab();
+    void oversizedFileSaidAtStart();
 
 private:
     TestEnvironment m_env;
@@ -220,6 +221,30 @@ void TestSettings::dialogFromTheHomeTab()
     // At once, not only at the next start.
     addAndFinishFeedback(w);
     QCOMPARE(Sounds::played().contains(QStringLiteral("button.wav")), !ok);
+}
+
+// A settings file too large to be ours: the window starts on its defaults, says so once, and the
+// jukebox's buttons leave the file as it is.
+void TestSettings::oversizedFileSaidAtStart()
+{
+    QByteArray junk = "[jukebox]\nvolume=5\n[junk]\n";
+    for (int i = 0; junk.size() <= AppSettings::maxFileSize; ++i)
+        junk += "key" + QByteArray::number(i) + "=x\n";
+    TestEnvironment::writeBytes(settingsFile(), junk);
+    MainWindow w;
+    w.load();
+    QCOMPARE(Dialogs::asked().size(), 1);
+    QCOMPARE(Dialogs::asked().constFirst().icon, Dialogs::Icon::Warning);
+    QVERIFY2(Dialogs::asked().constFirst().text.contains("Tallyvault starts with its default settings"),
+             qPrintable(Dialogs::asked().constFirst().text));
+    auto* home = w.findChild<HomeTab*>();
+    QCOMPARE(home->player()->volume(), MusicPlayer::startVolume);
+    press(home, "Command14");
+    press(home, "Command15");
+    QCOMPARE(home->player()->volume(), MusicPlayer::startVolume + 10);
+    QCOMPARE(TestEnvironment::readBytes(settingsFile()), junk);
+    w.reload();
+    QCOMPARE(Dialogs::asked().size(), 1);
 }
 
 QTEST_MAIN(TestSettings)

@@ -32,6 +32,7 @@ private slots:
     void windowLayout();
     void preparedFolder();
     void missingFolder();
+    void conflictCopiesSaid();
     void helpTexts();
     void splash();
     void splashWaitsForASlowLoad();
@@ -139,6 +140,29 @@ void TestStartup::missingFolder()
         QCOMPARE(child<QPlainTextEdit>(&w, p.elements.collectionView)->toPlainText(), QString());
     }
     QVERIFY(Dialogs::asked().isEmpty());
+}
+
+// A sync tool's conflict copy beside a list: the start says so, naming the copy and what it holds
+// that the list lacks; the list shown is the list's own and the copy stays as it was.
+void TestStartup::conflictCopiesSaid()
+{
+    TestEnvironment env;
+    TestEnvironment::writeBytes(env.path("SMS.txt"), "\x95 Zillion | Sega\r\n");
+    const QString copy = env.path("SMS.sync-conflict-20261201-101010-ABCDEFG.txt");
+    TestEnvironment::writeBytes(copy, "\x95 Zillion | Sega\r\n\x95 Shinobi | Sega\r\n");
+    MainWindow w;
+    w.load();
+    QCOMPARE(Dialogs::asked().size(), 1);
+    const Dialogs::Asked said = Dialogs::asked().constFirst();
+    QCOMPARE(said.icon, Dialogs::Icon::Warning);
+    QVERIFY2(said.text.startsWith("A sync tool left copies of your lists"), qPrintable(said.text));
+    QVERIFY2(said.text.endsWith("Master System: \"" + QDir::toNativeSeparators(copy)
+                                + "\" is a sync tool's conflict copy of the list; it holds 1 entry the list lacks."),
+             qPrintable(said.text));
+    QCOMPARE(child<QLineEdit>(&w, "Text15")->text(), QStringLiteral("Total SMS Games 1"));
+    QCOMPARE(TestEnvironment::readBytes(copy), QByteArray("\x95 Zillion | Sega\r\n\x95 Shinobi | Sega\r\n"));
+    w.reload();
+    QCOMPARE(Dialogs::asked().size(), 1);
 }
 
 void TestStartup::helpTexts()

@@ -1,8 +1,10 @@
 // The window in the user's language: the built Brazilian Portuguese translation changes the
 // captions, buttons and dialog titles, and without it (as every other test runs) they are the
 // English ones.
+#include "CollectionState.h"
 #include "ConsoleTab.h"
 #include "Dialogs.h"
+#include "PhonePage.h"
 #include "Translations.h"
 #include "WindowFixture.h"
 
@@ -78,15 +80,18 @@ void TestTranslations::windowInTheLanguage_data()
     QTest::addColumn<QString>("saveButton");
     QTest::addColumn<QString>("exportTitle");
     QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("pageLanguage");
     QTest::newRow("none") << QString() << "About / Help"
                           << "Your Games"
                           << "Save Changes"
                           << "Save - Browse To Phone Dir."
-                          << "Total SMS Games 0";
+                          << "Total SMS Games 0"
+                          << "en";
     QTest::newRow("pt_BR") << "pt_BR" << QString::fromUtf8("Sobre / Ajuda") << "Seus jogos"
                            << QString::fromUtf8("Salvar alterações")
                            << "Salvar - Procurar a pasta do celular."
-                           << "Total de jogos SMS 0";
+                           << "Total de jogos SMS 0"
+                           << "pt-BR";
 }
 
 void TestTranslations::windowInTheLanguage()
@@ -97,6 +102,7 @@ void TestTranslations::windowInTheLanguage()
     QFETCH(QString, saveButton);
     QFETCH(QString, exportTitle);
     QFETCH(QString, total);
+    QFETCH(QString, pageLanguage);
     if (!locale.isEmpty())
         QCOMPARE(installTranslations(qApp, QLocale(locale)), locale); // the .qm the build made
 
@@ -114,6 +120,10 @@ void TestTranslations::windowInTheLanguage()
     QTest::mouseClick(f.get<QPushButton>(e.exportButton), Qt::LeftButton);
     QVERIFY(!Dialogs::asked().isEmpty());
     QCOMPARE(Dialogs::asked().constLast().title, exportTitle);
+
+    // The phone page says the language its texts are in.
+    const QByteArray page = phonePageHtml(readCollectionState(), QDateTime(QDate(2026, 12, 13), QTime(12, 0)));
+    QVERIFY2(page.contains("<html lang=\"" + pageLanguage.toLatin1() + "\">"), page.left(80).constData());
 }
 
 QTEST_MAIN(TestTranslations)

@@ -364,30 +364,44 @@ void CollectionEditor::addToCollection()
 
 bool CollectionEditor::finishSave(bool games, const std::function<CollectionModel::Result(bool, bool)>& save)
 {
+    // Each question may take a while to answer, and another program may change the file
+    // meanwhile: after every answer the file is checked again, and a change not seen yet is
+    // asked about. Overwrite writes over the file's text as it was shown, no later one.
     bool overwrite = false;
+    bool removalConfirmed = false;
+    QString seen;
     CollectionModel::Result result = save(false, false);
-    if (result.outcome == CollectionModel::Outcome::ChangedOutside) {
-        const auto answer = Dialogs::message(window(),
-            tr("\"%1\" was changed outside Tallyvault after Tallyvault last read or saved it.\r\n\r\n"
-               "Overwrite it with your text, or load the file's text in place of yours?")
-                .arg(nativePath(games ? m_model->gamesPath() : m_model->notesPath())),
-            Dialogs::Icon::Warning, Dialogs::Buttons::OverwriteLoadCancel);
-        if (answer == Dialogs::Answer::Load) {
-            games ? m_model->adoptGames() : m_model->adoptNotes();
-            showFileText(games, result.text);
+    for (;;) {
+        if (result.outcome == CollectionModel::Outcome::ChangedOutside) {
+            if (!overwrite || result.text != seen) {
+                const auto answer = Dialogs::message(window(),
+                    tr("\"%1\" was changed outside Tallyvault after Tallyvault last read or saved it.\r\n\r\n"
+                       "Overwrite it with your text, or load the file's text in place of yours?")
+                        .arg(nativePath(games ? m_model->gamesPath() : m_model->notesPath())),
+                    Dialogs::Icon::Warning, Dialogs::Buttons::OverwriteLoadCancel);
+                if (answer == Dialogs::Answer::Load) {
+                    games ? m_model->adoptGames() : m_model->adoptNotes();
+                    showFileText(games, result.text);
+                }
+                if (answer != Dialogs::Answer::Overwrite)
+                    return false;
+                overwrite = true;
+                seen = result.text;
+            }
+            result = save(true, removalConfirmed);
+            continue;
         }
-        if (answer != Dialogs::Answer::Overwrite)
-            return false;
-        overwrite = true;
-        result = save(true, false);
-    }
-    if (result.outcome == CollectionModel::Outcome::RemovesMost) {
-        const auto answer = Dialogs::message(
-            window(), tr("Save and remove %1 of %2 games?").arg(result.removed).arg(result.before),
-            Dialogs::Icon::Warning, Dialogs::Buttons::SaveCancel);
-        if (answer != Dialogs::Answer::Save)
-            return false;
-        result = save(overwrite, true);
+        if (result.outcome == CollectionModel::Outcome::RemovesMost && !removalConfirmed) {
+            const auto answer = Dialogs::message(
+                window(), tr("Save and remove %1 of %2 games?").arg(result.removed).arg(result.before),
+                Dialogs::Icon::Warning, Dialogs::Buttons::SaveCancel);
+            if (answer != Dialogs::Answer::Save)
+                return false;
+            removalConfirmed = true;
+            result = save(false, true);
+            continue;
+        }
+        break;
     }
     switch (result.outcome) {
     case CollectionModel::Outcome::Written:

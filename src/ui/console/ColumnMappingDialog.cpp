@@ -1,5 +1,6 @@
 #include "ColumnMappingDialog.h"
 
+#include "AppSettings.h"
 #include "Dialogs.h"
 
 #include <QComboBox>
@@ -8,7 +9,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -43,8 +43,6 @@ QString settingsKey(const QStringList& header)
     return QStringLiteral("import/columns/")
         + QString::fromLatin1(QCryptographicHash::hash(joined, QCryptographicHash::Sha1).toHex());
 }
-
-QSettings settings() { return QSettings(QStringLiteral("Tallyvault"), QStringLiteral("Tallyvault")); }
 
 } // namespace
 
@@ -130,7 +128,7 @@ std::optional<QList<ColumnRole>> ColumnMappingDialog::ask(QWidget* parent, const
 QList<ColumnRole> ColumnMappingDialog::remembered(const QStringList& header)
 {
     QList<ColumnRole> roles;
-    const QStringList stored = settings().value(settingsKey(header)).toStringList();
+    const QStringList stored = AppSettings::value(settingsKey(header)).toStringList();
     if (stored.size() != header.size())
         return {};
     for (const QString& r : stored) {
@@ -148,8 +146,7 @@ void ColumnMappingDialog::remember(const QStringList& header, const QList<Column
     QStringList stored;
     for (ColumnRole r : roles)
         stored << QString::number(int(r));
-    QSettings s = settings();
-    s.setValue(settingsKey(header), stored);
+    AppSettings::setValue(settingsKey(header), stored);
 }
 
 } // namespace tallyvault

@@ -1,8 +1,8 @@
 #include "HuntPrint.h"
 
 #include "Clock.h"
+#include "CollectionStore.h"
 #include "Dialogs.h"
-#include "KeptFiles.h"
 #include "PrintExport.h"
 #include "TextFile.h"
 
@@ -151,12 +151,8 @@ void exportHunt(QWidget* parent, const ConsoleProfile& profile, const QList<Hunt
                                                {spreadsheetFilter()});
     if (path.isEmpty())
         return;
-    if (isKeptDataFile(path)) {
-        Dialogs::message(parent,
-                         Texts::tr("\"%1\" is one of Tallyvault's own files, which an export must not replace. "
-                                   "Nothing was saved: choose another name or folder.")
-                             .arg(QDir::toNativeSeparators(path)),
-                         Dialogs::Icon::Warning);
+    if (const QString problem = exportTargetProblem(path); !problem.isEmpty()) {
+        Dialogs::message(parent, problem, Dialogs::Icon::Warning);
         return;
     }
     const WriteResult written = writeBytesAtomic(path, huntCsvBytes(profile, games));

@@ -1,11 +1,11 @@
 #include "HomePrices.h"
 
 #include "Clock.h"
+#include "CollectionStore.h"
 #include "ConsoleSearch.h"
 #include "ConsoleTab.h"
 #include "Dialogs.h"
 #include "HomeLayout.h"
-#include "KeptFiles.h"
 #include "Look.h"
 #include "PhonePage.h"
 #include "PriceBook.h"
@@ -105,12 +105,8 @@ void HomePrices::saveForPhone()
                                                tr("Tallyvault games.html"), {tr("Web page (*.html)")});
     if (path.isEmpty())
         return;
-    if (isKeptDataFile(path)) {
-        Dialogs::message(m_home,
-                         tr("\"%1\" is one of Tallyvault's own files, which the page must not replace. Nothing was "
-                            "saved: choose another name or folder.")
-                             .arg(QDir::toNativeSeparators(path)),
-                         Dialogs::Icon::Warning);
+    if (const QString problem = exportTargetProblem(path); !problem.isEmpty()) {
+        Dialogs::message(m_home, problem, Dialogs::Icon::Warning);
         return;
     }
     const WriteResult written = writePhonePage(path, Clock::now());

@@ -2,6 +2,7 @@
 
 #include "AboutTab.h"
 #include "AppSettings.h"
+#include "ConflictCopies.h"
 #include "Accessibility.h"
 #include "BulletKey.h"
 #include "Clock.h"
@@ -267,6 +268,23 @@ void MainWindow::runLoadSequence()
         Dialogs::message(this, opened.recovered.join(QLatin1Char('\n')), Dialogs::Icon::Information);
     if (!opened.ok || !opened.warning.isEmpty())
         Dialogs::message(this, opened.ok ? opened.warning : opened.error, Dialogs::Icon::Warning);
+
+    // A settings file too large to be ours is left alone; the user hears why once.
+    if (m_loadCount == 0)
+        if (const QString settings = AppSettings::problem(); !settings.isEmpty())
+            Dialogs::message(this, settings, Dialogs::Icon::Warning);
+
+    // Copies a sync tool left beside the lists are never read as the lists: the user is told.
+    if (m_loadCount == 0)
+        if (const QList<ConflictCopy> copies = findConflictCopies(); !copies.isEmpty()) {
+            QStringList lines{tr("A sync tool left copies of your lists beside them, made when a list was changed "
+                                 "in two places at once. Tallyvault shows only the lists themselves: compare each "
+                                 "copy with its list, add what you want to keep, then remove the copy."),
+                              QString()};
+            for (const ConflictCopy& copy : copies)
+                lines << profileByCode(copy.code)->tabCaption + QStringLiteral(": ") + conflictCopyLine(copy);
+            Dialogs::message(this, lines.join(QStringLiteral("\r\n")), Dialogs::Icon::Warning);
+        }
 
     // Where the user left it last time, else at its designed size centred on the screen. A
     // reload after a restore leaves the window where the user has it.
