@@ -225,7 +225,7 @@ bool soundsAudible()
 QStringList catalogueRegions()
 {
     // Typed by hand it is one text ("USA,Europe"); written by the program, a list.
-    const QVariant value = store().value(regionsKey);
+    const QVariant value = AppSettings::value(regionsKey);
     QStringList words = value.typeId() == QMetaType::QStringList
         ? value.toStringList()
         : value.toString().split(QLatin1Char(','));

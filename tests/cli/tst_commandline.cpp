@@ -252,6 +252,8 @@ void TestCommandLine::unreachableDataFolderRefused()
     QVERIFY2(r.err.contains(QStringLiteral("is a file, not a folder")), qPrintable(r.err));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("page.html"))));
     QCOMPARE(TestEnvironment::readBytes(file), QByteArray("x"));
+}
+
 void TestCommandLine::controlCharactersShownEscaped_data()
 {
     QTest::addColumn<QString>("option");
