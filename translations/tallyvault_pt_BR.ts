@@ -2415,6 +2415,10 @@ Your data folder as it is now is saved first in &quot;%3&quot;.</source>
         <source>The loose prices of the %1 missing games the guide prices (of %2)</source>
         <translation>Os preços avulsos dos %1 jogos que faltam com preço no guia (de %2)</translation>
     </message>
+    <message>
+        <source>Words of a title or a publisher; or a region you collect (&quot;Europe&quot;, &quot;Japan&quot;…) for its games you hold no copy of from there.</source>
+        <translation>Palavras de um título ou de uma editora; ou uma região que você coleciona (&quot;Europe&quot;, &quot;Japan&quot;…) para os jogos dela dos quais você não tem nenhuma cópia de lá.</translation>
+    </message>
 </context>
 <context>
     <name>tallyvault::PageView</name>

@@ -32,13 +32,14 @@ public:
     ExitCode run(const QCommandLineParser& parser, QTextStream& out, QTextStream& err) override
     {
         const QString path = parser.value(QStringLiteral("export-html"));
-        DataFolderSession session;
-        if (!openDataFolder(session, DataFolderSession::Access::Read, err))
-            return Failed;
+        // Asked first: finishing what a stopped program left may move the very file named.
         if (const QString problem = exportTargetProblem(path); !problem.isEmpty()) {
             err << problem << Qt::endl;
             return Failed;
         }
+        DataFolderSession session;
+        if (!openDataFolder(session, DataFolderSession::Access::Read, err))
+            return Failed;
         const WriteResult written = writePhonePage(path, Clock::now());
         if (!written.ok) {
             err << written.error << Qt::endl << Texts::tr("Nothing was written.") << Qt::endl;

@@ -109,8 +109,12 @@ void setValue(const QString& key, const QVariant& value)
 {
     const QMutexLocker lock(&storeMutex());
     const QVariant old = AppSettings::value(key);
-    if (old.isValid() && (old == value || (old.typeId() != QMetaType::QByteArray && value.typeId() != QMetaType::QByteArray
-                                             && old.toString() == value.toString())))
+    // A number read back from the file is text: "30" is 30. Bytes and lists compare as they are
+    // (two lists both read as an empty text).
+    const auto plain = [](const QVariant& v) {
+        return v.typeId() != QMetaType::QByteArray && v.typeId() != QMetaType::QStringList;
+    };
+    if (old.isValid() && (old == value || (plain(old) && plain(value) && old.toString() == value.toString())))
         return; // written only when it changes: the file may be large, and the buttons many
     Store& s = store();
     if (!s.file) {

@@ -149,14 +149,11 @@ SearchMatches searchCollection(QStringView typed, const QStringList& entries, co
     return found;
 }
 
-QList<RegionCount> regionCounts(const Ownership& owned, const GameCatalogue& catalogue, RegionSet regions)
+namespace {
+// Per catalogue row, the regions of the copies the list holds.
+QList<RegionSet> heldRegions(const Ownership& owned, const GameCatalogue& catalogue)
 {
-    QList<RegionCount> counts;
-    const CatalogueIndex* index = owned.catalogue();
-    if (!index)
-        return counts;
-    // Per row, the regions of the copies held.
-    QList<RegionSet> held(index->rowCount());
+    QList<RegionSet> held(owned.catalogue() ? owned.catalogue()->rowCount() : 0);
     const QStringList& entries = owned.entries();
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const qsizetype row = owned.rowOfEntry(i);
@@ -165,6 +162,30 @@ QList<RegionCount> regionCounts(const Ownership& owned, const GameCatalogue& cat
         const std::optional<Region> r = copyRegion(entries.at(i));
         held[row].add(r ? *r : catalogue.regions(row).first());
     }
+    return held;
+}
+} // namespace
+
+QList<qsizetype> missingInRegion(const Ownership& owned, const GameCatalogue& catalogue, Region region)
+{
+    QList<qsizetype> rows;
+    const CatalogueIndex* index = owned.catalogue();
+    if (!index)
+        return rows;
+    const QList<RegionSet> held = heldRegions(owned, catalogue);
+    for (qsizetype row : index->gamesInOrder())
+        if (catalogue.regions(row).has(region) && !held.at(row).has(region))
+            rows.append(row);
+    return rows;
+}
+
+QList<RegionCount> regionCounts(const Ownership& owned, const GameCatalogue& catalogue, RegionSet regions)
+{
+    QList<RegionCount> counts;
+    const CatalogueIndex* index = owned.catalogue();
+    if (!index)
+        return counts;
+    const QList<RegionSet> held = heldRegions(owned, catalogue);
     for (Region region : regions.regions()) {
         RegionCount c;
         c.region = region;

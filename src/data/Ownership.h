@@ -81,6 +81,9 @@ struct RegionCount {
     qsizetype games = 0;
 };
 QList<RegionCount> regionCounts(const Ownership& owned, const GameCatalogue& catalogue, RegionSet regions);
+// The games of one region the list holds no copy of from that region, in list order: a PAL
+// collector's hunt list.
+QList<qsizetype> missingInRegion(const Ownership& owned, const GameCatalogue& catalogue, Region region);
 
 // "You own 12 of 114 catalogue games (10%)"; the percentage rounds down, so 100% means all.
 QString ownedLine(qsizetype owned, qsizetype games);

@@ -191,6 +191,12 @@ void TestRegions::regionCountsCountCopiesOfTheirRegion()
     QCOMPARE(counts.at(1).region, Region::Europe);
     QCOMPARE(counts.at(1).owned, qsizetype(2)); // Wonder Boy's PAL copy, Asterix
     QVERIFY(counts.at(1).games > 100);
+    // The PAL hunt list: every PAL game without a PAL copy, and those two are not on it.
+    const QList<qsizetype> palMissing = missingInRegion(owned, catalogue, Region::Europe);
+    QCOMPARE(palMissing.size(), counts.at(1).games - counts.at(1).owned);
+    QVERIFY(!palMissing.contains(owned.rowOfEntry(1)));
+    QVERIFY(!palMissing.contains(owned.rowOfEntry(2)));
+    QVERIFY(palMissing.contains(owned.rowOfEntry(0))); // a US copy is no PAL copy
     AppSettings::setCatalogueRegions({});
     reloadChosenRegions();
 }

@@ -1,5 +1,7 @@
 #include "MissingPage.h"
 
+#include "GameCatalogue.h"
+
 #include "ConsoleLayout.h"
 #include "ConsoleSearch.h"
 #include "DesignedGeometry.h"
@@ -58,6 +60,8 @@ MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
     m_filter->setAccessibleName(tr("Filter missing games"));
     m_filter->setPlaceholderText(tr("Filter missing games"));
     m_filter->setClearButtonEnabled(true);
+    m_filter->setToolTip(tr("Words of a title or a publisher; or a region you collect (\"Europe\", \"Japan\"…) "
+                            "for its games you hold no copy of from there."));
     QRect filter = place.filter;
     filter.setWidth(filter.width() - wantedOnlyWidth - 4);
     design::place(m_filter, filter, design::growsWide);
@@ -220,7 +224,14 @@ void MissingPage::fillMissing()
     // Unfiltered, the games in list order; filtered, best match first, as the picker lists
     // them, over the whole row so that a publisher's name finds its games.
     QList<qsizetype> rows;
-    if (searchWords(filter).isEmpty()) {
+    const std::optional<Region> region = chosenRegions() == RegionSet::of(Region::USA)
+        ? std::nullopt
+        : regionOfWord(filter.trimmed());
+    if (region && !filter.trimmed().contains(QLatin1Char(' '))) {
+        // A region's word alone ("Europe", "PAL", "Japan"): the games of that region with no
+        // copy from there.
+        rows = missingInRegion(owned, GameCatalogue::forConsole(m_search->tab()->profile().code), *region);
+    } else if (searchWords(filter).isEmpty()) {
         rows = owned.missingRows();
     } else {
         for (qsizetype row : catalogue.matcher().findInText(filter))
