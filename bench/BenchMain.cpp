@@ -16,6 +16,7 @@
 // RetroArch keeps them give each console:
 //   tallyvault_bench --box-art-sets DIR [--box-art-report FILE]
 
+#include "AppSettings.h"
 #include "BoxArtLookup.h"
 #include "BoxArtViewer.h"
 #include "ConsoleProfile.h"
@@ -728,6 +729,49 @@ static void benchFind(QTextStream& out, const QString& data, int runs)
 // queries runs the whole search and fills the result list. The same queries typed into the
 // Genesis picker and its Missing filter. Also the ownership rebuild that follows every change
 // of one list.
+// The picker of one console with the catalogue of the regions chosen (--regions): the first
+// load of its tables, and each keystroke's filtering, as a user types a title or a serial.
+static void benchPicker(QTextStream& out, const QString& code, int runs)
+{
+    out << "\nPicker of " << code << " with the regions " << chosenRegions().names() << "\n";
+    QElapsedTimer load;
+    double loadCpu = threadCpuMs();
+    load.start();
+    const qsizetype rows = GameCatalogue::forConsole(code).size();
+    const double loadWall = load.nsecsElapsed() / 1e6;
+    loadCpu = threadCpuMs() - loadCpu;
+    MainWindow w;
+    w.load();
+    ConsoleTab* tab = w.consoleTab(code);
+    auto* picker = tab->search()->findChild<PickerSearch*>();
+    QElapsedTimer first;
+    first.start();
+    picker->updateFor(QStringLiteral("\u2022 s"));
+    const double firstOpen = first.nsecsElapsed() / 1e6;
+    std::vector<double> wall, cpu;
+    const QStringList queries{QStringLiteral("sonic"), QStringLiteral("panzer dragoon"), QStringLiteral("T-8101G"),
+                              QStringLiteral("sakura taisen"), QStringLiteral("virtua fighter 2")};
+    for (int r = 0; r < runs; ++r)
+        for (const QString& q : queries)
+            for (qsizetype n = 1; n <= q.size(); ++n) {
+                QElapsedTimer t;
+                const double c = threadCpuMs();
+                t.start();
+                picker->updateFor(QStringLiteral("\u2022 ") + q.left(n));
+                wall.push_back(t.nsecsElapsed() / 1e6);
+                cpu.push_back(threadCpuMs() - c);
+            }
+    out << QString("  %1 rows: tables loaded in %2 ms (%3 ms CPU); first filter %4 ms; keystroke %5 / %6 ms "
+                   "wall (median / worst), %7 ms CPU median\n")
+               .arg(rows)
+               .arg(loadWall, 0, 'f', 1)
+               .arg(loadCpu, 0, 'f', 1)
+               .arg(firstOpen, 0, 'f', 1)
+               .arg(median(wall), 0, 'f', 2)
+               .arg(*std::max_element(wall.begin(), wall.end()), 0, 'f', 2)
+               .arg(median(cpu), 0, 'f', 2);
+}
+
 static void benchSearch(QTextStream& out, const QString& data, int runs, const QList<int>& sizes)
 {
     out << "\nSearch all consoles, six lists (ms per keystroke, median / worst; wall clock and CPU)\n";
@@ -912,6 +956,8 @@ int main(int argc, char* argv[])
     bool startupOnly = false;
     bool launch = false;
     QString searchShots; // under a real display: the finding tools at work, then stop
+    QString regions;    // --regions USA,Europe,Japan: the catalogues of those regions
+    QString pickerCode; // --picker SAT: that console's picker alone
     bool searchOnly = false;
     QString boxArtSets; // thumbnail sets laid out as RetroArch keeps them: coverage, then stop
     QString boxArtReport;
@@ -954,16 +1000,30 @@ int main(int argc, char* argv[])
             splashOn = false;
         else if (args[i] == "--search-shots" && i + 1 < args.size())
             searchShots = args[++i];
+        else if (args[i] == "--regions" && i + 1 < args.size())
+            regions = args[++i];
+        else if (args[i] == "--picker" && i + 1 < args.size())
+            pickerCode = args[++i];
     }
 
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    if (!regions.isEmpty()) {
+        // The choice of regions in settings of the bench's own.
+        qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+        AppSettings::setCatalogueRegions(regions.split(QLatin1Char(',')));
+        reloadChosenRegions();
+    }
     Dialogs::setNonInteractive(true);
     Sounds::setMuted(true);
     const QString data = home.path() + "/Tallyvault/";
     QDir().mkpath(data);
 
     QTextStream out(stdout);
+    if (!pickerCode.isEmpty()) {
+        benchPicker(out, pickerCode, runs);
+        return 0;
+    }
     if (launch) {
         launchFigures(out, runs, entriesGiven ? QList<int>{startupEntries} : QList<int>{10, 10000, 100000}, splashOn);
         return 0;
