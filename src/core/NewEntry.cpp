@@ -82,30 +82,13 @@ QString NewEntry::refusal() const
     return {};
 }
 
-namespace {
-QStringView gameNameView(QStringView entry)
+QString gameName(QStringView entry)
 {
     const qsizetype at = entry.indexOf(bar);
     QStringView name = (at < 0 ? entry : entry.left(at)).trimmed();
     if (name.startsWith(QChar(0x2022)))
         name = name.mid(1).trimmed();
-    return name;
-}
-} // namespace
-
-QString gameName(const QString& entry)
-{
-    return gameNameView(entry).toString();
-}
-
-qsizetype findSameGame(const QStringList& entries, const QString& entry)
-{
-    // Views, not copies: a long list is looked through on every add.
-    const QStringView name = gameNameView(entry);
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        if (gameNameView(entries.at(i)).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    return name.toString();
 }
 
 } // namespace tallyvault

@@ -9,12 +9,12 @@
 #include "ConsoleProfile.h"
 #include "Csv.h"
 #include "EntryFields.h"
+#include "GameKey.h"
 #include "ImportText.h"
 #include "NewEntry.h"
 #include "Ownership.h"
 #include "TextEncoding.h"
 #include "TextFile.h"
-#include "TextFold.h"
 #include "TitleMatcher.h"
 
 #include <QCoreApplication>
@@ -128,9 +128,8 @@ QString withoutTrailingBrackets(const QString& title, QStringList* about)
 struct ConsoleState {
     const ConsoleProfile* profile = nullptr;
     const CatalogueIndex* catalogue = nullptr;
-    Ownership owned;
-    QHash<QString, int> ownTexts; // the list's own entries (no catalogue row), by game
-    QHash<QString, int> absorbed; // file rows counted against what the list holds
+    QHash<GameKey, int> held; // copies of each game the list holds
+    QHash<GameKey, int> absorbed; // file rows counted against what the list holds
     ConsoleImport out;
     bool hasRows = false;
 };
@@ -152,7 +151,6 @@ private:
     void skip(const QString& reason, int line, const QString& text);
     // Adds an entry, or counts it as already in the list; false when the list cannot store it.
     void add(const QString& code, const NewEntry& made, int line, const std::function<QString()>& text);
-    QString gameKey(const ConsoleState& s, const QString& entry, qsizetype* row) const;
 
     const ExistingLists& m_existing;
     const ImportOptions& m_options;
@@ -172,9 +170,10 @@ ConsoleState& Planner::state(const QString& code)
         s->profile = profileByCode(code);
         s->catalogue = &CatalogueIndex::forConsole(code);
         const QStringList entries = m_existing.value(code);
-        s->owned = Ownership(*s->catalogue, entries);
-        for (qsizetype i : s->owned.entriesNotInCatalogue())
-            ++s->ownTexts[matchKey(gameName(entries.at(i)))];
+        const Ownership owned(*s->catalogue, entries);
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            if (!entries.at(i).trimmed().isEmpty()) // a blank line is no entry
+                ++s->held[GameKey::of(owned.rowOfEntry(i), entries.at(i))];
         s->out.code = code;
     }
     s->hasRows = true;
@@ -191,14 +190,6 @@ void Planner::skip(const QString& reason, int line, const QString& text)
     m_plan.skipped[*it].lines.append(SkippedLine {line, text});
 }
 
-QString Planner::gameKey(const ConsoleState& s, const QString& entry, qsizetype* row) const
-{
-    *row = s.catalogue->owningRow(entry);
-    if (*row >= 0)
-        return QLatin1Char('#') + QString::number(*row);
-    return QStringLiteral("t:") + matchKey(gameName(entry));
-}
-
 void Planner::add(const QString& code, const NewEntry& made, int line, const std::function<QString()>& text)
 {
     ConsoleState& s = state(code);
@@ -206,12 +197,10 @@ void Planner::add(const QString& code, const NewEntry& made, int line, const std
         skip(Texts::tr("holds a character the list cannot store"), line, text());
         return;
     }
-    qsizetype row = -1;
-    const QString key = gameKey(s, made.entry, &row);
+    const GameKey key = GameKey::of(*s.catalogue, made.entry);
     if (!m_options.furtherCopies) {
-        const int held = row >= 0 ? s.owned.copies(row) : s.ownTexts.value(key.mid(2));
         int& used = s.absorbed[key];
-        if (used < held) {
+        if (used < s.held.value(key)) {
             ++used;
             ++s.out.alreadyInList;
             skip(Texts::tr("already in your %1 list").arg(s.profile->tabCaption), line, text());
@@ -219,7 +208,7 @@ void Planner::add(const QString& code, const NewEntry& made, int line, const std
         }
     }
     s.out.entries.append(made.entry);
-    if (row >= 0)
+    if (key.row() >= 0)
         ++s.out.matched;
 }
 

@@ -1,0 +1,36 @@
+#include "GameKey.h"
+
+#include "CatalogueIndex.h"
+#include "NewEntry.h"
+#include "Ownership.h"
+#include "TextFold.h"
+
+namespace tallyvault {
+
+GameKey GameKey::of(const CatalogueIndex& catalogue, QStringView entry)
+{
+    return of(catalogue.owningRow(entry), entry);
+}
+
+GameKey GameKey::of(qsizetype row, QStringView entry)
+{
+    GameKey key;
+    key.m_row = row;
+    if (row < 0)
+        key.m_title = matchKey(gameName(entry));
+    return key;
+}
+
+qsizetype findSameGame(const Ownership& owned, const GameKey& key)
+{
+    const QStringList& entries = owned.entries();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const qsizetype row = owned.rowOfEntry(i);
+        // Rows compare at once; a title is folded only for an entry that owns no row.
+        if (key.row() >= 0 ? row == key.row() : row < 0 && GameKey::of(row, entries.at(i)) == key)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace tallyvault
