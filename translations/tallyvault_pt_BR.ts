@@ -117,65 +117,6 @@
     </message>
 </context>
 <context>
-    <name>CollectionCsv</name>
-    <message>
-        <source>Add %1 (%2 already in your list, %3</source>
-        <translation>Adicionar %1 (%2 já na sua lista, %3</translation>
-    </message>
-    <message>
-        <source>game</source>
-        <translation>jogo</translation>
-    </message>
-    <message>
-        <source>games</source>
-        <translation>jogos</translation>
-    </message>
-    <message>
-        <source>row skipped</source>
-        <translation>linha ignorada</translation>
-    </message>
-    <message>
-        <source>rows skipped</source>
-        <translation>linhas ignoradas</translation>
-    </message>
-    <message>
-        <source>line %1 %2</source>
-        <translation>linha %1 %2</translation>
-    </message>
-    <message>
-        <source>%1 more</source>
-        <translation>mais %1</translation>
-    </message>
-    <message>
-        <source>The file is empty: it needs a header row with a &quot;Title&quot; column.</source>
-        <translation>O arquivo está vazio: ele precisa de uma linha de cabeçalho com uma coluna &quot;Title&quot;.</translation>
-    </message>
-    <message>
-        <source>The first row has no &quot;Title&quot; column, so no game can be read. The first row names the columns: Title, and any of Publisher, Note, Condition.</source>
-        <translation>A primeira linha não tem a coluna &quot;Title&quot;, então nenhum jogo pode ser lido. A primeira linha dá nome às colunas: Title e, se quiser, Publisher, Note, Condition.</translation>
-    </message>
-    <message>
-        <source>has more fields than the header</source>
-        <translation>tem mais campos que o cabeçalho</translation>
-    </message>
-    <message>
-        <source>is for another console (%1)</source>
-        <translation>é de outro console (%1)</translation>
-    </message>
-    <message>
-        <source>holds &quot;%1&quot;, which the list cannot store</source>
-        <translation>contém &quot;%1&quot;, que a lista não consegue guardar</translation>
-    </message>
-    <message>
-        <source>has no title</source>
-        <translation>não tem título</translation>
-    </message>
-    <message>
-        <source>has a condition this console does not have (&quot;%1&quot;)</source>
-        <translation>tem um estado que este console não tem (&quot;%1&quot;)</translation>
-    </message>
-</context>
-<context>
     <name>CollectionImport</name>
     <message>
         <source>holds a character the list cannot store</source>

@@ -158,8 +158,10 @@ const QList<qsizetype>& CatalogueIndex::gamesInOrder() const
 
 const CatalogueIndex& CatalogueIndex::forConsole(const QString& code)
 {
-    static QHash<QString, CatalogueIndex*> cache;
-    CatalogueIndex*& index = cache[code];
+    // Made once, kept until the process ends; the table stays reachable to the very end, so
+    // a leak checker does not take the indexes for lost when static objects go at exit.
+    static auto* const cache = new QHash<QString, CatalogueIndex*>;
+    CatalogueIndex*& index = (*cache)[code];
     if (!index) {
         QList<CatalogueBlock> blocks;
         if (code == QLatin1String("GEN"))

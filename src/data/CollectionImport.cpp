@@ -8,7 +8,6 @@
 #include "ConsoleNames.h"
 #include "ConsoleProfile.h"
 #include "Csv.h"
-#include "EntryFields.h"
 #include "GameKey.h"
 #include "ImportText.h"
 #include "NewEntry.h"
@@ -263,9 +262,7 @@ void Planner::planCsv(const QString& text)
     for (QString& h : header)
         h = h.trimmed();
     m_plan.header = header;
-    const bool ownFormat = header.join(QLatin1Char(','))
-                               .compare(collectionCsvHeader().join(QLatin1Char(',')), Qt::CaseInsensitive)
-        == 0;
+    const bool ownFormat = isCollectionCsvHeader(header);
     QList<ColumnRole> roles = m_options.columns;
     if (roles.isEmpty())
         for (const QString& h : std::as_const(header))
@@ -363,20 +360,12 @@ void Planner::planCsv(const QString& text)
 
         if (ownFormat) {
             // The program's own spreadsheet comes back exactly as it went out.
-            EntryFields f;
-            f.title = oneLine(raw(1));
-            f.publisher = oneLine(raw(2));
-            f.note = oneLine(raw(3));
-            const QString condition = oneLine(raw(4));
-            f.condition = matchConditionLabel(condition, profile);
-            if (f.condition.isEmpty() && !condition.trimmed().isEmpty())
-                f.note = f.note.isEmpty() ? condition : f.note + bar + condition;
-            if ((f.title + f.publisher + f.note + f.condition).trimmed().isEmpty()) {
+            NewEntry made;
+            made.entry = collectionCsvEntry(profile, fields);
+            if (made.entry.isEmpty()) {
                 skip(Texts::tr("has no title"), record.line, textOf());
                 continue;
             }
-            NewEntry made;
-            made.entry = composeFields(f);
             const EncodeResult encoded = encodeCp1252(made.entry);
             if (!encoded.ok)
                 made.problem = NewEntry::Problem::UnstorableNote;
@@ -585,13 +574,28 @@ CollectionImportPlan planCollectionImport(
     return Planner(existing, options).plan(text);
 }
 
+CollectionImportPlan planCollectionImportBytes(
+    const QByteArray& bytes, const ExistingLists& existing, const ImportOptions& options)
+{
+    const ImportText file = decodeImportBytes(bytes);
+    if (!file.ok) {
+        CollectionImportPlan refused;
+        refused.error = file.error;
+        return refused;
+    }
+    CollectionImportPlan plan = planCollectionImport(file.text, existing, options);
+    plan.warning = file.warning;
+    return plan;
+}
+
 CollectionImportPlan planCollectionImportFile(const QString& path, const ImportOptions& options)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    const ImportText file = readImportFile(path);
-    if (!file.ok) {
+    QString error;
+    const std::optional<QByteArray> bytes = readFileBytes(path, error);
+    if (!bytes) {
         CollectionImportPlan refused;
-        refused.error = Texts::tr("\"%1\" cannot be imported. %2").arg(shown, file.error);
+        refused.error = Texts::tr("\"%1\" cannot be imported. %2").arg(shown, error);
         return refused;
     }
     ExistingLists existing;
@@ -610,8 +614,7 @@ CollectionImportPlan planCollectionImportFile(const QString& path, const ImportO
     ImportOptions o = options;
     if (o.fileName.isEmpty())
         o.fileName = QFileInfo(path).fileName();
-    CollectionImportPlan plan = planCollectionImport(file.text, existing, o);
-    plan.warning = file.warning;
+    CollectionImportPlan plan = planCollectionImportBytes(*bytes, existing, o);
     if (!plan.ok) {
         plan.error = Texts::tr("\"%1\" cannot be imported. %2").arg(shown, plan.error);
         return plan;
