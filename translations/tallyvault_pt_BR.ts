@@ -869,14 +869,6 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
 <context>
     <name>HuntPrint</name>
     <message>
-        <source>Could not print to &quot;%1&quot;: the file cannot be written.</source>
-        <translation>Não foi possível imprimir em &quot;%1&quot;: o arquivo não pode ser gravado.</translation>
-    </message>
-    <message>
-        <source>Could not print: no printer is available. The print dialog can print into a PDF file instead.</source>
-        <translation>Não foi possível imprimir: nenhuma impressora disponível. Na janela de impressão você pode imprimir em um arquivo PDF.</translation>
-    </message>
-    <message>
         <source>%1 want list</source>
         <translation>Lista de desejos de %1</translation>
     </message>
@@ -899,10 +891,6 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
     <message>
         <source>CIB %1</source>
         <translation>Completo %1</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>%1 want list.csv</source>
@@ -1107,6 +1095,29 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
     </message>
 </context>
 <context>
+    <name>PagePrinter</name>
+    <message>
+        <source>Could not print: no printer is available. The print dialog can print into a PDF file instead.</source>
+        <translation>Não foi possível imprimir: nenhuma impressora disponível. Na janela de impressão você pode imprimir em um arquivo PDF.</translation>
+    </message>
+    <message>
+        <source>Could not print to &quot;%1&quot;: the file cannot be written.</source>
+        <translation>Não foi possível imprimir em &quot;%1&quot;: o arquivo não pode ser gravado.</translation>
+    </message>
+    <message>
+        <source>Could not print: no printer is available.</source>
+        <translation>Não foi possível imprimir: nenhuma impressora disponível.</translation>
+    </message>
+    <message>
+        <source>Could not print on &quot;%1&quot;: the printer is not available.</source>
+        <translation>Não foi possível imprimir em &quot;%1&quot;: a impressora não está disponível.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>PhonePage</name>
     <message>
         <source>loose %1</source>
@@ -1299,26 +1310,6 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
 </context>
 <context>
     <name>PrintExport</name>
-    <message>
-        <source>Could not print: no printer is available. The print dialog can print into a PDF file instead.</source>
-        <translation>Não foi possível imprimir: nenhuma impressora disponível. Na janela de impressão você pode imprimir em um arquivo PDF.</translation>
-    </message>
-    <message>
-        <source>Could not print to &quot;%1&quot;: the file cannot be written.</source>
-        <translation>Não foi possível imprimir em &quot;%1&quot;: o arquivo não pode ser gravado.</translation>
-    </message>
-    <message>
-        <source>Could not print: no printer is available.</source>
-        <translation>Não foi possível imprimir: nenhuma impressora disponível.</translation>
-    </message>
-    <message>
-        <source>Could not print on &quot;%1&quot;: the printer is not available.</source>
-        <translation>Não foi possível imprimir em &quot;%1&quot;: a impressora não está disponível.</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Página %1 de %2</translation>
-    </message>
     <message>
         <source>Text Files(*.txt)</source>
         <translation>Arquivos de texto(*.txt)</translation>
