@@ -82,13 +82,18 @@ QString NewEntry::refusal() const
     return {};
 }
 
-QString gameName(QStringView entry)
+QStringView gameNameView(QStringView entry)
 {
     const qsizetype at = entry.indexOf(bar);
     QStringView name = (at < 0 ? entry : entry.left(at)).trimmed();
     if (name.startsWith(QChar(0x2022)))
         name = name.mid(1).trimmed();
-    return name.toString();
+    return name;
+}
+
+QString gameName(QStringView entry)
+{
+    return gameNameView(entry).toString();
 }
 
 } // namespace tallyvault

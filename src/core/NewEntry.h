@@ -34,5 +34,7 @@ QString oneLine(const QString& text);
 
 // The game part of an entry: the text before its first " | ", without the bullet.
 QString gameName(QStringView entry);
+// The same as a view into the entry: a long list is looked through on every add.
+QStringView gameNameView(QStringView entry);
 
 } // namespace tallyvault

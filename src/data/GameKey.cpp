@@ -17,17 +17,21 @@ GameKey GameKey::of(qsizetype row, QStringView entry)
     GameKey key;
     key.m_row = row;
     if (row < 0)
-        key.m_title = matchKey(gameName(entry));
+        key.m_title = matchKey(gameNameView(entry));
     return key;
 }
 
 qsizetype findSameGame(const Ownership& owned, const GameKey& key)
 {
+    if (key.m_row >= 0 && owned.copies(key.m_row) == 0)
+        return -1;
     const QStringList& entries = owned.entries();
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const qsizetype row = owned.rowOfEntry(i);
         // Rows compare at once; a title is folded only for an entry that owns no row.
-        if (key.row() >= 0 ? row == key.row() : row < 0 && GameKey::of(row, entries.at(i)) == key)
+        const bool same = key.m_row >= 0 ? row == key.m_row
+                                         : row < 0 && hasMatchKey(gameNameView(entries.at(i)), key.m_title);
+        if (same)
             return i;
     }
     return -1;

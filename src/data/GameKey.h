@@ -31,6 +31,7 @@ public:
     friend size_t qHash(const GameKey& key, size_t seed = 0) { return qHashMulti(seed, key.m_row, key.m_title); }
 
 private:
+    friend qsizetype findSameGame(const Ownership& owned, const GameKey& key);
     qsizetype m_row = -1;
     QString m_title; // the title's match key, when the entry owns no row
 };

@@ -43,6 +43,10 @@ void TestSameGame::addAndImportAgree_data()
         << "GEN" << gen << b + "32x Mortal Kombat II | Acclaim | 1995" << -1;
     QTest::newRow("a game of the user's own, blind to case, accents and blanks")
         << "GEN" << gen << b + QString::fromUtf8("my  homébrew | boxed") << 1;
+    QTest::newRow("the start of a title of the user's own is another game")
+        << "GEN" << gen << b + "My Home | made it" << -1;
+    QTest::newRow("a longer title of the user's own is another game")
+        << "GEN" << gen << b + "My Homebrew Deluxe | made it" << -1;
     QTest::newRow("an empty list") << "GEN" << QStringList {} << b + "Mortal Kombat II | Acclaim" << -1;
 }
 
