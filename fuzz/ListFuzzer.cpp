@@ -4,6 +4,7 @@
 
 #include "CollectionList.h"
 #include "ConsoleProfile.h"
+#include "FuzzCheck.h"
 #include "HighlightSpans.h"
 #include "TextEncoding.h"
 #include "TextFile.h"
@@ -20,13 +21,6 @@
 #include <vector>
 
 using namespace tallyvault;
-
-// A broken promise traps, so libFuzzer keeps the input that broke it.
-#define CHECK(condition)                                                                                     \
-    do {                                                                                                     \
-        if (!(condition))                                                                                    \
-            __builtin_trap();                                                                                \
-    } while (false)
 
 namespace {
 

@@ -131,65 +131,6 @@
     </message>
 </context>
 <context>
-    <name>CollectionCsv</name>
-    <message>
-        <source>Add %1 (%2 already in your list, %3</source>
-        <translation>Adicionar %1 (%2 já na sua lista, %3</translation>
-    </message>
-    <message>
-        <source>game</source>
-        <translation>jogo</translation>
-    </message>
-    <message>
-        <source>games</source>
-        <translation>jogos</translation>
-    </message>
-    <message>
-        <source>row skipped</source>
-        <translation>linha ignorada</translation>
-    </message>
-    <message>
-        <source>rows skipped</source>
-        <translation>linhas ignoradas</translation>
-    </message>
-    <message>
-        <source>line %1 %2</source>
-        <translation>linha %1 %2</translation>
-    </message>
-    <message>
-        <source>%1 more</source>
-        <translation>mais %1</translation>
-    </message>
-    <message>
-        <source>The file is empty: it needs a header row with a &quot;Title&quot; column.</source>
-        <translation>O arquivo está vazio: ele precisa de uma linha de cabeçalho com uma coluna &quot;Title&quot;.</translation>
-    </message>
-    <message>
-        <source>The first row has no &quot;Title&quot; column, so no game can be read. The first row names the columns: Title, and any of Publisher, Note, Condition.</source>
-        <translation>A primeira linha não tem a coluna &quot;Title&quot;, então nenhum jogo pode ser lido. A primeira linha dá nome às colunas: Title e, se quiser, Publisher, Note, Condition.</translation>
-    </message>
-    <message>
-        <source>has more fields than the header</source>
-        <translation>tem mais campos que o cabeçalho</translation>
-    </message>
-    <message>
-        <source>is for another console (%1)</source>
-        <translation>é de outro console (%1)</translation>
-    </message>
-    <message>
-        <source>holds &quot;%1&quot;, which the list cannot store</source>
-        <translation>contém &quot;%1&quot;, que a lista não consegue guardar</translation>
-    </message>
-    <message>
-        <source>has no title</source>
-        <translation>não tem título</translation>
-    </message>
-    <message>
-        <source>has a condition this console does not have (&quot;%1&quot;)</source>
-        <translation>tem um estado que este console não tem (&quot;%1&quot;)</translation>
-    </message>
-</context>
-<context>
     <name>CollectionImport</name>
     <message>
         <source>holds a character the list cannot store</source>
@@ -961,14 +902,6 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
 <context>
     <name>HuntPrint</name>
     <message>
-        <source>Could not print to &quot;%1&quot;: the file cannot be written.</source>
-        <translation>Não foi possível imprimir em &quot;%1&quot;: o arquivo não pode ser gravado.</translation>
-    </message>
-    <message>
-        <source>Could not print: no printer is available. The print dialog can print into a PDF file instead.</source>
-        <translation>Não foi possível imprimir: nenhuma impressora disponível. Na janela de impressão você pode imprimir em um arquivo PDF.</translation>
-    </message>
-    <message>
         <source>%1 want list</source>
         <translation>Lista de desejos de %1</translation>
     </message>
@@ -991,10 +924,6 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
     <message>
         <source>CIB %1</source>
         <translation>Completo %1</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>%1 want list.csv</source>
@@ -1191,6 +1120,29 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
     <message>
         <source>You own %1 of %2 catalogue games (%3%)</source>
         <translation>Você tem %1 de %2 jogos do catálogo (%3%)</translation>
+    </message>
+</context>
+<context>
+    <name>PagePrinter</name>
+    <message>
+        <source>Could not print: no printer is available. The print dialog can print into a PDF file instead.</source>
+        <translation>Não foi possível imprimir: nenhuma impressora disponível. Na janela de impressão você pode imprimir em um arquivo PDF.</translation>
+    </message>
+    <message>
+        <source>Could not print to &quot;%1&quot;: the file cannot be written.</source>
+        <translation>Não foi possível imprimir em &quot;%1&quot;: o arquivo não pode ser gravado.</translation>
+    </message>
+    <message>
+        <source>Could not print: no printer is available.</source>
+        <translation>Não foi possível imprimir: nenhuma impressora disponível.</translation>
+    </message>
+    <message>
+        <source>Could not print on &quot;%1&quot;: the printer is not available.</source>
+        <translation>Não foi possível imprimir em &quot;%1&quot;: a impressora não está disponível.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1407,26 +1359,6 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
 </context>
 <context>
     <name>PrintExport</name>
-    <message>
-        <source>Could not print: no printer is available. The print dialog can print into a PDF file instead.</source>
-        <translation>Não foi possível imprimir: nenhuma impressora disponível. Na janela de impressão você pode imprimir em um arquivo PDF.</translation>
-    </message>
-    <message>
-        <source>Could not print to &quot;%1&quot;: the file cannot be written.</source>
-        <translation>Não foi possível imprimir em &quot;%1&quot;: o arquivo não pode ser gravado.</translation>
-    </message>
-    <message>
-        <source>Could not print: no printer is available.</source>
-        <translation>Não foi possível imprimir: nenhuma impressora disponível.</translation>
-    </message>
-    <message>
-        <source>Could not print on &quot;%1&quot;: the printer is not available.</source>
-        <translation>Não foi possível imprimir em &quot;%1&quot;: a impressora não está disponível.</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Página %1 de %2</translation>
-    </message>
     <message>
         <source>Text Files(*.txt)</source>
         <translation>Arquivos de texto(*.txt)</translation>

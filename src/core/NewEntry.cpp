@@ -82,7 +82,6 @@ QString NewEntry::refusal() const
     return {};
 }
 
-namespace {
 QStringView gameNameView(QStringView entry)
 {
     const qsizetype at = entry.indexOf(bar);
@@ -91,21 +90,10 @@ QStringView gameNameView(QStringView entry)
         name = name.mid(1).trimmed();
     return name;
 }
-} // namespace
 
-QString gameName(const QString& entry)
+QString gameName(QStringView entry)
 {
     return gameNameView(entry).toString();
-}
-
-qsizetype findSameGame(const QStringList& entries, const QString& entry)
-{
-    // Views, not copies: a long list is looked through on every add.
-    const QStringView name = gameNameView(entry);
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        if (gameNameView(entries.at(i)).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
 }
 
 } // namespace tallyvault

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace tallyvault {
 
@@ -32,9 +33,8 @@ NewEntry makeNewEntry(const QString& pickerText, const QString& note, const QStr
 QString oneLine(const QString& text);
 
 // The game part of an entry: the text before its first " | ", without the bullet.
-QString gameName(const QString& entry);
-
-// The first entry naming the same game (case ignored), or -1.
-qsizetype findSameGame(const QStringList& entries, const QString& entry);
+QString gameName(QStringView entry);
+// The same as a view into the entry: a long list is looked through on every add.
+QStringView gameNameView(QStringView entry);
 
 } // namespace tallyvault

@@ -71,22 +71,46 @@ QString foldText(QStringView text)
     return out;
 }
 
-void appendMatchKey(QStringView text, QString& out)
+namespace {
+// Calls `unit` with each unit of the text's match key in turn, until it answers false.
+template <typename Unit>
+void forEachMatchKeyUnit(QStringView text, Unit unit)
 {
     const auto& table = latinTable();
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u < 0x80) {
-            if (u != u' ' && (u < 9 || u > 13))
-                out.append(QChar(table[u]));
+            if (u != u' ' && (u < 9 || u > 13) && !unit(QChar(table[u])))
+                return;
             continue;
         }
         if (c.isSpace() || c.category() == QChar::Mark_NonSpacing)
             continue;
         const QChar f(foldUnit(u, table));
-        if (!f.isSpace())
-            out.append(f);
+        if (!f.isSpace() && !unit(f))
+            return;
     }
+}
+} // namespace
+
+void appendMatchKey(QStringView text, QString& out)
+{
+    forEachMatchKeyUnit(text, [&out](QChar f) {
+        out.append(f);
+        return true;
+    });
+}
+
+bool hasMatchKey(QStringView text, QStringView key)
+{
+    // Compared as the key is made, so that most texts are told apart by their first letters.
+    qsizetype at = 0;
+    bool same = true;
+    forEachMatchKeyUnit(text, [&](QChar f) {
+        same = at < key.size() && key[at++] == f;
+        return same;
+    });
+    return same && at == key.size();
 }
 
 QString matchKey(QStringView text)

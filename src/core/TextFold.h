@@ -15,6 +15,8 @@ void foldTextInto(QStringView text, QString& out);
 // The key two spellings of one name share: folded, accents and every blank dropped.
 QString matchKey(QStringView text);
 void appendMatchKey(QStringView text, QString& out);
+// Whether the text's match key is `key`, without making it.
+bool hasMatchKey(QStringView text, QStringView key);
 
 // The words of a search, folded; bullets and blanks only separate words.
 QStringList searchWords(QStringView query);

@@ -171,10 +171,12 @@ const QList<qsizetype>& CatalogueIndex::gamesInOrder() const
 
 const CatalogueIndex& CatalogueIndex::forConsole(const QString& code)
 {
-    // One index per console and choice of regions, kept for the program's life: ownerships
-    // made with it point to it. Built on the window's thread before any worker uses it.
-    static QHash<QString, CatalogueIndex*> cache;
-    CatalogueIndex*& index = cache[code + QLatin1Char('/') + QString::number(chosenRegions().bits())];
+    // One index per console and choice of regions, made once and kept until the process ends:
+    // ownerships made with it point to it. The table stays reachable to the very end, so a leak
+    // checker does not take the indexes for lost when static objects go at exit. Built on the
+    // window's thread before any worker uses it.
+    static auto* const cache = new QHash<QString, CatalogueIndex*>;
+    CatalogueIndex*& index = (*cache)[code + QLatin1Char('/') + QString::number(chosenRegions().bits())];
     if (!index) {
         QList<CatalogueBlock> blocks;
         if (code == QLatin1String("GEN"))

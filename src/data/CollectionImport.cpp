@@ -8,13 +8,12 @@
 #include "ConsoleNames.h"
 #include "ConsoleProfile.h"
 #include "Csv.h"
-#include "EntryFields.h"
+#include "GameKey.h"
 #include "ImportText.h"
 #include "NewEntry.h"
 #include "Ownership.h"
 #include "TextEncoding.h"
 #include "TextFile.h"
-#include "TextFold.h"
 #include "TitleMatcher.h"
 
 #include <QCoreApplication>
@@ -128,10 +127,8 @@ QString withoutTrailingBrackets(const QString& title, QStringList* about)
 struct ConsoleState {
     const ConsoleProfile* profile = nullptr;
     const CatalogueIndex* catalogue = nullptr;
-    Ownership owned;
-    QHash<QString, int> ownTexts; // the list's own entries (no catalogue row), by game
-    QHash<QString, int> absorbed; // file rows counted against what the list holds
-    QHash<QString, int> sameLines; // the list's lines, each with its copies not yet matched by a row
+    QHash<GameKey, int> held; // copies of each game the list holds
+    QHash<GameKey, int> absorbed; // file rows counted against what the list holds
     ConsoleImport out;
     bool hasRows = false;
 };
@@ -153,7 +150,6 @@ private:
     void skip(const QString& reason, int line, const QString& text);
     // Adds an entry, or counts it as already in the list; false when the list cannot store it.
     void add(const QString& code, const NewEntry& made, int line, const std::function<QString()>& text);
-    QString gameKey(const ConsoleState& s, const QString& entry, qsizetype* row) const;
 
     const ExistingLists& m_existing;
     const ImportOptions& m_options;
@@ -173,11 +169,10 @@ ConsoleState& Planner::state(const QString& code)
         s->profile = profileByCode(code);
         s->catalogue = &CatalogueIndex::forConsole(code);
         const QStringList entries = m_existing.value(code);
-        s->owned = Ownership(*s->catalogue, entries);
-        for (qsizetype i : s->owned.entriesNotInCatalogue())
-            ++s->ownTexts[matchKey(gameName(entries.at(i)))];
-        for (const QString& e : entries)
-            ++s->sameLines[e];
+        const Ownership owned(*s->catalogue, entries);
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            if (!entries.at(i).trimmed().isEmpty()) // a blank line is no entry
+                ++s->held[GameKey::of(owned.rowOfEntry(i), entries.at(i))];
         s->out.code = code;
     }
     s->hasRows = true;
@@ -194,14 +189,6 @@ void Planner::skip(const QString& reason, int line, const QString& text)
     m_plan.skipped[*it].lines.append(SkippedLine {line, text});
 }
 
-QString Planner::gameKey(const ConsoleState& s, const QString& entry, qsizetype* row) const
-{
-    *row = s.catalogue->owningRow(entry);
-    if (*row >= 0)
-        return QLatin1Char('#') + QString::number(*row);
-    return QStringLiteral("t:") + matchKey(gameName(entry));
-}
-
 void Planner::add(const QString& code, const NewEntry& made, int line, const std::function<QString()>& text)
 {
     ConsoleState& s = state(code);
@@ -209,18 +196,10 @@ void Planner::add(const QString& code, const NewEntry& made, int line, const std
         skip(Texts::tr("holds a character the list cannot store"), line, text());
         return;
     }
-    qsizetype row = -1;
-    const QString key = gameKey(s, made.entry, &row);
+    const GameKey key = GameKey::of(*s.catalogue, made.entry);
     if (!m_options.furtherCopies) {
-        // A row that is a line of the list, as it stands, is that line, however the game in
-        // it is told; any other row is judged by its game.
-        const int held = row >= 0 ? s.owned.copies(row) : s.ownTexts.value(key.mid(2));
         int& used = s.absorbed[key];
-        const auto same = s.sameLines.find(made.entry);
-        const bool sameLine = same != s.sameLines.end() && *same > 0;
-        if (sameLine || used < held) {
-            if (sameLine)
-                --*same;
+        if (used < s.held.value(key)) {
             ++used;
             ++s.out.alreadyInList;
             skip(Texts::tr("already in your %1 list").arg(s.profile->tabCaption), line, text());
@@ -228,7 +207,7 @@ void Planner::add(const QString& code, const NewEntry& made, int line, const std
         }
     }
     s.out.entries.append(made.entry);
-    if (row >= 0)
+    if (key.row() >= 0)
         ++s.out.matched;
 }
 
@@ -380,25 +359,12 @@ void Planner::planCsv(const QString& text)
         const ConsoleProfile& profile = *profileByCode(code);
 
         if (ownFormat) {
-            // The program's own spreadsheet comes back exactly as it went out: the line itself
-            // where the export gave it, else the line its fields make.
-            const auto own = [&raw](int c) { return oneLine(restoredCsvCell(raw(c))); };
-            EntryFields f;
-            f.title = own(1);
-            f.publisher = own(2);
-            f.note = own(3);
-            const QString condition = own(4);
+            // The program's own spreadsheet comes back exactly as it went out.
             NewEntry made;
-            made.entry = exportedEntry(own(5), f, condition, profile);
+            made.entry = collectionCsvEntry(profile, fields);
             if (made.entry.isEmpty()) {
-                f.condition = matchConditionLabel(condition, profile);
-                if (f.condition.isEmpty() && !condition.trimmed().isEmpty())
-                    f.note = f.note.isEmpty() ? condition : f.note + bar + condition;
-                if ((f.title + f.publisher + f.note + f.condition).trimmed().isEmpty()) {
-                    skip(Texts::tr("has no title"), record.line, textOf());
-                    continue;
-                }
-                made.entry = composeFields(f);
+                skip(Texts::tr("has no title"), record.line, textOf());
+                continue;
             }
             const EncodeResult encoded = encodeCp1252(made.entry);
             if (!encoded.ok)
@@ -614,13 +580,28 @@ CollectionImportPlan planCollectionImport(
     return Planner(existing, options).plan(text);
 }
 
+CollectionImportPlan planCollectionImportBytes(
+    const QByteArray& bytes, const ExistingLists& existing, const ImportOptions& options)
+{
+    const ImportText file = decodeImportBytes(bytes);
+    if (!file.ok) {
+        CollectionImportPlan refused;
+        refused.error = file.error;
+        return refused;
+    }
+    CollectionImportPlan plan = planCollectionImport(file.text, existing, options);
+    plan.warning = file.warning;
+    return plan;
+}
+
 CollectionImportPlan planCollectionImportFile(const QString& path, const ImportOptions& options)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    const ImportText file = readImportFile(path);
-    if (!file.ok) {
+    QString error;
+    const std::optional<QByteArray> bytes = readFileBytes(path, error);
+    if (!bytes) {
         CollectionImportPlan refused;
-        refused.error = Texts::tr("\"%1\" cannot be imported. %2").arg(shown, file.error);
+        refused.error = Texts::tr("\"%1\" cannot be imported. %2").arg(shown, error);
         return refused;
     }
     ExistingLists existing;
@@ -639,8 +620,7 @@ CollectionImportPlan planCollectionImportFile(const QString& path, const ImportO
     ImportOptions o = options;
     if (o.fileName.isEmpty())
         o.fileName = QFileInfo(path).fileName();
-    CollectionImportPlan plan = planCollectionImport(file.text, existing, o);
-    plan.warning = file.warning;
+    CollectionImportPlan plan = planCollectionImportBytes(*bytes, existing, o);
     if (!plan.ok) {
         plan.error = Texts::tr("\"%1\" cannot be imported. %2").arg(shown, plan.error);
         return plan;

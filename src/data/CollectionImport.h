@@ -2,6 +2,7 @@
 
 #include "ColumnRoles.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -72,6 +73,11 @@ using ExistingLists = QHash<QString, QStringList>;
 // tab), the program's own spreadsheet, or one of its list files.
 CollectionImportPlan planCollectionImport(
     const QString& text, const ExistingLists& existing, const ImportOptions& options);
+
+// The same from a file's bytes in any encoding an import reads (see ImportText.h); the data
+// folder is not touched.
+CollectionImportPlan planCollectionImportBytes(
+    const QByteArray& bytes, const ExistingLists& existing, const ImportOptions& options);
 
 // Reads the file (only an ordinary text file up to the list size) and the lists of the data
 // folder, then plans as above.

@@ -54,10 +54,10 @@ public:
         // Pointers to a console's tables are kept by the views; the tables live as long as
         // the program, one set per console and choice of regions.
         static QMutex mutex;
-        static QHash<QString, Tables*> cache;
+        static auto* const cache = new QHash<QString, Tables*>; // reachable to the end, as above
         const QMutexLocker lock(&mutex);
         const QString key = code + QLatin1Char('/') + QString::number(regions.bits());
-        Tables*& t = cache[key];
+        Tables*& t = (*cache)[key];
         if (!t)
             t = new Tables(load(code, regions));
         return *t;

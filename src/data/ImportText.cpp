@@ -1,10 +1,8 @@
 #include "ImportText.h"
 
 #include "TextEncoding.h"
-#include "TextFile.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QStringDecoder>
 
 namespace tallyvault {
@@ -138,18 +136,6 @@ ImportText decodeImportBytes(const QByteArray& bytes)
     }
     r.text = text;
     return r;
-}
-
-ImportText readImportFile(const QString& path)
-{
-    QString error;
-    const std::optional<QByteArray> bytes = readFileBytes(path, error);
-    if (!bytes) {
-        ImportText r;
-        r.error = error;
-        return r;
-    }
-    return decodeImportBytes(*bytes);
 }
 
 } // namespace tallyvault

@@ -18,7 +18,4 @@ struct ImportText {
 // naming the Windows-1252 lines. NUL bytes or many control bytes mean it is no text file.
 ImportText decodeImportBytes(const QByteArray& bytes);
 
-// Reads an ordinary file of at most the list-file size (no FIFO, device or folder), then as above.
-ImportText readImportFile(const QString& path);
-
 } // namespace tallyvault

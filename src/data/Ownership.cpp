@@ -20,6 +20,12 @@ Ownership::Ownership(const CatalogueIndex& catalogue, const QStringList& entries
     : m_catalogue(&catalogue)
     , m_entries(entries)
 {
+    // The very list matched before (an add checks the list its tab matched last): nothing changed.
+    if (previous.m_catalogue == &catalogue && previous.m_entries.constData() == entries.constData()
+        && previous.m_entries.size() == entries.size()) {
+        *this = previous;
+        return;
+    }
     // The entries both lists share at their start and at their end keep the rows they owned.
     const QStringList& before = previous.m_catalogue == &catalogue ? previous.m_entries : QStringList();
     const qsizetype shorter = std::min(entries.size(), before.size());

@@ -4,6 +4,7 @@
 #include "BackupHistory.h"
 #include "Clock.h"
 #include "CollectionStore.h"
+#include "GameKey.h"
 #include "NewEntry.h"
 #include "TextEncoding.h"
 
@@ -66,7 +67,7 @@ bool CollectionModel::fillList(const QString& fileText)
     return inOrder;
 }
 
-CollectionModel::Result CollectionModel::add(const QString& entry, bool allowCopy)
+CollectionModel::Result CollectionModel::add(const QString& entry, bool allowCopy, const Ownership& known)
 {
     Result result;
     // The entry goes into what the file holds now, which another program may have changed.
@@ -91,7 +92,9 @@ CollectionModel::Result CollectionModel::add(const QString& entry, bool allowCop
     }
 
     if (!allowCopy) {
-        if (const qsizetype same = findSameGame(updated.entries(), entry); same >= 0) {
+        const CatalogueIndex& catalogue = CatalogueIndex::forConsole(m_profile.code);
+        const Ownership owned(catalogue, updated.entries(), known);
+        if (const qsizetype same = findSameGame(owned, GameKey::of(catalogue, entry)); same >= 0) {
             result.outcome = Outcome::Duplicate;
             result.duplicateName = gameName(updated.entries().at(same));
             return result;

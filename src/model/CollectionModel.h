@@ -2,6 +2,7 @@
 
 #include "CollectionList.h"
 #include "ConsoleProfile.h"
+#include "Ownership.h"
 #include "TrackedFile.h"
 
 #include <QObject>
@@ -56,10 +57,11 @@ public:
     // takes the result (a load reads the next file meanwhile).
     void startFill(const QString& fileText);
 
-    // Adds one entry to what the file holds now. A game the list has already is refused as
-    // Duplicate unless allowCopy; read again after such an answer, so a change made while
-    // the question was open is kept.
-    Result add(const QString& entry, bool allowCopy);
+    // Adds one entry to what the file holds now. A game the list has already (by GameKey's
+    // rule) is refused as Duplicate unless allowCopy; read again after such an answer, so a
+    // change made while the question was open is kept. `known`: what the list owned when last
+    // matched (a console tab keeps it), so that only entries changed since are matched again.
+    Result add(const QString& entry, bool allowCopy, const Ownership& known = {});
     // Writes typed text as the sorted list (or the notes as typed). Refused as
     // ChangedOutside when the file changed on disk, unless overwrite. A save that would remove
     // more than half of the entries, and at least 10, is refused as RemovesMost unless

@@ -1,10 +1,10 @@
 #include "CollectionCsv.h"
+#include "CollectionImport.h"
 #include "ConsoleProfile.h"
 #include "Csv.h"
 #include "EntryFields.h"
 #include "CatalogueIndex.h"
 #include "GameCatalogue.h"
-#include "TestEnvironment.h"
 
 #include <QTest>
 
@@ -13,7 +13,30 @@ using namespace tallyvault;
 namespace {
 const QString b = QString::fromUtf8("\u2022 ");
 
-using tallyvault::test::cp1252;
+// The entries an import of the file on the console's tab would add to a list holding `existing`,
+// and how many rows it found there already; the way "Import CSV…" reads an exported file.
+struct Imported {
+    bool ok = false;
+    QString error;
+    QStringList entries;
+    qsizetype alreadyInList = 0;
+    qsizetype skipped = 0;
+};
+Imported importInto(const ConsoleProfile& profile, const QStringList& existing, const QByteArray& csv)
+{
+    ImportOptions o;
+    o.console = profile.code;
+    o.fileName = QStringLiteral("export.csv");
+    const CollectionImportPlan plan = planCollectionImportBytes(csv, {{profile.code, existing}}, o);
+    Imported out {plan.ok, plan.error, {}, 0, plan.skippedCount()};
+    for (const ConsoleImport& c : plan.consoles) {
+        out.entries += c.entries;
+        out.alreadyInList += c.alreadyInList;
+    }
+    // Rows found in the list are skipped as such; any other skip is a row the file lost.
+    out.skipped -= out.alreadyInList;
+    return out;
+}
 } // namespace
 
 class TestCollectionCsv : public QObject
@@ -26,16 +49,11 @@ private slots:
     void roundTrip();
     void parseCsv_data();
     void parseCsv();
-    void planImport_data();
-    void planImport();
-    void unusableFiles_data();
-    void unusableFiles();
     void everyEntryRoundTrips_data();
     void everyEntryRoundTrips();
     void formulaCellsNeutralised_data();
     void formulaCellsNeutralised();
     void editedCellsWinOverTheEntry();
-    void mixedCharacterSetsWarned();
 };
 
 void TestCollectionCsv::parseEntry_data()
@@ -107,14 +125,14 @@ void TestCollectionCsv::roundTrip()
     const ConsoleProfile& profile = *profileByCode(code);
     const QByteArray csv = collectionCsvBytes(collectionCsvRows(profile, entries));
     QVERIFY(csv.startsWith("\xEF\xBB\xBF" "Console,Title,Publisher,Note,Condition\r\n"));
-    const ImportPlan plan = planCsvImport(profile, {}, csv);
+    const Imported plan = importInto(profile, {}, csv);
     QVERIFY2(plan.ok, qPrintable(plan.error));
     QCOMPARE(plan.entries, entries);
     QCOMPARE(plan.alreadyInList, 0);
-    QVERIFY2(plan.skipped.isEmpty(), qPrintable(plan.summary()));
+    QCOMPARE(plan.skipped, 0);
 
     // Imported again, every row is already there.
-    const ImportPlan again = planCsvImport(profile, entries, csv);
+    const Imported again = importInto(profile, entries, csv);
     QVERIFY(again.entries.isEmpty());
     QCOMPARE(again.alreadyInList, entries.size());
 }
@@ -160,70 +178,6 @@ void TestCollectionCsv::parseCsv()
     QCOMPARE(got.join(QStringLiteral(" / ")), records);
 }
 
-void TestCollectionCsv::planImport_data()
-{
-    QTest::addColumn<QByteArray>("csv");
-    QTest::addColumn<QStringList>("existing");
-    QTest::addColumn<QStringList>("added");
-    QTest::addColumn<QString>("summary");
-
-    QTest::newRow("columns by name in any case and order, semicolons, Windows-1252")
-        << cp1252(QString::fromUtf8("condition;NOTE;title;Publisher\r\ncomplete;caf\u00e9;Wonder Boy;Sega\r\n;;Shinobi;\r\n"))
-        << QStringList{}
-        << QStringList{b + QString::fromUtf8("Wonder Boy | Sega | caf\u00e9 | * Complete *"), b + "Shinobi"}
-        << "Add 2 games (0 already in your list, 0 rows skipped)";
-    QTest::newRow("title alone; already in the list counted")
-        << QByteArray("Title\nShinobi\nOutRun\n") << QStringList{b + "Shinobi"} << QStringList{b + "OutRun"}
-        << "Add 1 game (1 already in your list, 0 rows skipped)";
-    QTest::newRow("bad rows skipped by line, the rest added")
-        << QByteArray("Console,Title,Condition,Publisher\r\n"
-                      "Master System,Good,cart only,Sega\r\n"
-                      ",,Cart Only,\r\n"
-                      "SMS,Mint one,Mint,\r\n"
-                      "Saturn,Panzer,,\r\n"
-                      "\"multi\r\nline\",x,,\r\n"
-                      ",Extra,,,surplus\r\n"
-                      ",\xe6\x97\xa5\xe6\x9c\xac,,\r\n"
-                      "sms,\"Two\nlines\",,\r\n")
-        << QStringList{}
-        << QStringList{b + "Good | Sega | Cart Only", b + "Two lines"}
-        << "Add 2 games (0 already in your list, 6 rows skipped: line 3 has no title; line 4 has a condition "
-           "this console does not have (\"Mint\"); line 5 is for another console (Saturn); line 6 is for another "
-           "console (multi line); line 8 has more fields than the header; line 9 holds \""
-               + QString::fromUtf8("\u65e5") + "\", which the list cannot store)";
-}
-
-void TestCollectionCsv::planImport()
-{
-    QFETCH(QByteArray, csv);
-    QFETCH(QStringList, existing);
-    QFETCH(QStringList, added);
-    QFETCH(QString, summary);
-    const ImportPlan plan = planCsvImport(*profileByCode("SMS"), existing, csv);
-    QVERIFY2(plan.ok, qPrintable(plan.error));
-    QCOMPARE(plan.entries, added);
-    QCOMPARE(plan.summary(), summary);
-}
-
-void TestCollectionCsv::unusableFiles_data()
-{
-    QTest::addColumn<QByteArray>("csv");
-    QTest::addColumn<QString>("mentions");
-    QTest::newRow("empty") << QByteArray() << "empty";
-    QTest::newRow("no Title column") << QByteArray("Name,Publisher\r\nShinobi,Sega\r\n") << "\"Title\" column";
-    QTest::newRow("unclosed quote: nothing half-imported") << QByteArray("Title\r\nShinobi\r\n\"OutRun\r\n") << "Line 3";
-}
-
-void TestCollectionCsv::unusableFiles()
-{
-    QFETCH(QByteArray, csv);
-    QFETCH(QString, mentions);
-    const ImportPlan plan = planCsvImport(*profileByCode("SMS"), {}, csv);
-    QVERIFY(!plan.ok);
-    QVERIFY(plan.entries.isEmpty());
-    QVERIFY2(plan.error.contains(mentions), qPrintable(plan.error));
-}
-
 void TestCollectionCsv::everyEntryRoundTrips_data()
 {
     QTest::addColumn<QStringList>("entries");
@@ -243,11 +197,11 @@ void TestCollectionCsv::everyEntryRoundTrips()
     const ConsoleProfile& profile = *profileByCode("SMS");
     const QByteArray csv = collectionCsvBytes(collectionCsvRows(profile, entries));
     QVERIFY(csv.startsWith("\xEF\xBB\xBF" "Console,Title,Publisher,Note,Condition,Entry\r\n"));
-    const ImportPlan plan = planCsvImport(profile, {}, csv);
+    const Imported plan = importInto(profile, {}, csv);
     QVERIFY2(plan.ok, qPrintable(plan.error));
     QCOMPARE(plan.entries, entries);
-    QVERIFY2(plan.skipped.isEmpty(), qPrintable(plan.summary()));
-    const ImportPlan again = planCsvImport(profile, entries, csv);
+    QCOMPARE(plan.skipped, 0);
+    const Imported again = importInto(profile, entries, csv);
     QCOMPARE(again.entries, QStringList());
     QCOMPARE(again.alreadyInList, entries.size());
 }
@@ -279,7 +233,7 @@ void TestCollectionCsv::formulaCellsNeutralised()
     const QList<QByteArray> lines = csv.split('\n');
     QVERIFY2(lines.at(1).startsWith("Genesis / 32x / CD," + cell + ","), lines.at(1).constData());
     QVERIFY2(lines.at(2).startsWith("Genesis / 32x / CD,Sonic,'=cmd,'-note | @x"), lines.at(2).constData());
-    const ImportPlan plan = planCsvImport(profile, {}, csv);
+    const Imported plan = importInto(profile, {}, csv);
     QVERIFY2(plan.ok, qPrintable(plan.error));
     QCOMPARE(plan.entries, entries);
 }
@@ -292,26 +246,9 @@ void TestCollectionCsv::editedCellsWinOverTheEntry()
     const QByteArray csv = "Console,Title,Publisher,Note,Condition,Entry\r\n"
                            "Master System,Zillion,,,,Zillion\r\n"
                            "Master System,Zillion II,Sega,,Cart Only,Zillion\r\n";
-    const ImportPlan plan = planCsvImport(profile, {}, csv);
+    const Imported plan = importInto(profile, {}, csv);
     QVERIFY2(plan.ok, qPrintable(plan.error));
     QCOMPARE(plan.entries, (QStringList{"Zillion", b + "Zillion II | Sega | Cart Only"}));
-}
-
-// Rows pasted together from a UTF-8 and a Windows-1252 file: each line read as what it is, and
-// the summary says which lines were UTF-8.
-void TestCollectionCsv::mixedCharacterSetsWarned()
-{
-    const QByteArray csv = "Title,Publisher\r\nPok\xc3\xa9mon Snap,Nintendo\r\nCaf\xe9 Racer,Sega\r\n";
-    const ImportPlan plan = planCsvImport(*profileByCode("DC"), {}, csv);
-    QVERIFY2(plan.ok, qPrintable(plan.error));
-    QCOMPARE(plan.entries, (QStringList{b + QString::fromUtf8("Pok\u00e9mon Snap | Nintendo"),
-                                        b + QString::fromUtf8("Caf\u00e9 Racer | Sega")}));
-    QVERIFY2(plan.summary().endsWith("these lines were read as UTF-8 and the rest as Windows-1252: 2. Check the "
-                                     "accented letters of what is added."),
-             qPrintable(plan.summary()));
-    // A file all in one character set says nothing of the kind.
-    QVERIFY(planCsvImport(*profileByCode("DC"), {}, "Title\r\nCaf\xe9\r\n").warning.isEmpty());
-    QVERIFY(planCsvImport(*profileByCode("DC"), {}, "Title\r\nCaf\xc3\xa9\r\n").warning.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCollectionCsv)

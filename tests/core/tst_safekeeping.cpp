@@ -40,8 +40,6 @@ private slots:
     void unreadableUntilReadAgain();
     void newEntry_data();
     void newEntry();
-    void sameGame_data();
-    void sameGame();
     void liveDataFiles_data();
     void liveDataFiles();
     void exportTargets_data();
@@ -181,25 +179,6 @@ void TestSafekeeping::newEntry()
         QCOMPARE(made.entry, result);
     else
         QCOMPARE(made.badCharacter, result);
-}
-
-void TestSafekeeping::sameGame_data()
-{
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<int>("found"); // in the list "Alex Kidd | boxed", "Zillion"
-    QTest::newRow("same game, other note") << bullet + "alex kidd | Cart Only" << 0;
-    QTest::newRow("same text") << bullet + "Zillion" << 1;
-    QTest::newRow("typed without the bullet") << "ZILLION | mint" << 1;
-    QTest::newRow("a longer name") << bullet + "Zillion II" << -1;
-    QTest::newRow("the note is not the game") << bullet + "boxed" << -1;
-}
-
-void TestSafekeeping::sameGame()
-{
-    QFETCH(QString, entry);
-    QFETCH(int, found);
-    const QStringList list{bullet + "Alex Kidd | boxed", bullet + "Zillion"};
-    QCOMPARE(findSameGame(list, entry), qsizetype(found));
 }
 
 void TestSafekeeping::liveDataFiles_data()

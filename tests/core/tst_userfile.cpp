@@ -4,7 +4,7 @@
 
 #include "BackupHistory.h"
 #include "BackupStore.h"
-#include "CollectionCsv.h"
+#include "CollectionImport.h"
 #include "DataArchive.h"
 #include "DataFiles.h"
 #include "TestEnvironment.h"
@@ -107,7 +107,7 @@ void TestUserFile::everyReaderRefusesSpecialFiles()
     else if (reader == "older backup")
         target = generation + "SMSbackup.txt";
     else if (reader == "import")
-        target = out.filePath("games.csv"), limit = maxCsvFileSize;
+        target = out.filePath("games.csv");
     else
         target = out.filePath("everything.zip"), limit = maxArchiveTotalBytes;
     QVERIFY(plant(kind, target, limit));
@@ -134,7 +134,9 @@ void TestUserFile::everyReaderRefusesSpecialFiles()
         QCOMPARE(r.outcome, RestoreOutcome::Failed);
         error = r.error;
     } else if (reader == "import") {
-        QVERIFY(!readCsvFile(target, error));
+        const CollectionImportPlan plan = planCollectionImportFile(target, {});
+        QVERIFY(!plan.ok);
+        error = plan.error;
     } else {
         const DataArchive archive = readDataArchive(target);
         QVERIFY(!archive.ok);

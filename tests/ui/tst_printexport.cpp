@@ -352,6 +352,10 @@ void TestPrintExport::failureIsReportedAndKeepsFiles_data()
     QTest::newRow("print: no printer") << "Command17" << "" << "kept" << "" << "no printer" << false;
     QTest::newRow("print: folder is a plain file")
         << "Command17" << "blocker/list.pdf" << "blocker" << "" << "" << false;
+    // The Missing page's checklist goes through the same printer, with the same messages.
+    QTest::newRow("print the hunt: no printer") << "PrintHunt" << "" << "kept" << "" << "no printer" << false;
+    QTest::newRow("print the hunt: folder is a plain file")
+        << "PrintHunt" << "blocker/hunt.pdf" << "blocker" << "" << "" << false;
 }
 
 // A failed print or save says so, and leaves what was on disk as it was.
@@ -392,7 +396,8 @@ void TestPrintExport::failureIsReportedAndKeepsFiles()
         pushButton->click();
     }
 
-    QCOMPARE(Dialogs::asked().size(), button == "Command17" ? 3 : 2); // print: preview, dialog, message
+    const bool print = button != "Command18";
+    QCOMPARE(Dialogs::asked().size(), print ? 3 : 2); // print: preview, dialog, message
     const Dialogs::Asked message = Dialogs::asked().constLast();
     QCOMPARE(message.kind, "message");
     QCOMPARE(message.icon, Dialogs::Icon::Warning);

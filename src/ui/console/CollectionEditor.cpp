@@ -329,7 +329,8 @@ void CollectionEditor::addToCollection()
     }
 
     const bool viewWasList = m_viewIsList && !m_c.view->document()->isModified();
-    CollectionModel::Result added = m_model->add(made.entry, false);
+    CollectionModel::Result added =
+        m_model->add(made.entry, false, m_knownOwnership ? m_knownOwnership() : Ownership());
     if (added.outcome == CollectionModel::Outcome::Duplicate) {
         const auto answer = Dialogs::message(window(),
             tr("You already have %1. Add another copy?").arg(added.duplicateName), Dialogs::Icon::Question,

@@ -43,6 +43,10 @@ class CollectionEditor : public QObject
 public:
     CollectionEditor(CollectionModel* model, SaveFeedback* feedback, const CollectionControls& controls);
 
+    // What the list owns of the catalogue as last matched; an add checks for the same game
+    // against it, matching again only what changed since.
+    void setKnownOwnership(const std::function<const Ownership&()>& known) { m_knownOwnership = known; }
+
     // Load-sequence steps.
     void loadView();
     // Sorts the text loadView() read on a thread of its own until fillList() takes it.
@@ -116,6 +120,7 @@ private:
     bool m_viewIsList = false;
     bool m_updatingView = false;
     QString m_loadedText; // the file text of the start-up load, until the list is filled
+    std::function<const Ownership&()> m_knownOwnership;
 
     bool m_fillWhenShown = false;
     // What the games view shows once filled: nothing waits, the file text, or the sorted list

@@ -140,6 +140,7 @@ ConsoleTab::ConsoleTab(CollectionModel* model, SaveFeedback* feedback, UnsavedTy
     connect(m_editor, &CollectionEditor::unsavedChanged, this, &ConsoleTab::unsavedChanged);
     connect(m_editor, &CollectionEditor::listChanged, this, &ConsoleTab::collectionChanged);
     m_search = new ConsoleSearch(this, {m_picker, selectPage, listStrip, m_view, m_accessories});
+    m_editor->setKnownOwnership([this]() -> const Ownership& { return m_search->ownership(); });
 }
 
 void ConsoleTab::buildSelectStrip(QWidget* page)

@@ -10,11 +10,11 @@ class QWidget;
 
 namespace tallyvault {
 
-// The Missing page's "Print": the hunt as a checklist, previewed and printed like the
-// collection (its footer on every page).
+// The Missing page's "Print": the hunt as a checklist, previewed and printed by the printer
+// of the collection (PagePrinter.h).
 void printHunt(QWidget* parent, const ConsoleProfile& profile, const QList<HuntGame>& games, const QString& currency);
-// Lays out and prints onto a chosen printer: a heading with the console and the count, then
-// per game a tick box, title, publisher, loose and CIB price where known. What tests call.
+// Prints onto a chosen printer: a heading with the console and the count, then per game a tick
+// box, title, publisher, loose and CIB price where known.
 bool printHuntDocument(QPrinter* printer, const ConsoleProfile& profile, const QList<HuntGame>& games,
                        const QString& currency);
 // "<console> want list" when games are wanted, else "<console> missing games".

@@ -12,9 +12,8 @@ namespace tallyvault {
 // "Print": the preview, the print dialog, then the saved games list and the notes on paper.
 void printCollection(QWidget* parent, const ConsoleProfile& profile, const QStringList& entries,
                      const QString& accessoriesText);
-// Lays out and prints onto an already chosen printer; what tests call with a PDF printer.
-// Every page has a footer (date, console, "Page n of m"); the heading counts the games; the
-// printer's page range is honoured, and its copies where it cannot make them itself.
+// Prints onto an already chosen printer (see printPages); the heading counts the games, each
+// entry's condition in its colour. What tests call with a PDF printer.
 bool printDocument(QPrinter* printer, const ConsoleProfile& profile, const QStringList& entries,
                    const QString& accessoriesText);
 

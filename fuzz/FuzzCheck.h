@@ -1,0 +1,8 @@
+#pragma once
+
+// A broken promise traps, so libFuzzer keeps the input that broke it.
+#define CHECK(condition)                                                                                     \
+    do {                                                                                                     \
+        if (!(condition))                                                                                    \
+            __builtin_trap();                                                                                \
+    } while (false)
