@@ -3,6 +3,7 @@
 // only catalogue games, and is kept (prices.csv) and read back as the very same table.
 
 #include "CatalogueIndex.h"
+#include "CatalogueRegions.h"
 #include "ConsoleProfile.h"
 #include "FuzzCheck.h"
 #include "PriceGuide.h"
@@ -47,15 +48,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CHECK(c.priced >= 0 && c.priced <= c.games);
         priced += c.priced;
     }
-    CHECK(priced == guide.table.rows().size());
-    CHECK(priced <= guide.matched);
+    // A regional console name ("PAL Sega Mega Drive") prices under "GEN@Europe", apart from the
+    // console's own prices, which the per-console counts are of.
+    qsizetype regional = 0;
     for (const PricedRow& row : guide.table.rows()) {
-        CHECK(profileByCode(row.code));
-        CHECK(isCatalogueGame(row.code, row.rowText));
+        const QString code = row.code.section(QLatin1Char('@'), 0, 0);
+        CHECK(profileByCode(code));
+        if (code != row.code) {
+            ++regional;
+            CHECK(row.code == regionalPriceCode(code, regionOfWord(row.code.section(QLatin1Char('@'), 1)).value()));
+        }
+        CHECK(isCatalogueGame(code, row.rowText));
         CHECK(!row.prices.isEmpty());
         for (const std::optional<Cents>& cents : row.prices.cents)
             CHECK(!cents || *cents >= 0);
     }
+    CHECK(priced + regional == guide.table.rows().size());
+    CHECK(priced + regional <= guide.matched);
 
     // Kept in the data folder and read at the next start: the same table.
     const PriceTableRead kept = parsePriceTable(guide.table.csvBytes());
