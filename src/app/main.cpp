@@ -11,10 +11,45 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 void printProblem(const QString& text)
 {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+QString noDisplayText()
+{
+    return QStringLiteral("Tallyvault needs a display to show its window, and none can be reached. "
+                          "The command-line options work without one: see \"tallyvault --help\".");
+}
+
+// Whether the window system Qt would use is plainly absent: no X or Wayland display named.
+bool noDisplayNamed()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return false; // offscreen, vnc, eglfs…: no display is needed
+    if (platform.startsWith("xcb"))
+        return qEnvironmentVariableIsEmpty("DISPLAY");
+    if (platform.startsWith("wayland"))
+        return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return false;
+#endif
+}
+
+// While the application starts its window system: a display named but not reachable makes Qt
+// give up, and the user hears why in plain words instead of an abort.
+void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        printProblem(noDisplayText());
+        std::_Exit(1);
+    }
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
@@ -50,7 +85,13 @@ int main(int argc, char* argv[])
         || outcome == tallyvault::SingleInstance::Outcome::Unwritable;
     if (lockProblem)
         printProblem(instance.error());
+    if (noDisplayNamed()) {
+        printProblem(noDisplayText());
+        return 1;
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previous);
     // The user's language before any text is made; the folder and lock problems, found before
     // there was an application to translate them, are asked for again in it.
     tallyvault::installTranslations(&app);

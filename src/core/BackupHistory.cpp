@@ -23,6 +23,7 @@ namespace {
 const QString stampFormat = QStringLiteral("yyyy-MM-dd HH-mm-ss");
 const QString beforeRestore = QStringLiteral(" before restore");
 const QString beforeSave = QStringLiteral(" before save");
+const QString syncConflict = QStringLiteral(" sync conflict");
 // A clock a little ahead of the one that made a generation is no reason to distrust it.
 constexpr qint64 clockSlackSecs = 60;
 
@@ -37,6 +38,8 @@ QString kindSuffix(GenerationKind kind)
         return beforeRestore;
     case GenerationKind::BeforeSave:
         return beforeSave;
+    case GenerationKind::SyncConflict:
+        return syncConflict;
     case GenerationKind::Backup:
         break;
     }
@@ -60,6 +63,8 @@ std::optional<GenerationName> parseName(const QString& name)
         g.kind = GenerationKind::BeforeRestore;
     else if (name.mid(stampFormat.size()).startsWith(beforeSave))
         g.kind = GenerationKind::BeforeSave;
+    else if (name.mid(stampFormat.size()).startsWith(syncConflict))
+        g.kind = GenerationKind::SyncConflict;
     return g;
 }
 
@@ -134,7 +139,7 @@ QString generationFolderName(const QDateTime& made)
 }
 
 WriteResult recordBackupGeneration(const ConsoleProfile& profile, const QDateTime& made, GenerationKind kind,
-                                   bool games, bool notes)
+                                   bool games, bool notes, const QString& gamesFrom)
 {
     // Both files are read before anything is made; a file missing from the data folder is left
     // out, as the backup itself leaves it out.
@@ -142,7 +147,7 @@ WriteResult recordBackupGeneration(const ConsoleProfile& profile, const QDateTim
     QStringList copiedFrom;
     QList<std::pair<QString, QString>> wanted;
     if (games)
-        wanted.append({collectionFilePath(profile), profile.collectionBackupFileName()});
+        wanted.append({gamesFrom.isEmpty() ? collectionFilePath(profile) : gamesFrom, profile.collectionBackupFileName()});
     if (notes)
         wanted.append({accessoriesFilePath(profile), profile.accessoriesBackupFileName()});
     for (const auto& [from, name] : std::as_const(wanted)) {
@@ -309,6 +314,8 @@ QString generationLabel(const BackupGeneration& generation)
         return Texts::tr("before restore, %1").arg(when);
     case GenerationKind::BeforeSave:
         return Texts::tr("before save, %1").arg(when);
+    case GenerationKind::SyncConflict:
+        return Texts::tr("sync conflict copy, %1").arg(when);
     case GenerationKind::Backup:
         break;
     }

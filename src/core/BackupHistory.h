@@ -20,6 +20,7 @@ enum class GenerationKind {
     Backup,        // "Create Backup!"
     BeforeRestore, // the lists as they were just before a restore replaced them
     BeforeSave,    // the list as it was before a hand save removed most of it
+    SyncConflict,  // a sync tool's conflict copy of the list, kept when its entries were merged
 };
 
 struct BackupGeneration {
@@ -42,8 +43,10 @@ QString generationFolderName(const QDateTime& made);         // "2026-12-13 11-4
 // newest. A copy that fails leaves no generation behind. Before a restore or a save, a console
 // whose files are both missing has nothing to keep: success, and no generation.
 // `games` and `notes` choose the files kept (a restore that replaces only the list keeps only it).
+// `gamesFrom`, when given, is the file kept as the games list instead of the live list.
 WriteResult recordBackupGeneration(const ConsoleProfile& profile, const QDateTime& made,
-                                   GenerationKind kind = GenerationKind::Backup, bool games = true, bool notes = true);
+                                   GenerationKind kind = GenerationKind::Backup, bool games = true, bool notes = true,
+                                   const QString& gamesFrom = {});
 
 // The console's generations, newest first (in the order pruning keeps them). Folders whose
 // name is no generation, or that hold neither file, are left out.
@@ -69,7 +72,8 @@ QString keptBeforeRestoreText(); // "Your current lists are kept as a backup you
 // "12/13/2026 at 11:46 AM", month first in every locale like the program's other dates.
 QString backupDateText(const QDateTime& made);
 // How the list of older backups names a generation: its date, or for a copy kept before a
-// restore "before restore, 12/13/2026 5:01:06 PM" (the same with "before save").
+// restore "before restore, 12/13/2026 5:01:06 PM" (the same with "before save", and "sync conflict
+// copy" for a conflict copy kept when it was merged).
 QString generationLabel(const BackupGeneration& generation);
 
 } // namespace tallyvault

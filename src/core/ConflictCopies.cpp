@@ -31,12 +31,12 @@ QList<QFileInfo> listFiles(const ConsoleProfile& profile)
     return files;
 }
 
-qsizetype entriesLacking(const QStringList& copy, const QStringList& list)
+QStringList entriesLacking(const QStringList& copy, const QStringList& list)
 {
     QHash<QString, int> left;
     for (const QString& e : list)
         ++left[e];
-    qsizetype missing = 0;
+    QStringList lacking;
     for (const QString& e : copy) {
         if (e.trimmed().isEmpty())
             continue;
@@ -44,9 +44,29 @@ qsizetype entriesLacking(const QStringList& copy, const QStringList& list)
         if (n > 0)
             --n;
         else
-            ++missing;
+            lacking << e;
     }
-    return missing;
+    return lacking;
+}
+
+ReadResult readList(const ConsoleProfile& profile)
+{
+    const QString listPath = collectionFilePath(profile);
+    return QFileInfo::exists(listPath) ? readTextFile(listPath) : ReadResult{true, {}, {}};
+}
+
+// The copy read through the same guard as the list, and what it holds that the list lacks.
+void assess(ConflictCopy& c, const ReadResult& list)
+{
+    const ReadResult copy = readTextFile(c.path);
+    if (!list.ok)
+        c.error = list.error;
+    else if (!copy.ok)
+        c.error = copy.error;
+    else {
+        c.lacking = entriesLacking(splitEntries(copy.text), splitEntries(list.text));
+        c.missing = c.lacking.size();
+    }
 }
 } // namespace
 
@@ -84,26 +104,26 @@ QList<ConflictCopy> findConflictCopies()
                 if (seen.contains(canonical))
                     continue;
                 seen << canonical;
-                found.append({profile.code, path, 0, {}});
+                found.append({profile.code, path, 0, {}, {}});
             }
         }
         if (found.isEmpty())
             continue;
-        // The list is read once, only when it has copies; each copy through the same guard.
-        const QString listPath = collectionFilePath(profile);
-        const ReadResult list = QFileInfo::exists(listPath) ? readTextFile(listPath) : ReadResult{true, {}, {}};
-        for (ConflictCopy& c : found) {
-            const ReadResult copy = readTextFile(c.path);
-            if (!list.ok)
-                c.error = list.error;
-            else if (!copy.ok)
-                c.error = copy.error;
-            else
-                c.missing = entriesLacking(splitEntries(copy.text), splitEntries(list.text));
-        }
+        // The list is read once, only when it has copies.
+        const ReadResult list = readList(profile);
+        for (ConflictCopy& c : found)
+            assess(c, list);
         copies += found;
     }
     return copies;
+}
+
+ConflictCopy readConflictCopy(const QString& code, const QString& path)
+{
+    ConflictCopy copy{code, path, 0, {}, {}};
+    if (const ConsoleProfile* profile = profileByCode(code))
+        assess(copy, readList(*profile));
+    return copy;
 }
 
 QString conflictCopyLine(const ConflictCopy& copy)

@@ -17,6 +17,7 @@ struct ConflictCopy {
     QString code;    // the console whose list it copies
     QString path;    // where the copy is
     qsizetype missing = 0; // entries it holds that the list lacks (each copy counts)
+    QStringList lacking;   // those entries, in the copy's order
     QString error;   // the copy or the list could not be read: why, naming the file
 };
 
@@ -26,6 +27,9 @@ bool isConflictCopyName(const QString& fileName, const QString& baseName, const 
 // Every conflict copy of the six games lists, looked for beside each list and, for a list that
 // is a symbolic link, beside the file it leads to; in tab order, then by name.
 QList<ConflictCopy> findConflictCopies();
+
+// The copy at `path` of the console's list, read again now against the list as it is now.
+ConflictCopy readConflictCopy(const QString& code, const QString& path);
 
 // One sentence per copy, for the command line (prefixed by the console's code) or the window.
 QString conflictCopyLine(const ConflictCopy& copy);

@@ -16,7 +16,7 @@ QString codesPattern()
 }
 
 const QString generationPattern =
-    QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d(?: before (?:restore|save))?(?: [2-9]| [1-9]\\d)?");
+    QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d(?: before (?:restore|save)| sync conflict)?(?: [2-9]| [1-9]\\d)?");
 
 const QRegularExpression& liveName()
 {

@@ -181,6 +181,8 @@ private slots:
     void cancelDoesNothing();
     void failureIsReportedAndKeepsFiles_data();
     void failureIsReportedAndKeepsFiles();
+    void printNeverOntoDataFiles_data();
+    void printNeverOntoDataFiles();
     void longListTakesPages();
     void footersAndTitle();
     void pageRangeAndCopies_data();
@@ -405,6 +407,37 @@ void TestPrintExport::failureIsReportedAndKeepsFiles()
              qPrintable(message.text));
     QCOMPARE(TestEnvironment::readBytes(out.filePath(kept)), old);
     QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{kept});
+}
+
+void TestPrintExport::printNeverOntoDataFiles_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("file"); // in the data folder
+    QTest::newRow("the list onto a backup") << "Command17" << "SMSbackup.txt";
+    QTest::newRow("the list onto another list's notes") << "Command17" << "GENstuff.txt";
+    QTest::newRow("the hunt onto a backup") << "PrintHunt" << "SMSbackup.txt";
+}
+
+// Printing into a file chosen in the print dialog is refused on the data folder's own files,
+// as every export is; the file stays as it was.
+void TestPrintExport::printNeverOntoDataFiles()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, file);
+    TestEnvironment env;
+    TestEnvironment::writeBytes(env.path("SMS.txt"), "Wonder Boy\r\n");
+    const QByteArray old = "\x95 Zillion | Sega\r\n";
+    TestEnvironment::writeBytes(env.path(file), old);
+    MainWindow w;
+    w.load();
+    Dialogs::queuePrinter(true, env.path(file));
+    w.findChild<QPushButton*>(button)->click();
+    QCOMPARE(Dialogs::asked().size(), 3); // preview, print dialog, message
+    const Dialogs::Asked message = Dialogs::asked().constLast();
+    QCOMPARE(message.kind, "message");
+    QCOMPARE(message.icon, Dialogs::Icon::Warning);
+    QVERIFY2(message.text.contains(QDir::toNativeSeparators(env.path(file))), qPrintable(message.text));
+    QCOMPARE(TestEnvironment::readBytes(env.path(file)), old);
 }
 
 void TestPrintExport::longListTakesPages()

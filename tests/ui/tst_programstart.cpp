@@ -45,6 +45,8 @@ private slots:
     void secondStartAsksTheFirst_data();
     void secondStartAsksTheFirst();
     void secondStartOfTheRealProgram();
+    void noDisplaySaysSo_data();
+    void noDisplaySaysSo();
     void unusableDataFolderStopsBeforeWriting_data();
     void unusableDataFolderStopsBeforeWriting();
 };
@@ -158,6 +160,35 @@ void TestProgramStart::unusableDataFolderStopsBeforeWriting()
     QVERIFY2(err.contains(said) && err.contains("Nothing was written"), qPrintable(err));
     QCOMPARE(folderEntries(cwd.path()), QStringList());
     QCOMPARE(QFileInfo::exists(QStringLiteral("/.local/share/Tallyvault")), rootHadIt);
+}
+
+void TestProgramStart::noDisplaySaysSo_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("display");
+    QTest::newRow("no display named") << "-" << "-";
+    QTest::newRow("X asked for, no display named") << "xcb" << "-";
+    QTest::newRow("a display that is not there") << "xcb" << ":987";
+}
+
+// Without a display the window cannot start: the user is told so plainly, and that the
+// command-line options work, and the program ends with 1 rather than an abort.
+void TestProgramStart::noDisplaySaysSo()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    TestEnvironment env;
+    QProcess p;
+    p.setProcessEnvironment(
+        programEnvironment({{"QT_QPA_PLATFORM", platform}, {"DISPLAY", display}, {"WAYLAND_DISPLAY", "-"}}));
+    p.start(program);
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    QVERIFY2(err.contains("Tallyvault needs a display to show its window, and none can be reached. The "
+                          "command-line options work without one: see \"tallyvault --help\"."),
+             qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(TestProgramStart)

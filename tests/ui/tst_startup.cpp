@@ -1,4 +1,6 @@
+#include "BackupHistory.h"
 #include "CollectionEditor.h"
+#include "ConsoleProfile.h"
 #include "ConsoleSearch.h"
 #include "ConsoleTab.h"
 #include "Dialogs.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,6 +36,8 @@ private slots:
     void preparedFolder();
     void missingFolder();
     void conflictCopiesSaid();
+    void conflictCopyMerged_data();
+    void conflictCopyMerged();
     void helpTexts();
     void splash();
     void splashWaitsForASlowLoad();
@@ -142,14 +147,14 @@ void TestStartup::missingFolder()
     QVERIFY(Dialogs::asked().isEmpty());
 }
 
-// A sync tool's conflict copy beside a list: the start says so, naming the copy and what it holds
-// that the list lacks; the list shown is the list's own and the copy stays as it was.
+// A sync tool's conflict copy beside a list that holds nothing the list lacks: the start says
+// so, naming the copy; the list shown is the list's own and the copy stays as it was.
 void TestStartup::conflictCopiesSaid()
 {
     TestEnvironment env;
-    TestEnvironment::writeBytes(env.path("SMS.txt"), "\x95 Zillion | Sega\r\n");
+    TestEnvironment::writeBytes(env.path("SMS.txt"), "\x95 Zillion | Sega\r\n\x95 Shinobi | Sega\r\n");
     const QString copy = env.path("SMS.sync-conflict-20261201-101010-ABCDEFG.txt");
-    TestEnvironment::writeBytes(copy, "\x95 Zillion | Sega\r\n\x95 Shinobi | Sega\r\n");
+    TestEnvironment::writeBytes(copy, "\x95 Zillion | Sega\r\n");
     MainWindow w;
     w.load();
     QCOMPARE(Dialogs::asked().size(), 1);
@@ -157,12 +162,69 @@ void TestStartup::conflictCopiesSaid()
     QCOMPARE(said.icon, Dialogs::Icon::Warning);
     QVERIFY2(said.text.startsWith("A sync tool left copies of your lists"), qPrintable(said.text));
     QVERIFY2(said.text.endsWith("Master System: \"" + QDir::toNativeSeparators(copy)
-                                + "\" is a sync tool's conflict copy of the list; it holds 1 entry the list lacks."),
+                                + "\" is a sync tool's conflict copy of the list; it holds no entry the list lacks."),
              qPrintable(said.text));
-    QCOMPARE(child<QLineEdit>(&w, "Text15")->text(), QStringLiteral("Total SMS Games 1"));
-    QCOMPARE(TestEnvironment::readBytes(copy), QByteArray("\x95 Zillion | Sega\r\n\x95 Shinobi | Sega\r\n"));
+    QCOMPARE(child<QLineEdit>(&w, "Text15")->text(), QStringLiteral("Total SMS Games 2"));
+    QCOMPARE(TestEnvironment::readBytes(copy), QByteArray("\x95 Zillion | Sega\r\n"));
     w.reload();
     QCOMPARE(Dialogs::asked().size(), 1);
+}
+
+// A copy holding entries the list lacks: they are offered; added in one write, the copy is kept
+// among the older backups and removed only when the user says so.
+void TestStartup::conflictCopyMerged_data()
+{
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("not now") << false << false;
+    QTest::newRow("added, copy kept") << true << false;
+    QTest::newRow("added, copy removed") << true << true;
+}
+
+void TestStartup::conflictCopyMerged()
+{
+    QFETCH(bool, add);
+    QFETCH(bool, remove);
+    TestEnvironment env;
+    const QByteArray list = "\x95 Zillion | Sega\r\n";
+    const QByteArray copyBytes = "\x95 Zillion | Sega\r\n\x95 Shinobi | Sega\r\n\x95 Alex Kidd | Sega | Complete\r\n";
+    TestEnvironment::writeBytes(env.path("SMS.txt"), list);
+    const QString copy = env.path("SMS (conflicted copy 2026-12-01).txt");
+    TestEnvironment::writeBytes(copy, copyBytes);
+    Dialogs::queueAnswer(add ? Dialogs::Answer::Yes : Dialogs::Answer::No);
+    if (add)
+        Dialogs::queueAnswer(remove ? Dialogs::Answer::Yes : Dialogs::Answer::No);
+    MainWindow w;
+    w.load();
+
+    const Dialogs::Asked offer = Dialogs::asked().value(0);
+    QCOMPARE(offer.kind, QStringLiteral("dialog"));
+    QCOMPARE(offer.title, QStringLiteral("Sync conflict copy"));
+    QCOMPARE(offer.text, QStringLiteral("A sync tool left \"") + QDir::toNativeSeparators(copy)
+                             + "\", a copy of your Master System list made when the list was changed in two places "
+                               "at once. It holds 2 entries your list lacks:\r\n\r\n\u2022 Shinobi | Sega\r\n"
+                               "\u2022 Alex Kidd | Sega | Complete\r\n\r\nAdding them keeps the copy among the "
+                               "older backups of the list; the copy is removed only if you say so.");
+    const QList<BackupGeneration> kept = backupGenerations(*profileByCode("SMS"));
+    if (!add) {
+        QCOMPARE(Dialogs::asked().size(), 1);
+        QCOMPARE(TestEnvironment::readBytes(env.path("SMS.txt")), list);
+        QVERIFY(kept.isEmpty());
+        QCOMPARE(TestEnvironment::readBytes(copy), copyBytes);
+        return;
+    }
+    QCOMPARE(Dialogs::asked().size(), 2);
+    QCOMPARE(Dialogs::asked().at(1).text,
+             "2 entries were added to your Master System list.\r\n\r\nRemove the copy \""
+                 + QDir::toNativeSeparators(copy) + "\"? It is kept among the older backups of the list.");
+    QCOMPARE(TestEnvironment::readBytes(env.path("SMS.txt")),
+             QByteArray("\x95 Alex Kidd | Sega | Complete\r\n\x95 Shinobi | Sega\r\n\x95 Zillion | Sega\r\n"));
+    QCOMPARE(child<QLineEdit>(&w, "Text15")->text(), QStringLiteral("Total SMS Games 3"));
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.constFirst().kind, GenerationKind::SyncConflict);
+    QCOMPARE(TestEnvironment::readBytes(kept.constFirst().folder + "SMSbackup.txt"), copyBytes);
+    QVERIFY(generationLabel(kept.constFirst()).startsWith("sync conflict copy, "));
+    QCOMPARE(QFileInfo::exists(copy), !remove);
 }
 
 void TestStartup::helpTexts()

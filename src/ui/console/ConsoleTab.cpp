@@ -286,6 +286,14 @@ void ConsoleTab::loadView()
     m_editor->loadView();
 }
 
+void ConsoleTab::reloadFromFile()
+{
+    loadView();
+    fillList();
+    updateTotal();
+    moveCaretToStart();
+}
+
 void ConsoleTab::loadAccessories()
 {
     m_editor->loadAccessories();

@@ -43,6 +43,8 @@ public:
     void fillList();
     void updateTotal();
     void moveCaretToStart();
+    // Shows the list and its total afresh from the file, after something wrote the file.
+    void reloadFromFile();
     void refreshFact1(const QDateTime& now);
     // The Fun Facts page, whose Fact 1 ticks while it shows.
     QWidget* factsPage() const;

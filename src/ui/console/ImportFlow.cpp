@@ -81,10 +81,7 @@ void ImportFlow::run(
     for (ConsoleTab* tab : tabs) {
         if (!written.written.contains(tab->profile().code))
             continue;
-        tab->loadView();
-        tab->fillList();
-        tab->updateTotal();
-        tab->moveCaretToStart();
+        tab->reloadFromFile();
     }
     if (!written.ok) {
         warn(parent, written.error);

@@ -1,6 +1,7 @@
 #include "PagePrinter.h"
 
 #include "Clock.h"
+#include "CollectionStore.h"
 #include "Dialogs.h"
 #include "FileNames.h"
 
@@ -129,10 +130,19 @@ void printWithDialog(QWidget* parent, const ConsoleProfile& profile, const QStri
     printer.setDocName(cleanFileName(title));
     printer.setPageMargins(QMarginsF(minMarginMm, minMarginMm, minMarginMm, minMarginMm), QPageLayout::Millimeter);
     bool printed = true;
+    QString refused;
     const bool went = Dialogs::printWithPreview(parent, &printer, [&](QPrinter* target) {
+        // Printing into a file is an export like any other: never onto the data folder's own files.
+        if (target->outputFormat() == QPrinter::PdfFormat && !target->outputFileName().isEmpty()) {
+            refused = exportTargetProblem(target->outputFileName());
+            if (!refused.isEmpty())
+                return;
+        }
         printed = printPages(target, profile, title, layout);
     });
-    if (went && !printed)
+    if (went && !refused.isEmpty())
+        Dialogs::message(parent, refused, Dialogs::Icon::Warning);
+    else if (went && !printed)
         Dialogs::message(parent, printFailure(printer), Dialogs::Icon::Warning);
 }
 

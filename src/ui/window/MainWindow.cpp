@@ -3,6 +3,8 @@
 #include "AboutTab.h"
 #include "AppSettings.h"
 #include "ConflictCopies.h"
+#include "ConflictMerge.h"
+#include "ConflictMergeDialog.h"
 #include "Accessibility.h"
 #include "BulletKey.h"
 #include "Clock.h"
@@ -27,6 +29,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -274,18 +277,6 @@ void MainWindow::runLoadSequence()
         if (const QString settings = AppSettings::problem(); !settings.isEmpty())
             Dialogs::message(this, settings, Dialogs::Icon::Warning);
 
-    // Copies a sync tool left beside the lists are never read as the lists: the user is told.
-    if (m_loadCount == 0)
-        if (const QList<ConflictCopy> copies = findConflictCopies(); !copies.isEmpty()) {
-            QStringList lines{tr("A sync tool left copies of your lists beside them, made when a list was changed "
-                                 "in two places at once. Tallyvault shows only the lists themselves: compare each "
-                                 "copy with its list, add what you want to keep, then remove the copy."),
-                              QString()};
-            for (const ConflictCopy& copy : copies)
-                lines << profileByCode(copy.code)->tabCaption + QStringLiteral(": ") + conflictCopyLine(copy);
-            Dialogs::message(this, lines.join(QStringLiteral("\r\n")), Dialogs::Icon::Warning);
-        }
-
     // Where the user left it last time, else at its designed size centred on the screen. A
     // reload after a restore leaves the window where the user has it.
     if (m_loadCount == 0 && !isVisible())
@@ -328,6 +319,51 @@ void MainWindow::runLoadSequence()
         tab->updateTotal();
     for (ConsoleTab* tab : std::as_const(m_consoles))
         tab->moveCaretToStart();
+
+    if (m_loadCount == 0)
+        offerConflictMerges();
+}
+
+void MainWindow::offerConflictMerges()
+{
+    // Copies a sync tool left beside the lists are never read as the lists. What one holds that
+    // its list lacks is offered to the user entry by entry; the rest are named.
+    const QList<ConflictCopy> copies = findConflictCopies();
+    QStringList named;
+    for (const ConflictCopy& copy : copies) {
+        const QString caption = profileByCode(copy.code)->tabCaption;
+        if (!copy.error.isEmpty() || copy.lacking.isEmpty()) {
+            named << caption + QStringLiteral(": ") + conflictCopyLine(copy);
+            continue;
+        }
+        if (!ConflictMergeDialog::ask(this, copy))
+            continue;
+        const ConflictMergeResult merged = mergeConflictCopy(copy, Clock::now());
+        if (!merged.ok) {
+            Dialogs::message(this, merged.error, Dialogs::Icon::Warning);
+            continue;
+        }
+        if (ConsoleTab* tab = consoleTab(copy.code))
+            tab->reloadFromFile();
+        const QString name = QDir::toNativeSeparators(copy.path);
+        const QString added = merged.added.size() == 1
+            ? tr("1 entry was added to your %1 list.").arg(caption)
+            : tr("%1 entries were added to your %2 list.").arg(merged.added.size()).arg(caption);
+        const Dialogs::Answer remove = Dialogs::message(this,
+            added + QStringLiteral("\r\n\r\n")
+                + tr("Remove the copy \"%1\"? It is kept among the older backups of the list.").arg(name),
+            Dialogs::Icon::Question, Dialogs::Buttons::YesNo);
+        QString error;
+        if (remove == Dialogs::Answer::Yes && !removeConflictCopy(copy, &error))
+            Dialogs::message(this, error, Dialogs::Icon::Warning);
+    }
+    if (!named.isEmpty()) {
+        named.prepend(QString());
+        named.prepend(tr("A sync tool left copies of your lists beside them, made when a list was changed "
+                         "in two places at once. Tallyvault shows only the lists themselves: compare each "
+                         "copy with its list, add what you want to keep, then remove the copy."));
+        Dialogs::message(this, named.join(QStringLiteral("\r\n")), Dialogs::Icon::Warning);
+    }
 }
 
 void MainWindow::clockTick()

@@ -67,6 +67,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // At the first start: what sync tools' conflict copies hold that the lists lack, offered for
+    // merging; the other copies named.
+    void offerConflictMerges();
     void build();
     void fitToScreen();
     void layOutTabs();
