@@ -1,6 +1,8 @@
 // Copies sync tools leave beside a list changed in two places: found by name beside the list
 // (or beside what its link leads to), and counted by the entries the list lacks.
+#include "BackupHistory.h"
 #include "ConflictCopies.h"
+#include "ConflictMerge.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -18,6 +20,7 @@ private slots:
     void names_data();
     void names();
     void foundAndCounted();
+    void mergeReadsBothFilesAgain();
 };
 
 void TestConflictCopies::names_data()
@@ -81,6 +84,31 @@ void TestConflictCopies::foundAndCounted()
         "GG: \"" + data + "GG_conflict-20261201-101010.txt\" is a sync tool's conflict copy of the list; it holds 1 "
                           "entry the list lacks.",
     }));
+}
+
+// The merge adds what the copy lacks as the list is when it runs, not as it was when the copy was
+// first looked at: an entry added to the list meanwhile is not added twice.
+void TestConflictCopies::mergeReadsBothFilesAgain()
+{
+    TestEnvironment env;
+    TestEnvironment::writeBytes(env.path("GG.txt"), "\x95 Columns | Sega\r\n");
+    const QString path = env.path("GG (conflicted copy 2026-12-01).txt");
+    TestEnvironment::writeBytes(path, "\x95 Columns | Sega\r\n\x95 Ristar | Sega\r\n\x95 Shinobi | Sega\r\n");
+    const ConflictCopy seen = readConflictCopy("GG", path);
+    QCOMPARE(seen.lacking, QStringList({"\u2022 Ristar | Sega", "\u2022 Shinobi | Sega"}));
+
+    TestEnvironment::writeBytes(env.path("GG.txt"), "\x95 Columns | Sega\r\n\x95 Shinobi | Sega\r\n");
+    const ConflictMergeResult merged = mergeConflictCopy(seen, QDateTime(QDate(2026, 12, 2), QTime(9, 0)));
+    QVERIFY2(merged.ok, qPrintable(merged.error));
+    QCOMPARE(merged.added, QStringList{"\u2022 Ristar | Sega"});
+    QCOMPARE(TestEnvironment::readBytes(env.path("GG.txt")),
+             QByteArray("\x95 Columns | Sega\r\n\x95 Ristar | Sega\r\n\x95 Shinobi | Sega\r\n"));
+    QCOMPARE(readConflictCopy("GG", path).lacking, QStringList());
+    const QList<BackupGeneration> kept = backupGenerations(*profileByCode("GG"));
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.constFirst().kind, GenerationKind::SyncConflict);
+    QCOMPARE(kept.constFirst().games, 3);
+    QVERIFY(QFile::exists(path));
 }
 
 QTEST_GUILESS_MAIN(TestConflictCopies)
