@@ -120,6 +120,9 @@ int runCommandLine(int argc, char* argv[])
     // Help and version read nothing and write nothing: they answer even while the program runs.
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
+    // The parser prints the help with Qt's own window options itself, and ends.
+    if (parser.isSet(QStringLiteral("help-all")))
+        parser.process(app);
     if (parser.isSet(QStringLiteral("version"))) {
         out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
             << Qt::endl;

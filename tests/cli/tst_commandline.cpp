@@ -81,6 +81,12 @@ void TestCommandLine::versionAndHelpTouchNothing()
     QCOMPARE(help.exitCode, 0);
     for (const char* option : {"--import <FILE>", "--dry-run", "--version", "--help"})
         QVERIFY2(help.out.contains(QLatin1String(option)), option);
+    // The help with the toolkit's own options too.
+    const Run helpAll = run({QStringLiteral("--help-all")});
+    QCOMPARE(helpAll.exitCode, 0);
+    QCOMPARE(helpAll.err, QString());
+    for (const char* option : {"--import <FILE>", "--help-all", "--qmljsdebugger <value>"})
+        QVERIFY2(helpAll.out.contains(QLatin1String(option)), qPrintable(helpAll.out));
     QCOMPARE(folderEntries(env.dataFolder()), QStringList {DataFolderLock::lockFileName()});
 }
 
