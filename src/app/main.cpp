@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Dialogs.h"
 #include "Folders.h"
+#include "Look.h"
 #include "MainWindow.h"
 #include "SingleInstance.h"
 #include "SplashWindow.h"
@@ -97,10 +98,8 @@ int main(int argc, char* argv[])
     tallyvault::installTranslations(&app);
     const QString appId = QLatin1String(tallyvault::version::appId);
     QGuiApplication::setDesktopFileName(appId);
-    // The menu's icon on the windows too: from the icon theme once installed, else the one
-    // the build drew beside the executable.
-    QApplication::setWindowIcon(QIcon::fromTheme(
-        appId, QIcon(tallyvault::installPath(QStringLiteral("icons/hicolor/256x256/apps/%1.png").arg(appId)))));
+    // The menu's icon on the windows too.
+    QApplication::setWindowIcon(tallyvault::applicationIcon());
     if (!folderProblem.isEmpty() || lockProblem) {
         showProblem(folderProblem.isEmpty() ? instance.error() : tallyvault::dataFolderProblem());
         return 1;

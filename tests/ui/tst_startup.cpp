@@ -4,6 +4,7 @@
 #include "ConsoleSearch.h"
 #include "ConsoleTab.h"
 #include "Dialogs.h"
+#include "Look.h"
 #include "MainWindow.h"
 #include "Sounds.h"
 #include "SplashWindow.h"
@@ -33,6 +34,7 @@ private slots:
     void initTestCase();
     void init();
     void windowLayout();
+    void windowIcon();
     void preparedFolder();
     void missingFolder();
     void conflictCopiesSaid();
@@ -106,6 +108,19 @@ void TestStartup::windowLayout()
     QCOMPARE(child<QComboBox>(&w, "Combo3")->count(), 908);
     auto* selectStrip = child<QTabWidget>(w.consoleTab("SMS"), "SelectStrip");
     QCOMPARE(selectStrip->tabText(0), "Select Your Game" + QString(71, ' ') + "Optional Information");
+}
+
+// The windows carry the program's icon also when run from the build, before it is installed.
+void TestStartup::windowIcon()
+{
+    TestEnvironment env;
+    const QIcon icon = applicationIcon();
+    QVERIFY(!icon.isNull());
+    for (const int size : {16, 48, 256}) {
+        const QImage picture = icon.pixmap(size, size).toImage();
+        QCOMPARE(picture.size(), QSize(size, size));
+        QVERIFY(picture.pixelColor(size / 2, size / 2).alpha() > 0);
+    }
 }
 
 void TestStartup::preparedFolder()

@@ -2,6 +2,8 @@
 
 #include "Contrast.h"
 #include "DesignedGeometry.h"
+#include "Folders.h"
+#include "Version.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -135,6 +137,19 @@ QColor findMatchShade(const QPalette& palette)
 QColor findCurrentShade(const QPalette& palette)
 {
     return mixed(palette.color(QPalette::Base), palette.color(QPalette::Highlight), 0.35);
+}
+
+QIcon applicationIcon()
+{
+    const QString appId = QLatin1String(version::appId);
+    QIcon icon = QIcon::fromTheme(appId);
+    if (!icon.isNull() && !icon.availableSizes().isEmpty())
+        return icon;
+    icon = QIcon();
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(installPath(QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId)),
+                     QSize(size, size));
+    return icon;
 }
 
 } // namespace tallyvault

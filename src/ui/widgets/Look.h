@@ -3,6 +3,7 @@
 #include "ConsoleProfile.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QList>
 
 #include <optional>
@@ -63,5 +64,9 @@ void setFieldLook(QWidget* field, const QColor& designedBackground, std::optiona
 // palette, near the view's own background so that the text stays readable on them.
 QColor findMatchShade(const QPalette& palette);
 QColor findCurrentShade(const QPalette& palette);
+
+// The program's icon for its windows: from the icon theme once installed, else the sizes the
+// build drew beside the executable.
+QIcon applicationIcon();
 
 } // namespace tallyvault
