@@ -46,6 +46,7 @@ private slots:
     void closingClosesOtherWindows();
     void hiddenViewsFillWhenShown_data();
     void hiddenViewsFillWhenShown();
+    void noUnsavedMarkWithoutTyping();
 };
 
 void TestStartup::initTestCase()
@@ -330,6 +331,30 @@ void TestStartup::closingClosesOtherWindows()
     w.close();
     QVERIFY(!w.isVisible());
     QVERIFY(!other.isVisible());
+}
+
+// A tab shown for the first time, its list empty or not, reads as saved: no " *" after its
+// caption until the user types.
+void TestStartup::noUnsavedMarkWithoutTyping()
+{
+    TestEnvironment env;
+    QDir().mkpath(env.dataFolder());
+    TestEnvironment::writeBytes(env.path("GEN.txt"), "\x95 Gunstar Heroes | Sega\r\n");
+    MainWindow w;
+    w.setFillViewsWhenShown(true);
+    w.load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (int i = 0; i < w.tabs()->count(); ++i) {
+        w.tabs()->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+    }
+    for (ConsoleTab* tab : w.consoleTabs())
+        QCOMPARE(w.tabs()->tabText(w.tabs()->indexOf(tab)), tab->profile().tabCaption);
+    auto* view = child<QPlainTextEdit>(w.consoleTab("SMS"), w.consoleTab("SMS")->profile().elements.collectionView);
+    w.tabs()->setCurrentWidget(w.consoleTab("SMS"));
+    QTest::keyClicks(view, "x");
+    QCOMPARE(w.tabs()->tabText(1), QStringLiteral("Master System *"));
 }
 
 QTEST_MAIN(TestStartup)

@@ -167,7 +167,9 @@ void CollectionEditor::fillView()
     m_waitingBytes.clear();
     {
         const QScopedValueRollback guard(m_updatingView, true);
-        setPlainTextFromFile(m_c.view, text);
+        // An empty view is left as it is: clearing a document marks it changed.
+        if (!text.isEmpty() || !m_c.view->document()->isEmpty())
+            setPlainTextFromFile(m_c.view, text);
         m_c.view->document()->setModified(false);
     }
     m_c.view->moveCursor(QTextCursor::Start);
