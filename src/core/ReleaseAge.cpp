@@ -125,6 +125,9 @@ QString clockText(const QDateTime& now, const QLocale& locale)
     QString day = l.dayName(date.dayOfWeek(), QLocale::ShortFormat);
     if (day.endsWith(u'.'))
         day.chop(1);
+    if (l.language() != QLocale::English || l.territory() != QLocale::UnitedStates)
+        return QStringLiteral(" ") + day + QStringLiteral(".  ") + l.toString(date, QLocale::ShortFormat)
+            + QStringLiteral("  ") + l.toString(time, timeWithSeconds(l));
     const QString ds = dateSeparator(l);
     const QString ts = timeSeparator(l);
     const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;

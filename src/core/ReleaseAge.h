@@ -18,8 +18,8 @@ QDateTime parseReleaseText(const QString& text);
 QString calcDiff2Dates(const ConsoleProfile& profile, const QDateTime& release, const QDateTime& now,
                        const QLocale& locale);
 
-// The home tab's clock: " ddd.  m/d/yyyy  h:mm:ss AM/PM" with the locale's weekday names and
-// separators; "AM" and "PM" stay English in every locale.
+// The home tab's clock: " ddd.  m/d/yyyy  h:mm:ss AM/PM" in US English (and with no locale
+// chosen); in any other locale its weekday, its own short date and its time with seconds.
 QString clockText(const QDateTime& now, const QLocale& locale);
 
 // A date and time in the locale's general format: its short date and its time with seconds.

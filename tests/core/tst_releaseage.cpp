@@ -116,8 +116,11 @@ void TestReleaseAge::clock_data()
     QTest::newRow("noon is 12 PM") << at(2024, 12, 31, 12, 30, 0) << "en_US" << " Tue.  12/31/2024  12:30:00 PM";
     QTest::newRow("last second before noon") << at(2024, 12, 31, 11, 59, 59) << "en_US"
                                              << " Tue.  12/31/2024  11:59:59 AM";
-    QTest::newRow("German names and separator") << at(2025, 1, 6, 15, 4, 5) << "de_DE" << " Mo.  1.6.2025  3:04:05 PM";
-    QTest::newRow("Finnish separators") << at(2025, 1, 6, 9, 4, 5) << "fi_FI" << " ma.  1.6.2025  9.04.05 AM";
+    // Elsewhere the locale's own date, never a month first where the day comes first.
+    QTest::newRow("German") << at(2025, 1, 6, 15, 4, 5) << "de_DE" << " Mo.  06.01.25  15:04:05";
+    QTest::newRow("Finnish") << at(2025, 1, 6, 9, 4, 5) << "fi_FI" << " ma.  6.1.2025  9.04.05";
+    QTest::newRow("Brazilian Portuguese") << at(2026, 12, 14, 9, 4, 5) << "pt_BR" << " seg.  14/12/2026  09:04:05";
+    QTest::newRow("British English") << at(2026, 12, 14, 21, 4, 5) << "en_GB" << " Mon.  14/12/2026  21:04:05";
     QTest::newRow("no locale is the US") << at(2025, 1, 6, 15, 4, 5) << "C" << " Mon.  1/6/2025  3:04:05 PM";
 }
 
