@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace tallyvault {
 
 namespace {
@@ -21,7 +23,7 @@ QString keyOf(const QString& code, const QString& rowText)
 
 // The columns of prices.csv, in the order they are written.
 enum Column { ConsoleColumn, RowColumn, LooseColumn, CibColumn, NewColumn, BoxOnlyColumn, ManualOnlyColumn,
-              DateColumn, CurrencyColumn, ColumnCount };
+              DateColumn, CurrencyColumn, BarcodeColumn, ColumnCount };
 
 const QStringList& header()
 {
@@ -29,7 +31,7 @@ const QStringList& header()
                                    QStringLiteral("loose-cents"),    QStringLiteral("cib-cents"),
                                    QStringLiteral("new-cents"),      QStringLiteral("box-only-cents"),
                                    QStringLiteral("manual-only-cents"), QStringLiteral("guide-date"),
-                                   QStringLiteral("currency")};
+                                   QStringLiteral("currency"),       QStringLiteral("barcode")};
     return names;
 }
 
@@ -48,16 +50,46 @@ bool GamePrices::isEmpty() const
     return true;
 }
 
-void PriceTable::add(const QString& code, const QString& rowText, const GamePrices& prices)
+QString barcodeKey(QStringView typed)
+{
+    QString digits;
+    for (const QChar c : typed) {
+        if (c.isDigit() && c.unicode() < 128)
+            digits += c;
+        else if (c != u' ' && c != u'-')
+            return {};
+    }
+    if (digits.size() < 8 || digits.size() > 14)
+        return {};
+    if (digits.size() == 13 && digits.startsWith(u'0'))
+        digits.remove(0, 1);
+    return digits;
+}
+
+void PriceTable::add(const QString& code, const QString& rowText, const GamePrices& prices, const QString& barcode)
 {
     const QString key = keyOf(code, rowText);
     const auto it = m_index.constFind(key);
     if (it != m_index.cend()) {
         m_rows[it.value()].prices = prices;
+        if (!barcode.isEmpty())
+            m_rows[it.value()].barcode = barcode;
         return;
     }
     m_index.insert(key, m_rows.size());
-    m_rows.append({code, rowText, prices});
+    m_rows.append({code, rowText, prices, barcode});
+}
+
+QList<const PricedRow*> PriceTable::rowsWithBarcode(const QString& code, QStringView barcode) const
+{
+    QList<const PricedRow*> found;
+    const QString key = barcodeKey(barcode);
+    if (key.isEmpty())
+        return found;
+    for (const PricedRow& row : m_rows)
+        if (!row.barcode.isEmpty() && row.code.section(u'@', 0, 0) == code && barcodeKey(row.barcode) == key)
+            found.append(&row);
+    return found;
 }
 
 const GamePrices* PriceTable::find(const QString& code, const QString& rowText) const
@@ -77,12 +109,16 @@ qsizetype PriceTable::pricedRows(const QString& code) const
 
 QByteArray PriceTable::csvBytes() const
 {
-    QList<QStringList> records{header()};
+    // A guide without barcodes is kept as it always was.
+    const bool barcodes = std::any_of(m_rows.cbegin(), m_rows.cend(), [](const PricedRow& r) { return !r.barcode.isEmpty(); });
+    QList<QStringList> records{barcodes ? header() : header().mid(0, BarcodeColumn)};
     for (const PricedRow& row : m_rows) {
         QStringList r{row.code, row.rowText};
         for (const std::optional<Cents>& c : row.prices.cents)
             r << (c ? QString::number(*c) : QString());
         r << date << currency;
+        if (barcodes)
+            r << row.barcode;
         records.append(r);
     }
     return csvText(records).toUtf8();
@@ -148,7 +184,7 @@ PriceTableRead parsePriceTable(const QByteArray& bytes)
             out.table.date = cell(DateColumn);
         if (out.table.currency.isEmpty())
             out.table.currency = cell(CurrencyColumn);
-        out.table.add(code, rowText, prices);
+        out.table.add(code, rowText, prices, barcodeKey(cell(BarcodeColumn)));
     }
     out.ok = true;
     return out;

@@ -30,7 +30,13 @@ struct PricedRow {
     QString code;    // console code
     QString rowText; // the catalogue row exactly as the catalogue has it
     GamePrices prices;
+    QString barcode; // the release's UPC or EAN as the guide gives it, digits only; may be empty
 };
+
+// A barcode as scanned or typed, as barcodes are compared: its digits only, and a 13-digit EAN
+// that is a 12-digit UPC with a leading 0 as that UPC. Empty when it holds anything but digits,
+// blanks and dashes, or fewer than 8 or more than 14 digits.
+QString barcodeKey(QStringView typed);
 
 // The loaded price guide as the program keeps it: prices per catalogue row, in cents, with
 // the guide's date and currency. Kept in the data folder as prices.csv (plain UTF-8).
@@ -40,15 +46,19 @@ public:
     QString date;     // the guide's date, yyyy-MM-dd; empty when unknown
     QString currency; // the guide's currency sign
 
-    // A second price for the same row replaces the first.
-    void add(const QString& code, const QString& rowText, const GamePrices& prices);
+    // A second price for the same row replaces the first (and its barcode, when it has one).
+    void add(const QString& code, const QString& rowText, const GamePrices& prices, const QString& barcode = {});
     const GamePrices* find(const QString& code, const QString& rowText) const;
     const QList<PricedRow>& rows() const { return m_rows; }
     bool isEmpty() const { return m_rows.isEmpty(); }
+    // The priced rows of a console (its regional prices too: "GEN@Europe") whose release carries
+    // the barcode (any form barcodeKey() reads), in the guide's order.
+    QList<const PricedRow*> rowsWithBarcode(const QString& code, QStringView barcode) const;
     // Catalogue rows of a console that have at least one price.
     qsizetype pricedRows(const QString& code) const;
 
-    // The prices.csv file: a header, then one record per priced row, amounts in cents.
+    // The prices.csv file: a header, then one record per priced row, amounts in cents (and a
+    // barcode column when a row has one).
     QByteArray csvBytes() const;
 
 private:

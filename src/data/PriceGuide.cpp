@@ -68,6 +68,13 @@ std::pair<ColumnRole, bool> priceRoleOf(const QString& header)
     return {ColumnRole::None, false};
 }
 
+bool isBarcodeHeader(const QString& header)
+{
+    const QString key = headerKey(header);
+    return key == QLatin1String("upc") || key == QLatin1String("ean") || key == QLatin1String("barcode")
+        || key == QLatin1String("upcean") || key == QLatin1String("gtin");
+}
+
 int kindIndex(ColumnRole role)
 {
     switch (role) {
@@ -156,8 +163,13 @@ PriceGuideLoad readPriceGuide(const QByteArray& bytes, const QString& date)
     qsizetype publisher = -1;
     std::array<PriceColumn, priceKindCount> prices;
     PriceColumn pennies; // a price in pennies, the loose one when no column says loose
+    qsizetype barcode = -1; // the release's UPC or EAN, where the guide gives it
     bool anyPrice = false;
     for (qsizetype i = 0; i < header.size(); ++i) {
+        if (barcode < 0 && isBarcodeHeader(header.at(i))) {
+            barcode = i;
+            continue;
+        }
         const auto [role, inPennies] = priceRoleOf(header.at(i));
         if (role == ColumnRole::Title && title < 0)
             title = i;
@@ -252,7 +264,8 @@ PriceGuideLoad readPriceGuide(const QByteArray& bytes, const QString& date)
         if (p.isEmpty())
             continue; // related, but the guide gives it no price
         done.insert(row);
-        out.table.add(priceCode, matcher.catalogue().text(row), p);
+        out.table.add(priceCode, matcher.catalogue().text(row), p,
+                      barcode >= 0 ? barcodeKey(f.value(barcode)) : QString());
     }
     if (out.table.currency.isEmpty())
         out.table.currency = QStringLiteral("$");

@@ -36,6 +36,9 @@ class TestPriceGuide : public QObject
     Q_OBJECT
 private slots:
     void relatesRowsToCatalogue();
+    void barcodeForms_data();
+    void barcodeForms();
+    void barcodesKeptAndFound();
     void pricesByCondition();
     void otherSpellings_data();
     void otherSpellings();
@@ -259,6 +262,55 @@ void TestPriceGuide::doubtfulPricesSkipped()
     QCOMPARE(priceOf(g.table, "SMS", b + "ALF | Sega", PriceKind::Loose),
              looseAlf < 0 ? std::nullopt : std::optional<Cents>(looseAlf));
     QCOMPARE(g.notes(), notes);
+}
+
+void TestPriceGuide::barcodeForms_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("UPC-A") << "010086010862" << "010086010862";
+    QTest::newRow("UPC with blanks and dashes") << "0 10086-01086 2" << "010086010862";
+    QTest::newRow("EAN-13 of a UPC") << "0010086010862" << "010086010862";
+    QTest::newRow("European EAN-13") << "4974365635041" << "4974365635041";
+    QTest::newRow("EAN-8") << "96385074" << "96385074";
+    QTest::newRow("a year is no barcode") << "1995" << "";
+    QTest::newRow("a serial is no barcode") << "T-8101G" << "";
+    QTest::newRow("too long") << "123456789012345" << "";
+}
+
+void TestPriceGuide::barcodeForms()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, key);
+    QCOMPARE(barcodeKey(typed), key);
+}
+
+// A guide's "upc" column gives each priced release its barcode: kept in prices.csv, read back,
+// and found by any form of it, on its own console only.
+void TestPriceGuide::barcodesKeptAndFound()
+{
+    TestEnvironment env;
+    const PriceGuideLoad guide = readPriceGuide("id,console-name,product-name,loose-price,upc\r\n"
+                                                "1,Sega Genesis,Gunstar Heroes,$40.00,010086012507\r\n"
+                                                "2,Sega Genesis,Sonic the Hedgehog,$8.00,\r\n"
+                                                "3,Sega Master System,Wonder Boy,$10.00,010086050066\r\n",
+                                                QStringLiteral("2026-12-01"));
+    QVERIFY2(guide.ok, qPrintable(guide.error));
+    QVERIFY(keepPriceGuide(guide).ok);
+    const PriceTableRead kept = readPriceTable();
+    QVERIFY2(kept.ok, qPrintable(kept.error));
+    const QList<const PricedRow*> found = kept.table.rowsWithBarcode(QStringLiteral("GEN"), u"0010086012507");
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.constFirst()->rowText, b + "Gunstar Heroes | Sega");
+    QVERIFY(kept.table.rowsWithBarcode(QStringLiteral("SMS"), u"010086012507").isEmpty());
+    QCOMPARE(kept.table.rowsWithBarcode(QStringLiteral("SMS"), u"010086050066").size(), 1);
+    QCOMPARE(kept.table.csvBytes(), guide.table.csvBytes());
+
+    // A guide without barcodes keeps the file as it always was: no barcode column.
+    const PriceGuideLoad plain = readPriceGuide("console-name,product-name,loose-price\r\nSega Genesis,Gunstar Heroes,$40.00\r\n",
+                                                QStringLiteral("2026-12-01"));
+    QVERIFY(plain.ok);
+    QVERIFY(!plain.table.csvBytes().contains("barcode"));
 }
 
 QTEST_GUILESS_MAIN(TestPriceGuide)

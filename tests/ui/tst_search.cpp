@@ -8,6 +8,7 @@
 #include "MissingPage.h"
 #include "OwnedRowDelegate.h"
 #include "PickerSearch.h"
+#include "PriceTable.h"
 #include "Sounds.h"
 #include "TextFold.h"
 #include "TestEnvironment.h"
@@ -98,6 +99,7 @@ private slots:
     void pickerFindsTitles();
     void pickerArrowsAndEnterPickAsAMouseDoes();
     void pickerEscAndCustomTypingKeepText();
+    void pickerFindsABarcode();
     void pickerListsAreWideAndMarkOwnedRows();
     void alreadyInYourList();
     void missingPageCountsAndLists_data();
@@ -194,6 +196,29 @@ void TestSearch::pickerArrowsAndEnterPickAsAMouseDoes()
     QCOMPARE(picker->currentText(), popup->item(0) ? popup->item(0)->text() : u("• Sonic Spinball | Sega"));
     QCOMPARE(picker->currentIndex(), rowOf("GEN", "• Sonic Spinball | Sega"));
     QCOMPARE(picked.size(), 2);
+}
+
+// A barcode scanned into the picker (the digits, then Enter) picks the release the loaded guide
+// gives that barcode.
+void TestSearch::pickerFindsABarcode()
+{
+    PriceTable guide;
+    guide.date = QStringLiteral("2026-12-01");
+    guide.currency = QStringLiteral("$");
+    GamePrices prices;
+    prices.set(PriceKind::Loose, 4000);
+    guide.add(QStringLiteral("GEN"), u("• Gunstar Heroes | Sega"), prices, QStringLiteral("010086012507"));
+    Fixture f({{QStringLiteral("prices.csv"), guide.csvBytes()}});
+    QComboBox* picker = f.picker("GEN");
+    f.window.show();
+    f.window.tabs()->setCurrentWidget(f.tab("GEN"));
+    picker->setFocus();
+    QTest::keyClicks(picker, "0010086012507");
+    auto* popup = f.tab("GEN")->search()->findChild<PickerSearch*>()->popup();
+    QCOMPARE(popupTexts(popup), QStringList{u("• Gunstar Heroes | Sega")});
+    QTest::keyClick(picker, Qt::Key_Return);
+    QCOMPARE(picker->currentText(), u("• Gunstar Heroes | Sega"));
+    QCOMPARE(picker->currentIndex(), rowOf("GEN", "• Gunstar Heroes | Sega"));
 }
 
 void TestSearch::pickerEscAndCustomTypingKeepText()

@@ -6,6 +6,7 @@
 #include "GameCatalogue.h"
 #include "Look.h"
 #include "OwnedRowDelegate.h"
+#include "PriceBook.h"
 #include "TitleMatcher.h"
 
 #include <QAbstractItemView>
@@ -114,7 +115,21 @@ void PickerSearch::updateFor(const QString& typed)
     const qsizetype rows = std::min<qsizetype>(catalogue.rowCount(), m_picker->count());
     // A serial typed from a box or a cartridge ("T-8101G", "MK-1079") lists every release that
     // carries it (a Genesis cartridge's serial is shared by its regions), before title matches.
-    QList<qsizetype> found = GameCatalogue::forConsole(m_search->tab()->profile().code).rowsWithSerial(typed);
+    const QString code = m_search->tab()->profile().code;
+    QList<qsizetype> found = GameCatalogue::forConsole(code).rowsWithSerial(typed);
+    // A barcode typed or scanned (a scanner types the digits, then Enter) finds the releases the
+    // loaded price guide gives that barcode; the first is chosen by Enter.
+    bool barcode = false;
+    QStringView digits(typed);
+    while (!digits.isEmpty() && (digits.front() == u'\u2022' || digits.front().isSpace()))
+        digits = digits.mid(1);
+    for (const PricedRow* priced : PriceBook::instance().table().rowsWithBarcode(code, digits)) {
+        const qsizetype row = catalogue.owningRow(priced->rowText);
+        if (row >= 0 && !found.contains(row)) {
+            found.append(row);
+            barcode = true;
+        }
+    }
     for (qsizetype row : catalogue.matcher().find(typed))
         if (!found.contains(row))
             found.append(row);
@@ -128,7 +143,7 @@ void PickerSearch::updateFor(const QString& typed)
         m_popup->hide();
         return;
     }
-    m_popup->setCurrentRow(-1);
+    m_popup->setCurrentRow(barcode ? 0 : -1);
     placePopup();
 }
 
