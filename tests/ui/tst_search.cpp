@@ -111,6 +111,7 @@ private slots:
     void findBarInNotes();
     void globalSearchListsAndGoes();
     void ctrlKFromAnyTab();
+    void windowKeysFromTheTabStrip();
     void everyFinderForgivesSpelling_data();
     void everyFinderForgivesSpelling();
     void handTypedEntryOwnsItsGame();
@@ -606,6 +607,34 @@ void TestSearch::ctrlKFromAnyTab()
     QTest::keyClick(f.picker("SAT"), Qt::Key_K, Qt::ControlModifier);
     QCOMPARE(f.window.tabs()->currentIndex(), 0);
     QCOMPARE(f.picker("SAT")->currentText(), u("• "));
+}
+
+// Where Ctrl+PgDn leaves the focus, on the tab strip, the window's keys still work.
+void TestSearch::windowKeysFromTheTabStrip()
+{
+    Fixture f({{"GEN.txt", cp1252("• Columns | Sega\r\n")}});
+    f.window.show();
+    QApplication::setActiveWindow(&f.window);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.window.tabs()->setCurrentWidget(f.tab("SMS"));
+    QTabBar* strip = f.window.tabs()->tabBar();
+    strip->setFocus();
+    QTest::keyClick(strip, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(f.window.tabs()->currentWidget(), f.tab("GEN"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    FindBar* bar = f.tab("GEN")->search()->gamesFind();
+    QVERIFY(bar->isVisible());
+    QVERIFY(bar->field()->hasFocus());
+    // Only the console on show answers.
+    QVERIFY(!f.tab("SMS")->search()->gamesFind()->isVisible());
+
+    // Ctrl+S from the strip saves what the tab shows.
+    QPlainTextEdit* view = f.view("GEN");
+    view->moveCursor(QTextCursor::End);
+    view->insertPlainText(u("• Zoop | Viacom\n"));
+    strip->setFocus();
+    QTest::keyClick(strip, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(f.file("GEN.txt"), cp1252("• Columns | Sega\r\n• Zoop | Viacom\r\n"));
 }
 
 void TestSearch::everyFinderForgivesSpelling_data()

@@ -43,8 +43,9 @@ ConsoleSearch::ConsoleSearch(ConsoleTab* tab, const Parts& parts)
     parts.listStrip->setCornerWidget(findButton, Qt::TopRightCorner);
     connect(findButton, &QToolButton::clicked, this, &ConsoleSearch::openFind);
 
+    // The window's key wherever the focus is (the tab strip too); only the console on show
+    // answers it, its hidden siblings' shortcuts being off with them.
     auto* find = new QShortcut(QKeySequence::Find, tab);
-    find->setContext(Qt::WidgetWithChildrenShortcut);
     connect(find, &QShortcut::activated, this, &ConsoleSearch::openFind);
     connect(tab, &ConsoleTab::collectionChanged, this, &ConsoleSearch::refresh);
 }
