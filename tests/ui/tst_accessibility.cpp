@@ -216,17 +216,41 @@ void TestAccessibility::conditionsAreExclusiveForTheUser()
     // Clicked again: no condition at all.
     QTest::mouseClick(boxes.at(3), Qt::LeftButton);
     QCOMPARE(ticked(), QList<int>{});
-    // The keyboard: Down moves on without ticking, Space ticks the one reached.
-    boxes.at(1)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(boxes.at(1), Qt::Key_Space);
-    QCOMPARE(ticked(), QList<int>{1});
-    QTest::keyClick(boxes.at(1), Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), boxes.at(2));
-    QCOMPARE(ticked(), QList<int>{1});
-    QTest::keyClick(boxes.at(2), Qt::Key_Space);
+    // The keyboard, as in a radio group: one Tab stop, the box last in focus while none is ticked.
+    const auto tabStops = [&boxes] {
+        QList<int> stops;
+        for (int i = 0; i < boxes.size(); ++i)
+            if (boxes.at(i)->focusPolicy() & Qt::TabFocus)
+                stops << i;
+        return stops;
+    };
+    QCOMPARE(tabStops(), QList<int>{3});
+    boxes.at(3)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(boxes.at(3), Qt::Key_Space);
+    QCOMPARE(ticked(), QList<int>{3});
+    // The arrows move and choose, round the ends.
+    QTest::keyClick(boxes.at(3), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), boxes.at(4));
+    QCOMPARE(ticked(), QList<int>{4});
+    QTest::keyClick(boxes.at(4), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), boxes.at(0));
+    QCOMPARE(ticked(), QList<int>{0});
+    QTest::keyClick(boxes.at(0), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), boxes.at(4));
+    QCOMPARE(ticked(), QList<int>{4});
+    QCOMPARE(tabStops(), QList<int>{4});
+    // Space on the chosen one leaves no condition; the stop stays where the focus is.
+    QTest::keyClick(boxes.at(4), Qt::Key_Space);
+    QCOMPARE(ticked(), QList<int>{});
+    QCOMPARE(tabStops(), QList<int>{4});
+    QTest::keyClick(boxes.at(4), Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), boxes.at(3));
+    QCOMPARE(ticked(), QList<int>{3});
+    QTest::keyClick(boxes.at(3), Qt::Key_Up);
     QCOMPARE(ticked(), QList<int>{2});
-    QTest::keyClick(boxes.at(2), Qt::Key_Up);
-    QCOMPARE(QApplication::focusWidget(), boxes.at(1));
+    // Tab leaves the group at once.
+    QTest::keyClick(boxes.at(2), Qt::Key_Tab);
+    QVERIFY(!boxes.contains(static_cast<QCheckBox*>(QApplication::focusWidget())));
     // Added with the one condition chosen last.
     child<QComboBox>(tab, e.picker)->setEditText(QStringLiteral("Shenmue"));
     QTest::mouseClick(child<QPushButton>(tab, e.addButton), Qt::LeftButton);

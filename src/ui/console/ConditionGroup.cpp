@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace tallyvault {
 
@@ -31,13 +32,44 @@ ConditionGroup::ConditionGroup(const ConsoleProfile& profile, QWidget* page, con
         box->setAutoFillBackground(true);
         setBackground(box, toColor(profile.conditionBoxColours[size_t(i)]));
         box->setToolTip(label);
-        // Reached by Tab on every platform, not only where check boxes take the Tab focus.
-        box->setFocusPolicy(Qt::StrongFocus);
+        // One Tab stop for the group (see keepOneTabStop()), on every platform.
+        box->setFocusPolicy(i == 0 ? Qt::StrongFocus : Qt::ClickFocus);
         Accessibility::setRole(box, QAccessible::RadioButton);
         box->setAccessibleName(spokenName(label));
         box->installEventFilter(this);
         connect(box, &QCheckBox::clicked, this, [this, box](bool ticked) { choose(box, ticked); });
+        connect(box, &QCheckBox::toggled, this, [this] { keepOneTabStop(); });
         m_boxes.append(box);
+    }
+}
+
+void ConditionGroup::keepOneTabStop(QCheckBox* focused)
+{
+    // Tab reaches the ticked box, else the one last in focus, else the first; the arrows do the rest.
+    QCheckBox* stop = nullptr;
+    for (QCheckBox* box : std::as_const(m_boxes))
+        if (box->isChecked())
+            stop = box;
+    for (QCheckBox* box : std::as_const(m_boxes))
+        if (!focused && box->hasFocus())
+            focused = box;
+    if (!stop)
+        stop = focused ? focused : m_boxes.value(0);
+    for (QCheckBox* box : std::as_const(m_boxes))
+        box->setFocusPolicy(box == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void ConditionGroup::paintEvent(QPaintEvent*)
+{
+    // A focus mark the eye finds on a box 17 pixels wide: a 2-pixel ring round it.
+    for (QCheckBox* box : std::as_const(m_boxes)) {
+        if (!box->hasFocus())
+            continue;
+        QPainter painter(this);
+        QPen pen(palette().color(QPalette::Highlight), 2);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.drawRect(QRectF(box->geometry()).adjusted(-2, -2, 2, 2));
     }
 }
 
@@ -57,15 +89,26 @@ void ConditionGroup::choose(QCheckBox* box, bool ticked)
 
 bool ConditionGroup::eventFilter(QObject* watched, QEvent* event)
 {
-    // Up and Down go from box to box without ticking any, as in a list of choices.
+    auto* box = qobject_cast<QCheckBox*>(watched);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        if (event->type() == QEvent::FocusIn)
+            keepOneTabStop(box);
+        update();
+    }
+    // As in a group of radio buttons: the arrows move to the next or previous condition, round
+    // the ends, and choose it. Space on the chosen one clears it: no condition.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const int step = key->key() == Qt::Key_Down ? 1 : key->key() == Qt::Key_Up ? -1 : 0;
-        const qsizetype at = m_boxes.indexOf(static_cast<QCheckBox*>(watched));
+        const int step = (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right)  ? 1
+                         : (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left) ? -1
+                                                                                     : 0;
+        const qsizetype at = m_boxes.indexOf(box);
         if (step != 0 && key->modifiers() == Qt::NoModifier && at >= 0) {
-            const qsizetype to = at + step;
-            if (to >= 0 && to < m_boxes.size())
-                m_boxes.at(to)->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            const qsizetype count = m_boxes.size();
+            QCheckBox* to = m_boxes.at((at + step + count) % count);
+            to->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            if (!to->isChecked())
+                to->click();
             return true;
         }
     }

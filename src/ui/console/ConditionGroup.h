@@ -13,9 +13,11 @@ namespace tallyvault {
 // the right of the legend, and the band over the legend itself. At most one condition goes
 // with an entry: a box the user ticks unticks the others, and a ticked box clicked again
 // leaves no condition. A click on a legend row, or in the gap between it and its box, ticks
-// that row's box as well (the boxes themselves are only 17 by 13 pixels). Up and Down move
-// between the boxes. Assistive tools meet one group, "Condition", of five radio buttons named
-// by their conditions without the asterisks ("Cart Only" … "Sealed").
+// that row's box as well (the boxes themselves are only 17 by 13 pixels). The keyboard meets
+// them as one group of radio buttons: one Tab stop, arrows that move and choose, Space on the
+// chosen one leaving no condition, and a 2-pixel ring round the box in focus. Assistive tools
+// meet one group, "Condition", of five radio buttons named by their conditions without the
+// asterisks ("Cart Only" … "Sealed").
 class ConditionGroup : public QWidget
 {
     Q_OBJECT
@@ -34,9 +36,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void choose(QCheckBox* box, bool ticked);
+    void keepOneTabStop(QCheckBox* focused = nullptr);
 
     QList<QCheckBox*> m_boxes;
     int m_step;
