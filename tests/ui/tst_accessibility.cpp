@@ -90,6 +90,8 @@ private slots:
     void conditionsAreOneGroupOfRadioButtons_data();
     void conditionsAreOneGroupOfRadioButtons();
     void conditionsAreExclusiveForTheUser();
+    void tabOrderFollowsTheLayout_data();
+    void tabOrderFollowsTheLayout();
     void legendRowsTickTheirBox();
     void restoreBackupIsAPushButton();
     void linksAreLinks();
@@ -256,6 +258,42 @@ void TestAccessibility::conditionsAreExclusiveForTheUser()
     QTest::mouseClick(child<QPushButton>(tab, e.addButton), Qt::LeftButton);
     QCOMPARE(tab->collectionList().entries(), QStringList{QStringLiteral("Shenmue | Disc & Case")});
     QVERIFY(Dialogs::asked().isEmpty());
+}
+
+void TestAccessibility::tabOrderFollowsTheLayout_data()
+{
+    QTest::addColumn<QString>("code"); // the console shown with its Missing page; empty: home
+    QTest::addColumn<QStringList>("order"); // from the first, what Tab reaches
+    QTest::newRow("home: the tool row, the column of buttons, the search")
+        << QString() << QStringList{"chkLoop", "Combo2", "Command13", "Command15", "Command16", "Command14",
+                                    "cmdHandheld", "SettingsButton", "LoadPriceGuide", "SaveForPhone",
+                                    "ImportCollection", "ExportAllConsoles", "BackUpEverything",
+                                    "RestoreEverything", "SearchAllConsoles"};
+    QTest::newRow("Missing page: the strip's find button, the page, then Print and Save below")
+        << "SMS" << QStringList{"FindButton", "MissingFilter", "WantedOnly", "MissingList", "NotInCatalogueList",
+                                "PrintHunt", "ExportHunt", "Command17", "Command18"};
+}
+
+void TestAccessibility::tabOrderFollowsTheLayout()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, order);
+    Fixture f;
+    QWidget* page = f.window.tabs()->widget(0);
+    if (!code.isEmpty()) {
+        ConsoleTab* tab = f.showConsole(code);
+        auto* strip = child<QTabWidget>(tab, "ListStrip");
+        strip->setCurrentWidget(tab->findChild<QWidget*>("MissingPage"));
+        page = tab;
+    }
+    QWidget* first = child<QWidget>(page, order.constFirst());
+    first->setFocus(Qt::TabFocusReason);
+    QStringList reached{QApplication::focusWidget()->objectName()};
+    while (reached.size() < order.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, order);
 }
 
 // The boxes are 17 by 13 pixels; the legend's row beside each takes the click as well.

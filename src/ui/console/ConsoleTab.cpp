@@ -141,6 +141,18 @@ ConsoleTab::ConsoleTab(CollectionModel* model, SaveFeedback* feedback, UnsavedTy
     connect(m_editor, &CollectionEditor::listChanged, this, &ConsoleTab::collectionChanged);
     m_search = new ConsoleSearch(this, {m_picker, selectPage, listStrip, m_view, m_accessories});
     m_editor->setKnownOwnership([this]() -> const Ownership& { return m_search->ownership(); });
+
+    // Tab follows the layout: the list strip's tabs, its find button in the corner, the page on
+    // show, then Print and Save below the strip (pages made later would otherwise come last).
+    if (QWidget* find = listStrip->cornerWidget(Qt::TopRightCorner))
+        QWidget::setTabOrder(listStrip->tabBar(), find);
+    QWidget* lastPage = listStrip->widget(listStrip->count() - 1);
+    QWidget* last = listStrip->tabBar();
+    for (QWidget* w = last->nextInFocusChain(); w != listStrip->tabBar(); w = w->nextInFocusChain())
+        if (lastPage->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus)
+            last = w;
+    QWidget::setTabOrder(last, printButton);
+    QWidget::setTabOrder(printButton, exportButton);
 }
 
 void ConsoleTab::buildSelectStrip(QWidget* page)

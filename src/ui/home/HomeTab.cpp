@@ -95,6 +95,22 @@ HomeTab::HomeTab(UnsavedTyping* unsaved, QWidget* parent, MusicPlayerFactory pla
     connect(settings, &QPushButton::clicked, this, &HomeTab::openSettings);
 }
 
+void HomeTab::arrangeTabOrder()
+{
+    static const char* const column[] = {"cmdHandheld", "SettingsButton", "LoadPriceGuide", "SaveForPhone",
+                                         "ImportCollection", "ExportAllConsoles", "BackUpEverything",
+                                         "RestoreEverything", "SearchAllConsoles"};
+    QWidget* previous = nullptr;
+    for (const char* name : column) {
+        auto* w = findChild<QWidget*>(QLatin1String(name));
+        if (!w)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
 void HomeTab::restoreSettings(int volume, bool muted, bool loop)
 {
     m_player->setVolume(qBound(0, volume, 100));

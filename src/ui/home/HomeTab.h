@@ -24,6 +24,10 @@ public:
     // its own choosing the tab plays through the system's sound output (SoundOutput.h).
     HomeTab(UnsavedTyping* unsaved, QWidget* parent = nullptr, MusicPlayerFactory playerFactory = {});
 
+    // Once every part of the tab is in place: Tab goes along the tool row, down the column of
+    // buttons at the right, then to "Search all consoles".
+    void arrangeTabOrder();
+
     // Sets the clock, when it can be seen.
     void refreshClock(const QDateTime& now);
     bool clockShowing() const;

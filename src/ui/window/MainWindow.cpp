@@ -224,6 +224,7 @@ void MainWindow::build()
     }
     new GlobalSearch(m_home, m_tabs, m_consoles); // owned by the home tab
     new HomePrices(m_home, m_consoles);           // likewise
+    m_home->arrangeTabOrder();
     m_about = new AboutTab(m_tabs);
     m_tabs->addTab(m_about, tr("About / Help"));
     // The tabs' tooltips name the keys that reach them.
