@@ -466,6 +466,12 @@ void TestSearch::findBar()
     QTest::keyClick(view, Qt::Key_F, Qt::ControlModifier);
     FindBar* bar = f.tab("GEN")->search()->gamesFind();
     QVERIFY(bar->isVisible());
+    // The first line shows below the bar, not under it.
+    const QRect firstLine(view->viewport()->mapTo(view->parentWidget(), view->cursorRect(QTextCursor(view->document())).topLeft()),
+                          view->cursorRect(QTextCursor(view->document())).size());
+    QVERIFY2(!bar->geometry().intersects(QRect(view->geometry().left(), firstLine.top(), view->width(), firstLine.height())),
+             qPrintable(QStringLiteral("bar %1,%2 %3x%4; first line at %5")
+                            .arg(bar->x()).arg(bar->y()).arg(bar->width()).arg(bar->height()).arg(firstLine.top())));
     QCOMPARE(bar->field()->accessibleName(), u("Find in your games"));
     QVERIFY(bar->field()->hasFocus());
     QTest::keyClicks(bar->field(), typed);
@@ -488,6 +494,7 @@ void TestSearch::findBar()
     QTest::keyClick(bar->field(), Qt::Key_Escape);
     QVERIFY(!bar->isVisible());
     QVERIFY(view->extraSelections().isEmpty());
+    QCOMPARE(view->viewport()->geometry().top(), view->frameWidth()); // the room goes with the bar
 }
 
 void TestSearch::findBarInNotes()

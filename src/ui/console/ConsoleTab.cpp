@@ -12,6 +12,7 @@
 #include "ConsoleSearch.h"
 #include "DataTransfer.h"
 #include "DesignedGeometry.h"
+#include "FindableTextEdit.h"
 #include "Folders.h"
 #include "FunFactsPage.h"
 #include "GameCatalogue.h"
@@ -243,7 +244,7 @@ void ConsoleTab::buildListStrip(QTabWidget* strip)
 
     auto* games = new QWidget;
     strip->addTab(games, tr("Your Games"));
-    m_view = make<QPlainTextEdit>(games, e.collectionView, layout::gamesView, design::grows);
+    m_view = make<FindableTextEdit>(games, e.collectionView, layout::gamesView, design::grows);
     m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
     // Entries hold no tab characters: Tab goes on to the next control, as everywhere else.
     m_view->setTabChangesFocus(true);
@@ -261,7 +262,7 @@ void ConsoleTab::buildListStrip(QTabWidget* strip)
 
     auto* notes = new QWidget;
     strip->addTab(notes, tr("Systems / Accessories"));
-    m_accessories = make<QPlainTextEdit>(notes, e.accessoriesBox, layout::notesView, design::grows);
+    m_accessories = make<FindableTextEdit>(notes, e.accessoriesBox, layout::notesView, design::grows);
     m_accessories->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_accessories->setTabChangesFocus(true);
     m_accessories->setAccessibleName(tr("Systems and accessories"));

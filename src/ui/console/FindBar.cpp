@@ -2,6 +2,7 @@
 
 #include "ConsoleLayout.h"
 #include "DesignedGeometry.h"
+#include "FindableTextEdit.h"
 #include "ShortcutText.h"
 #include "Look.h"
 #include "TextFold.h"
@@ -103,6 +104,9 @@ void FindBar::open()
 {
     show();
     raise();
+    // The text moves down below the bar rather than hiding its first line under it.
+    if (auto* view = qobject_cast<FindableTextEdit*>(m_view))
+        view->setTopRoom(geometry().bottom() + 1 - view->geometry().top());
     m_field->setFocus();
     m_field->selectAll();
     // Folding a long list is the costly part of a search: done as the bar opens, the first
@@ -124,6 +128,8 @@ const QString& FindBar::foldedText()
 void FindBar::close()
 {
     hide();
+    if (auto* view = qobject_cast<FindableTextEdit*>(m_view))
+        view->setTopRoom(0);
     m_starts.clear();
     m_current = -1;
     m_folded.clear();
