@@ -92,6 +92,7 @@ private slots:
     void conditionsAreExclusiveForTheUser();
     void tabOrderFollowsTheLayout_data();
     void tabOrderFollowsTheLayout();
+    void tabStripsSayTheShownTab();
     void legendRowsTickTheirBox();
     void restoreBackupIsAPushButton();
     void linksAreLinks();
@@ -294,6 +295,32 @@ void TestAccessibility::tabOrderFollowsTheLayout()
         reached << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(reached, order);
+}
+
+// A tab strip is read by its shown tab's caption: its accessible name follows the shown tab
+// (setting it is what tells assistive tools), by key, by F1 or by a click; the one-tab strip
+// over the picker is no Tab stop.
+void TestAccessibility::tabStripsSayTheShownTab()
+{
+    Fixture f;
+    QTabBar* strip = f.window.tabs()->tabBar();
+    f.window.tabs()->setCurrentIndex(0);
+    f.window.tabs()->setCurrentIndex(1);
+    QCOMPARE(strip->accessibleName(), QStringLiteral("Master System"));
+    f.window.showHelp();
+    QCOMPARE(strip->accessibleName(), QStringLiteral("About / Help"));
+    ConsoleTab* tab = f.showConsole("GG");
+    QCOMPARE(strip->accessibleName(), QStringLiteral("Game Gear"));
+    // Typing marks the caption unsaved; the name follows.
+    QTest::keyClicks(child<QPlainTextEdit>(tab, tab->profile().elements.collectionView), "x");
+    QCOMPARE(strip->accessibleName(), QStringLiteral("Game Gear *"));
+    auto* listStrip = child<QTabWidget>(tab, "ListStrip");
+    listStrip->setCurrentIndex(1);
+    QCOMPARE(listStrip->tabBar()->accessibleName(), listStrip->tabText(1));
+
+    QTabBar* select = child<QTabWidget>(tab, "SelectStrip")->tabBar();
+    QCOMPARE(select->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(select->accessibleTabName(0), QStringLiteral("Select Your Game, Optional Information"));
 }
 
 // The boxes are 17 by 13 pixels; the legend's row beside each takes the click as well.
@@ -508,7 +535,7 @@ void TestAccessibility::tickingLabelsKeepTheirNames()
     emit timer->timeout({});
     const QString clockName = nameOf(clock);
     QCOMPARE(clockName, QStringLiteral("Clock"));
-    QCOMPARE(iface(clock)->role(), QAccessible::Clock);
+    QCOMPARE(iface(clock)->role(), QAccessible::StaticText);
     now = now.addSecs(3);
     emit timer->timeout({});
     QCOMPARE(clock->text(), QStringLiteral(" Mon.  1/6/2025  3:04:08 PM"));

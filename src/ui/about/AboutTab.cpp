@@ -101,7 +101,11 @@ AboutTab::AboutTab(QWidget* parent)
     auto* about = frame(this, QT_TRANSLATE_NOOP("AboutTab", "About"), layout::aboutFrame, design::growsTall);
     auto* text = textBox(about, QStringLiteral("Text12"), aboutText(), layout::aboutText, design::growsTall);
     setFieldLook(text, grey());
-    text->setFocusPolicy(Qt::NoFocus); // read, not typed in: Tab passes it by
+    // Read, not typed in: one Tab stop, where the arrows move a caret through the text so that
+    // a keyboard or screen-reader user can read it line by line; Tab goes on.
+    text->setFocusPolicy(Qt::TabFocus);
+    text->setTabChangesFocus(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     text->setAccessibleName(tr("About Tallyvault"));
     QFont sansSerif = design::font(QStringLiteral("MS Sans Serif"), 8.25);
     sansSerif.setStyleHint(QFont::SansSerif);
@@ -142,17 +146,20 @@ void AboutTab::showEvent(QShowEvent* event)
 void AboutTab::createPanes()
 {
     m_panesCreated = true;
-    const auto pane = [](QGroupBox* parent, const QString& name, const QString& page, const QRect& place,
-                         design::Follow follow) {
+    const auto pane = [](QGroupBox* parent, const QString& name, const QString& spoken, const QString& page,
+                         const QRect& place, design::Follow follow) {
         auto* view = new PageView(parent);
         view->setObjectName(name);
-        view->setAccessibleName(parent->title());
+        view->setAccessibleName(spoken);
         design::place(view, place, follow);
         view->setUrl(webpanes::pageUrl(page));
         view->show();
     };
-    pane(m_videoFrame, QStringLiteral("WebBrowser2"), QStringLiteral("index.html"), layout::videoPane, design::grows);
-    pane(m_updateFrame, QStringLiteral("WebBrowser5"), QStringLiteral("update1.html"), layout::updatePane, design::stays);
+    // Named by what they show: the big pane holds the guide, whatever its frame's caption says.
+    pane(m_videoFrame, QStringLiteral("WebBrowser2"), tr("Guide"), QStringLiteral("index.html"), layout::videoPane,
+         design::grows);
+    pane(m_updateFrame, QStringLiteral("WebBrowser5"), m_updateFrame->title(), QStringLiteral("update1.html"),
+         layout::updatePane, design::stays);
 }
 
 } // namespace tallyvault

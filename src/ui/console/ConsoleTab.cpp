@@ -101,15 +101,20 @@ ConsoleTab::ConsoleTab(CollectionModel* model, SaveFeedback* feedback, UnsavedTy
             + tr("Optional Information"));
     buildSelectStrip(selectPage);
     selectStrip->setAccessibleName(tr("Select your game"));
+    // A strip of one tab switches nothing: no Tab stop, and read by its words, not its blanks.
+    selectStrip->tabBar()->setFocusPolicy(Qt::NoFocus);
+    selectStrip->tabBar()->setAccessibleTabName(0, tr("Select Your Game") + QStringLiteral(", ") + tr("Optional Information"));
 
     auto* editStrip = make<QTabWidget>(this, QStringLiteral("EditStrip"), layout::editStrip);
     buildEditStrip(editStrip);
     editStrip->setAccessibleName(tr("Custom edit and resources"));
+    Accessibility::followCurrentTab(editStrip);
 
     // The list and its pages take whatever room the window has beyond its designed size.
     auto* listStrip = make<QTabWidget>(this, QStringLiteral("ListStrip"), layout::listStrip, design::grows);
     buildListStrip(listStrip);
     listStrip->setAccessibleName(tr("Your lists"));
+    Accessibility::followCurrentTab(listStrip);
     // Ctrl+S saves whichever of the two editable pages is showing. The shortcut belongs to
     // the window, but only the console tab on show answers it.
     auto* save = new QShortcut(QKeySequence::Save, this);

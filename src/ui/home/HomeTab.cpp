@@ -193,8 +193,9 @@ void HomeTab::buildToolRow()
     m_clock->setAutoFillBackground(true);
     setFieldLook(m_clock, lightGrey(), QColor(Qt::black));
     m_clock->setFont(tahoma(9));
-    // A clock to assistive tools, whose time is read when asked rather than sent every second.
-    Accessibility::setRole(m_clock, QAccessible::Clock);
+    // A label named "Clock" to assistive tools (the desktop's bridge knows no clock role), whose
+    // time is its value, read when asked rather than sent every second.
+    Accessibility::setRole(m_clock, QAccessible::StaticText);
     m_clock->setAccessibleName(tr("Clock"));
 
     auto* rule = new QFrame(this);

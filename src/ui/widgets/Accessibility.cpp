@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace tallyvault {
 
@@ -218,6 +220,22 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
 
 } // namespace
 
+void Accessibility::followCurrentTab(QTabWidget* tabs)
+{
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [tabs] { nameAfterCurrentTab(tabs); });
+}
+
+void Accessibility::nameAfterCurrentTab(QTabWidget* tabs)
+{
+    // Setting the name is what tells assistive tools it changed.
+    const int current = tabs->currentIndex();
+    QString name = current < 0 ? QString() : tabs->tabBar()->accessibleTabName(current);
+    if (name.isEmpty() && current >= 0)
+        name = tabs->tabText(current).remove(QLatin1Char('&'));
+    if (tabs->tabBar()->accessibleName() != name)
+        tabs->tabBar()->setAccessibleName(name);
+}
+
 void Accessibility::install()
 {
     static bool installed = false;
@@ -239,8 +257,9 @@ void Accessibility::setRole(QWidget* widget, QAccessible::Role role)
 {
     widget->setProperty(roleProperty, int(role));
     // Qt makes a widget's interface as soon as it reports a change (a label's first text,
-    // say), even with no assistive tool listening; one made before the role was known goes.
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget); made && made->role() != role)
+    // say), even with no assistive tool listening; one made before the role was known goes,
+    // also when Qt's own has the same role (a label's is static text, without the ticking value).
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 

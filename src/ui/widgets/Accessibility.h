@@ -3,6 +3,7 @@
 #include <QAccessible>
 
 class QComboBox;
+class QTabWidget;
 class QString;
 class QWidget;
 
@@ -31,6 +32,12 @@ public:
     // exclusive group), Grouping, Notification, Clock and StaticText (a label whose text
     // ticks: its accessible name stays put, and the live text is its value).
     static void setRole(QWidget* widget, QAccessible::Role role);
+
+    // A tab bar is named by its current tab's caption, kept so as the shown tab changes (and
+    // told to assistive tools, which would otherwise keep reading the tab shown before).
+    static void followCurrentTab(QTabWidget* tabs);
+    // The same at once, after a caption changed.
+    static void nameAfterCurrentTab(QTabWidget* tabs);
 };
 
 } // namespace tallyvault

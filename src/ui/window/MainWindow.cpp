@@ -190,6 +190,7 @@ void MainWindow::build()
     m_tabs = new QTabWidget(m_content);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     m_tabs->setAccessibleName(tr("Tallyvault tabs"));
+    Accessibility::followCurrentTab(m_tabs);
     m_tabs->setGeometry(m_content->rect());
     // Each tab is built inside the window, in the window's font: built apart and then added, it
     // would take the font afterwards and every control would measure itself again (the
@@ -219,6 +220,7 @@ void MainWindow::build()
             Qt::QueuedConnection);
         connect(tab, &ConsoleTab::unsavedChanged, this, [this, tab](bool unsaved) {
             m_tabs->setTabText(m_tabs->indexOf(tab), tab->profile().tabCaption + (unsaved ? QStringLiteral(" *") : QString()));
+            Accessibility::nameAfterCurrentTab(m_tabs);
         });
         betweenSteps();
     }
