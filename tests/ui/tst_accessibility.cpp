@@ -99,6 +99,7 @@ private slots:
     void savesAndImportsAreAnnounced_data();
     void savesAndImportsAreAnnounced();
     void findCountLabelsTheField();
+    void resultsAreCountedAloud();
     void searchResultsSayTheirConsole();
     void noTimerChangesHiddenWidgets();
     void tickingLabelsKeepTheirNames();
@@ -457,6 +458,27 @@ void TestAccessibility::findCountLabelsTheField()
     QVERIFY2(labelled, "the field is labelled by the count");
     QTest::keyClick(bar->field(), Qt::Key_Return);
     QCOMPARE(field->text(QAccessible::Description), QStringLiteral("2 of 2"));
+    QCOMPARE(Announcer::lastAnnouncement(&f.window), QStringLiteral("2 of 2")); // and spoken
+}
+
+// Results that open beside a field keeping the focus are counted aloud: the picker's list and
+// "Search all consoles".
+void TestAccessibility::resultsAreCountedAloud()
+{
+    Fixture f;
+    ConsoleTab* tab = f.showConsole("SMS");
+    auto* picker = child<QComboBox>(tab, tab->profile().elements.picker);
+    picker->setFocus();
+    QTest::keyClicks(picker, "alex kidd");
+    QVERIFY2(Announcer::lastAnnouncement(&f.window).endsWith(" games found"), qPrintable(Announcer::lastAnnouncement(&f.window)));
+    QTest::keyClicks(picker, "qqqq");
+    QCOMPARE(Announcer::lastAnnouncement(&f.window), QStringLiteral("No game found"));
+
+    f.window.tabs()->setCurrentIndex(0);
+    auto* search = child<QLineEdit>(f.window.tabs()->widget(0), "SearchAllConsoles");
+    search->setFocus();
+    QTest::keyClicks(search, "zzzzqqq");
+    QTRY_COMPARE(Announcer::lastAnnouncement(&f.window), QStringLiteral("Nothing found"));
 }
 
 void TestAccessibility::searchResultsSayTheirConsole()

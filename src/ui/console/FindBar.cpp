@@ -1,5 +1,6 @@
 #include "FindBar.h"
 
+#include "Announcer.h"
 #include "ConsoleLayout.h"
 #include "DesignedGeometry.h"
 #include "FindableTextEdit.h"
@@ -212,6 +213,9 @@ void FindBar::showMatches()
     if (count != m_count->text()) {
         m_count->setText(count);
         m_field->setAccessibleDescription(count);
+        // Spoken as well: a changed description is not read while the user types.
+        if (!count.isEmpty())
+            Announcer::announce(m_field, count);
     }
     if (m_current >= 0) {
         // The caret goes to the match without selecting it, so its colours stay visible.

@@ -87,10 +87,12 @@ void ImportFlow::run(
         warn(parent, written.error);
         return;
     }
-    // Said to assistive tools as well: the focus stays where it was, and nothing else speaks.
-    Announcer::announce(
-        parent, Texts::tr("Imported.") + QLatin1Char(' ') + final.doneLines().join(QStringLiteral("; ")));
-    if (code.isEmpty())
+    // A console's import is said to assistive tools (the focus stays where it was, and nothing
+    // else speaks); the whole collection's is said by its box, once.
+    if (!code.isEmpty())
+        Announcer::announce(
+            parent, Texts::tr("Imported.") + QLatin1Char(' ') + final.doneLines().join(QStringLiteral("; ")));
+    else
         Dialogs::message(parent, title,
             Texts::tr("Your lists now hold the imported games:") + QStringLiteral("\r\n")
                 + final.doneLines().join(QStringLiteral("\r\n")),

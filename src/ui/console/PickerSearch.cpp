@@ -1,5 +1,6 @@
 #include "PickerSearch.h"
 
+#include "Announcer.h"
 #include "ConsoleSearch.h"
 #include "ConsoleTab.h"
 #include "DesignedGeometry.h"
@@ -138,6 +139,16 @@ void PickerSearch::updateFor(const QString& typed)
             continue;
         auto* item = new QListWidgetItem(m_picker->itemText(int(row)), m_popup);
         item->setData(OwnedRowDelegate::catalogueRowRole, row);
+    }
+    // How many games the list offers, spoken as it changes: the list opens beside the field
+    // without taking the focus.
+    const int offered = m_popup->count();
+    if (offered != m_announcedCount) {
+        m_announcedCount = offered;
+        if (!typed.trimmed().isEmpty() && typed.trimmed() != QStringLiteral("\u2022"))
+            Announcer::announce(m_picker, offered == 0   ? tr("No game found")
+                                        : offered == 1 ? tr("1 game found")
+                                                       : tr("%1 games found").arg(offered));
     }
     if (m_popup->count() == 0) {
         m_popup->hide();

@@ -41,6 +41,7 @@ private:
     QComboBox* m_picker;
     QListWidget* m_popup;
     QLabel* m_owned;
+    int m_announcedCount = -1; // the number of games last spoken
 };
 
 } // namespace tallyvault

@@ -1,5 +1,6 @@
 #include "GlobalSearch.h"
 
+#include "Announcer.h"
 #include "ConsoleSearch.h"
 #include "ConsoleTab.h"
 #include "ConsoleWants.h"
@@ -134,6 +135,15 @@ void GlobalSearch::search(const QString& text)
     }
     m_results->setUpdatesEnabled(true);
     placeResults();
+    // The results open below the field, which keeps the focus: their number is spoken.
+    if (!words.isEmpty()) {
+        int found = 0;
+        for (int i = 0; i < m_results->count(); ++i)
+            found += (m_results->item(i)->flags() & Qt::ItemIsSelectable) ? 1 : 0;
+        Announcer::announce(m_results, found == 0   ? tr("Nothing found")
+                                      : found == 1 ? tr("1 result")
+                                                   : tr("%1 results").arg(found));
+    }
 }
 
 void GlobalSearch::placeResults()
