@@ -202,8 +202,13 @@ void TestDesktop::readOnlyHelpTakesNoFocus()
     for (const char* name : {"SelectHelp", "EditHelp"})
         QCOMPARE(child<QPlainTextEdit>(f.window.consoleTab("SAT"), name)->focusPolicy(), Qt::NoFocus);
     auto* about = f.window.findChild<AboutTab*>();
-    for (const char* name : {"Text12", "Text14"})
-        QCOMPARE(child<QPlainTextEdit>(about, name)->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(child<QPlainTextEdit>(about, "Text14")->focusPolicy(), Qt::NoFocus);
+    // The About text is long: one Tab stop where the arrows read it, never a place to type.
+    auto* text = child<QPlainTextEdit>(about, "Text12");
+    QCOMPARE(text->focusPolicy(), Qt::TabFocus);
+    QVERIFY(text->isReadOnly());
+    QVERIFY(text->tabChangesFocus());
+    QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
 }
 
 void TestDesktop::enterInNoteAdds()

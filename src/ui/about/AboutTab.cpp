@@ -78,8 +78,9 @@ QString AboutTab::aboutText()
              "Tallyvault home page.")
         + gap + panesText() + gap
         + tr("Tallyvault is made by the Tallyvault developers (see the Tallyvault home page). "
-             "It comes with ABSOLUTELY NO WARRANTY. You may give copies to others, free of "
-             "charge, as long as the program and this notice stay unchanged.")
+             "It comes with ABSOLUTELY NO WARRANTY. It is free software: you may give copies to others "
+             "and change it under the conditions of the GNU General Public License, version 3 or any "
+             "later version.")
         + gap + tr("The catalogues' regions, serials and box-art names, and the releases of Europe, Japan, "
                    "Brazil, Australia, Korea and Asia, are made from libretro-database "
                    "(https://github.com/libretro/libretro-database) by its contributors, under the Creative "

@@ -8,6 +8,7 @@
 #include "CollectionHighlighter.h"
 #include "Clock.h"
 #include "ConsoleLayout.h"
+#include "Contrast.h"
 #include "ConditionGroup.h"
 #include "ConsoleSearch.h"
 #include "DataTransfer.h"
@@ -206,6 +207,12 @@ void ConsoleTab::buildSelectStrip(QWidget* page)
     auto* legend = make<QLabel>(page, QStringLiteral("Legend"), layout::legend);
     legend->setPixmap(design::scaled(QPixmap(installPath(QStringLiteral("Images/legend-%1.png").arg(m_profile.code)))));
     legend->setAccessibleName(tr("Condition colours"));
+    // The legend's words are drawn dark: on a dark theme's page it gets the designed grey to
+    // stand on.
+    if (contrastRatio(toRgb(QColor(0x21, 0x21, 0x21)), toRgb(page->palette().color(QPalette::Window))) < readableContrast) {
+        legend->setAutoFillBackground(true);
+        setBackground(legend, grey());
+    }
 
     // Beside the legend's rows, which take clicks for them too.
     auto* conditions = new ConditionGroup(m_profile, page, design::scaled(layout::firstCondition),

@@ -55,6 +55,7 @@ FindBar::FindBar(QPlainTextEdit* view, const QString& fieldName)
     m_field->setObjectName(fieldName);
     m_field->setAccessibleName(fieldName);
     m_field->setPlaceholderText(fieldName);
+    makePlaceholderReadable(m_field);
     m_field->setClearButtonEnabled(true);
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("FindCount"));

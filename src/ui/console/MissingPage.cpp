@@ -1,14 +1,14 @@
 #include "MissingPage.h"
 
-#include "GameCatalogue.h"
-
 #include "ConsoleLayout.h"
 #include "ConsoleSearch.h"
-#include "DesignedGeometry.h"
 #include "ConsoleTab.h"
 #include "ConsoleWants.h"
+#include "DesignedGeometry.h"
 #include "Dialogs.h"
+#include "GameCatalogue.h"
 #include "HuntPrint.h"
+#include "Look.h"
 #include "PriceBook.h"
 #include "ReleaseAge.h"
 #include "TextFold.h"
@@ -59,6 +59,7 @@ MissingPage::MissingPage(ConsoleSearch* search, QTabWidget* strip)
     m_filter->setObjectName(QStringLiteral("MissingFilter"));
     m_filter->setAccessibleName(tr("Filter missing games"));
     m_filter->setPlaceholderText(tr("Filter missing games"));
+    makePlaceholderReadable(m_filter);
     m_filter->setClearButtonEnabled(true);
     m_filter->setToolTip(tr("Words of a title or a publisher; or a region you collect (\"Europe\", \"Japan\"…) "
                             "for its games you hold no copy of from there."));

@@ -50,6 +50,7 @@ GlobalSearch::GlobalSearch(QWidget* home, QTabWidget* tabs, const QList<ConsoleT
     m_field->setObjectName(QStringLiteral("SearchAllConsoles"));
     m_field->setAccessibleName(tr("Search all consoles"));
     m_field->setPlaceholderText(tr("Search all consoles (Ctrl+K)"));
+    makePlaceholderReadable(m_field);
     m_field->setToolTip(withShortcut(tr("Search all consoles"), QKeySequence(Qt::CTRL | Qt::Key_K)) + QLatin1Char('\n')
                         + tr("Up and Down choose a result, Enter goes to it, Esc clears the field"));
     m_field->setClearButtonEnabled(true);

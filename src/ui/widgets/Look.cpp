@@ -112,7 +112,19 @@ void setBackground(QWidget* widget, const QColor& colour)
     pal.setColor(QPalette::Base, colour);
     pal.setColor(QPalette::Window, colour);
     pal.setColor(QPalette::Button, colour);
+    // A designed background stays in a dark theme; the theme's light text would not read on it.
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        if (contrastRatio(toRgb(pal.color(role)), toRgb(colour)) < readableContrast)
+            pal.setColor(role, toColor(plainTextOn(toRgb(colour))));
     widget->setPalette(pal);
+}
+
+void makePlaceholderReadable(QWidget* field)
+{
+    QPalette pal = field->palette();
+    pal.setColor(QPalette::PlaceholderText,
+                 readableOn(pal.color(QPalette::PlaceholderText), {pal.color(QPalette::Base)}));
+    field->setPalette(pal);
 }
 
 void setFieldLook(QWidget* field, const QColor& designedBackground, std::optional<QColor> designedText)

@@ -41,6 +41,9 @@ inline QColor frameBlue() { return toColor(fromBgr(0x9E5713)); }
 // colours hold on a dark desktop as on a light one.
 QColor readableOn(const QColor& designed, const QList<QColor>& backgrounds);
 
+// The hint a field shows while empty, made to read on the field (themes often make it faint).
+void makePlaceholderReadable(QWidget* field);
+
 // Buttons show their state by caption and colour. A button in the system's face colour looks
 // as the desktop draws it; one in a colour of the design gets a caption that reads on it, and
 // where the desktop's style paints buttons its own way, a style sheet that shows the colour.
