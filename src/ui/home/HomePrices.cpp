@@ -13,6 +13,7 @@
 #include "PrintExport.h"
 #include "ReleaseAge.h"
 #include "Valuation.h"
+#include "ValueHistory.h"
 
 #include <QDir>
 #include <QLabel>
@@ -87,6 +88,8 @@ void HomePrices::loadPriceGuide()
         return;
     }
     PriceBook::instance().take(guide.table);
+    // The collection's worth by this guide joins the value history; the guide stands either way.
+    const WriteResult recorded = recordValueHistory();
     QStringList lines;
     lines << (guide.table.date.isEmpty() ? tr("The price guide is loaded.")
                                          : tr("The price guide of %1 is loaded.").arg(shownIsoDate(guide.table.date, QLocale())))
@@ -96,7 +99,11 @@ void HomePrices::loadPriceGuide()
     const QStringList notes = guide.notes();
     if (!notes.isEmpty())
         lines << QString() << notes;
-    Dialogs::message(m_home, lines.join(QStringLiteral("\r\n")), Dialogs::Icon::Information);
+    if (!recorded.ok)
+        lines << QString()
+              << tr("Its values could not be added to the value history: %1").arg(recorded.error);
+    Dialogs::message(m_home, lines.join(QStringLiteral("\r\n")),
+                     recorded.ok ? Dialogs::Icon::Information : Dialogs::Icon::Warning);
 }
 
 void HomePrices::saveForPhone()
