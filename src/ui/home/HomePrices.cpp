@@ -1,6 +1,7 @@
 #include "HomePrices.h"
 
 #include "Clock.h"
+#include "CollectionState.h"
 #include "CollectionStore.h"
 #include "ConsoleSearch.h"
 #include "ConsoleTab.h"
@@ -12,6 +13,7 @@
 #include "PriceGuide.h"
 #include "PrintExport.h"
 #include "ReleaseAge.h"
+#include "StatisticsDialog.h"
 #include "Valuation.h"
 #include "ValueHistory.h"
 
@@ -46,6 +48,11 @@ HomePrices::HomePrices(QWidget* home, const QList<ConsoleTab*>& consoles)
     phone->setToolTip(tr("One web page with your games, your want list and what is missing, to open on a phone "
                          "without a network"));
     connect(phone, &QPushButton::clicked, this, &HomePrices::saveForPhone);
+    QPushButton* statistics = makeButton(home, QStringLiteral("StatisticsButton"), tr("Statistics\u2026"),
+                                         homelayout::statistics, lightGrey());
+    statistics->setToolTip(tr("Your collection in pictures: owned and missing, value, value over time, what you "
+                              "paid, games bought per year, conditions"));
+    connect(statistics, &QPushButton::clicked, this, &HomePrices::showStatistics);
 
     for (ConsoleTab* tab : consoles)
         connect(tab->search(), &ConsoleSearch::ownershipChanged, this, &HomePrices::updateValue);
@@ -104,6 +111,28 @@ void HomePrices::loadPriceGuide()
               << tr("Its values could not be added to the value history: %1").arg(recorded.error);
     Dialogs::message(m_home, lines.join(QStringLiteral("\r\n")),
                      recorded.ok ? Dialogs::Icon::Information : Dialogs::Icon::Warning);
+}
+
+void HomePrices::showStatistics()
+{
+    // The lists as the window holds them, valued by the loaded guide, as the value above is.
+    const PriceBook& book = PriceBook::instance();
+    CollectionState state;
+    state.prices = book.table();
+    state.hasGuide = book.hasGuide();
+    for (ConsoleTab* tab : std::as_const(m_consoles)) {
+        ConsoleState c;
+        c.profile = &tab->profile();
+        c.entries = tab->collectionList().entries();
+        c.owned = tab->search()->ownership();
+        c.value = valueCollection(tab->profile(), c.entries, c.owned, state.prices);
+        state.consoles << c;
+    }
+    const ValueHistoryRead history = readValueHistory();
+    if (!history.ok)
+        Dialogs::message(m_home, history.error, Dialogs::Icon::Warning);
+    StatisticsDialog dialog(collectionStatistics(state, history.rows), m_home);
+    dialog.exec();
 }
 
 void HomePrices::saveForPhone()
