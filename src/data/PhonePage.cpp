@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDate>
 #include <QLocale>
 
 #include <algorithm>
@@ -200,9 +201,15 @@ QString valueOverTimeSvg(const CollectionStatistics& stats)
     constexpr int width = 320, height = 120, left = 8, right = 312, top = 22, bottom = 96;
     QStringList described;
     QString line;
+    // Guides stand as far apart as their dates.
+    const qint64 first = QDate::fromString(points.constFirst().date, Qt::ISODate).toJulianDay();
+    const qint64 span = QDate::fromString(points.constLast().date, Qt::ISODate).toJulianDay() - first;
     for (qsizetype i = 0; i < points.size(); ++i) {
-        const double x = points.size() == 1 ? (left + right) / 2.0
-                                            : left + (right - left) * double(i) / double(points.size() - 1);
+        const QDate day = QDate::fromString(points.at(i).date, Qt::ISODate);
+        const double share = points.size() == 1 ? 0.5
+            : span > 0 && day.isValid()     ? double(day.toJulianDay() - first) / double(span)
+                                            : double(i) / double(points.size() - 1);
+        const double x = left + (right - left) * share;
         const double y = bottom - (bottom - top) * double(points.at(i).value) / double(max);
         line += QStringLiteral("%1,%2 ").arg(x, 0, 'f', 1).arg(y, 0, 'f', 1);
         described << points.at(i).date + QLatin1Char(' ') + formatTotal(points.at(i).value, stats.currency);
@@ -229,8 +236,11 @@ QString valueOverTimeSvg(const CollectionStatistics& stats)
             .arg(y)
             .arg(QLatin1String(anchor), esc(words));
     };
-    svg += text(left, 14, "start", formatTotal(points.constLast().value, stats.currency));
-    svg += text(left, height - 6, "start", points.constFirst().date);
+    // The latest value over its point.
+    svg += text(points.size() == 1 ? (left + right) / 2 : right, 14, points.size() == 1 ? "middle" : "end",
+                formatTotal(points.constLast().value, stats.currency));
+    svg += text(points.size() == 1 ? (left + right) / 2 : left, height - 6, points.size() == 1 ? "middle" : "start",
+                points.constFirst().date);
     if (points.size() > 1)
         svg += text(right, height - 6, "end", points.constLast().date);
     svg += QStringLiteral("</svg>");

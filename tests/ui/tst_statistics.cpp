@@ -117,7 +117,7 @@ void TestStatistics::pageShowsTheWindowsFigures()
                                  "Value over time", "Paid and worth now", "Games bought per year", "Conditions",
                                  "The 10 most valuable games you own", "Genesis / 32x / CD|$1186.25",
                                  "Paid (3 copies)|$57.50", "Worth now (2 priced)|$1160.00", "2023|1", "2024|2",
-                                 "2026-03-01|$1186.25", "Streets of Rage 2 (GEN)|$1120.00"}));
+                                 "2026-03-01|$1186.25", "Streets of Rage 2 (GEN, * Sealed *)|$1120.00"}));
 }
 
 void TestStatistics::picturesSaveAsPngAndSvg()

@@ -5,6 +5,7 @@
 #include "CollectionStore.h"
 #include "ConsoleSearch.h"
 #include "ConsoleTab.h"
+#include "DesignedGeometry.h"
 #include "Dialogs.h"
 #include "HomeLayout.h"
 #include "Look.h"
@@ -36,7 +37,8 @@ HomePrices::HomePrices(QWidget* home, const QList<ConsoleTab*>& consoles)
     m_value->setAutoFillBackground(true);
     m_value->setFrameStyle(QFrame::Box | QFrame::Plain);
     setBackground(m_value, lightGrey());
-    m_value->setGeometry(homelayout::collectionValue);
+    // Scaled with the buttons of its column, so that under a larger font it stays over them.
+    design::place(m_value, homelayout::collectionValue);
     m_value->hide();
 
     QPushButton* load = makeButton(home, QStringLiteral("LoadPriceGuide"), tr("Load price guide\u2026"),

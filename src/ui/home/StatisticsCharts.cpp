@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDate>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -137,23 +138,40 @@ void paintLine(QPainter& p, const QRectF& body, const Chart& c, const Colours& c
                    c.text(top / steps * k));
     }
     const qsizetype n = c.categories.size();
+    // Dates stand as far apart as they are; anything else evenly.
+    QList<qint64> days;
+    for (const QString& category : c.categories)
+        if (const QDate d = QDate::fromString(category, Qt::ISODate); d.isValid())
+            days << d.toJulianDay();
+    const bool byDate = days.size() == n && n > 1 && days.constLast() > days.constFirst()
+        && std::is_sorted(days.cbegin(), days.cend());
     const auto xOf = [&](qsizetype i) {
-        return n == 1 ? plot.center().x() : plot.left() + plot.width() * qreal(i) / qreal(n - 1);
+        if (n == 1)
+            return plot.center().x();
+        const qreal at = byDate ? qreal(days.at(i) - days.constFirst()) / qreal(days.constLast() - days.constFirst())
+                                : qreal(i) / qreal(n - 1);
+        return plot.left() + plot.width() * at;
     };
-    // Dates under the axis: as many as fit, always the first and the last.
+    // Dates under the axis: the first and the last, and between them as many as fit apart.
     const qreal labelW = fm.horizontalAdvance(c.categories.value(0)) + fm.averageCharWidth() * 2;
-    const qsizetype fit = std::max<qsizetype>(1, qsizetype(plot.width() / labelW));
-    const qsizetype every = std::max<qsizetype>(1, (n + fit - 1) / fit);
+    QList<QRectF> drawn;
+    QList<qsizetype> order;
+    if (n > 1)
+        order << 0 << n - 1;
+    else
+        order << 0;
+    for (qsizetype i = 1; i + 1 < n; ++i)
+        order << i;
     p.setPen(colours.text);
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i % every != 0 && i != n - 1)
-            continue;
-        if (i != n - 1 && n - 1 - i < every && n > 1)
-            continue; // too close to the last one
+    for (qsizetype i : std::as_const(order)) {
         const Qt::Alignment align = n == 1 ? Qt::AlignHCenter : i == 0 ? Qt::AlignLeft : i == n - 1 ? Qt::AlignRight : Qt::AlignHCenter;
         const qreal x = xOf(i);
         const qreal left = align == Qt::AlignLeft ? x : align == Qt::AlignRight ? x - labelW : x - labelW / 2;
-        p.drawText(QRectF(left, plot.bottom() + 2, labelW, fm.height() * 1.4), align | Qt::AlignTop, c.categories.at(i));
+        const QRectF where(left, plot.bottom() + 2, labelW, fm.height() * 1.4);
+        if (std::any_of(drawn.cbegin(), drawn.cend(), [&where](const QRectF& r) { return r.intersects(where); }))
+            continue;
+        drawn << where;
+        p.drawText(where, align | Qt::AlignTop, c.categories.at(i));
     }
     for (qsizetype s = c.series.size() - 1; s >= 0; --s) {
         const QColor colour = colours.series[std::min<qsizetype>(s, 1)];
@@ -214,16 +232,19 @@ QList<Chart> statisticsCharts(const CollectionStatistics& s)
     owned.fileName = QStringLiteral("owned-and-missing");
     owned.title = Texts::tr("Owned and missing per console");
     owned.kind = Chart::Kind::StackedBars;
+    owned.categoryName = Texts::tr("Console");
     owned.series = {{Texts::tr("Owned"), {}}, {Texts::tr("Missing"), {}}};
     Chart completion;
     completion.fileName = QStringLiteral("completion");
     completion.title = Texts::tr("Completion per console");
     completion.unit = Chart::Unit::Percent;
+    completion.categoryName = Texts::tr("Console");
     completion.series = {{Texts::tr("Completion"), {}}};
     Chart value;
     value.fileName = QStringLiteral("value-per-console");
     value.title = Texts::tr("Value per console");
     value.unit = Chart::Unit::Money;
+    value.categoryName = Texts::tr("Console");
     value.currency = s.currency;
     value.series = {{Texts::tr("Value"), {}}};
     value.emptyText = noGuide;
@@ -254,6 +275,7 @@ QList<Chart> statisticsCharts(const CollectionStatistics& s)
     overTime.title = Texts::tr("Value over time");
     overTime.kind = Chart::Kind::Line;
     overTime.unit = Chart::Unit::Money;
+    overTime.categoryName = Texts::tr("Price guide of");
     overTime.currency = s.currency;
     overTime.series = {{Texts::tr("Value"), {}}};
     overTime.emptyText = Texts::tr("Each price guide loaded adds a point: none has been loaded yet.");
@@ -267,6 +289,7 @@ QList<Chart> statisticsCharts(const CollectionStatistics& s)
     paid.fileName = QStringLiteral("paid-and-value");
     paid.title = Texts::tr("Paid and worth now");
     paid.unit = Chart::Unit::Money;
+    paid.categoryName = Texts::tr("Copies with a price paid");
     paid.currency = s.currency;
     paid.series = {{Texts::tr("Amount"), {}}};
     paid.emptyText = Texts::tr("No note says what a copy cost (such as \"paid $12.00\").");
@@ -283,6 +306,7 @@ QList<Chart> statisticsCharts(const CollectionStatistics& s)
     Chart bought;
     bought.fileName = QStringLiteral("bought-per-year");
     bought.title = Texts::tr("Games bought per year");
+    bought.categoryName = Texts::tr("Year");
     bought.series = {{Texts::tr("Games"), {}}};
     bought.emptyText = Texts::tr("No note says when a copy was bought (such as \"bought 2024-05-01\").");
     for (auto it = s.boughtPerYear.cbegin(); it != s.boughtPerYear.cend(); ++it) {
@@ -296,6 +320,7 @@ QList<Chart> statisticsCharts(const CollectionStatistics& s)
     Chart conditions;
     conditions.fileName = QStringLiteral("conditions");
     conditions.title = Texts::tr("Conditions");
+    conditions.categoryName = Texts::tr("Condition");
     conditions.series = {{Texts::tr("Copies"), {}}};
     for (int g = 0; g < conditionGroupCount; ++g) {
         conditions.categories << conditionGroupName(ConditionGroup(g));
@@ -307,11 +332,13 @@ QList<Chart> statisticsCharts(const CollectionStatistics& s)
     top.fileName = QStringLiteral("most-valuable");
     top.title = Texts::tr("The 10 most valuable games you own");
     top.unit = Chart::Unit::Money;
+    top.categoryName = Texts::tr("Game");
     top.currency = s.currency;
     top.series = {{Texts::tr("Value"), {}}};
     top.emptyText = s.hasGuide ? Texts::tr("The loaded price guide prices none of your games.") : noGuide;
     for (const ValuedCopy& v : s.mostValuable) {
-        top.categories << QStringLiteral("%1 (%2)").arg(v.game, v.console);
+        top.categories << (v.condition.isEmpty() ? QStringLiteral("%1 (%2)").arg(v.game, v.console)
+                                                 : QStringLiteral("%1 (%2, %3)").arg(v.game, v.console, v.condition));
         top.series[0].values << v.value;
     }
     charts << top;

@@ -19,7 +19,7 @@ struct Chart {
     enum class Kind {
         Bars,        // one bar per category
         StackedBars, // two series end to end in one bar (owned, then missing)
-        Line,        // the series over the categories (dates), left to right
+        Line,        // the series over the categories left to right, placed by date when they are dates
     };
     enum class Unit { Count, Money, Percent };
     struct Series {
@@ -32,6 +32,7 @@ struct Chart {
     Kind kind = Kind::Bars;
     Unit unit = Unit::Count;
     QString currency;
+    QString categoryName; // what the categories are: "Console", "Date", the table's first column
     QStringList categories;
     QList<Series> series;
     QString emptyText; // said instead of a picture when there is nothing to show

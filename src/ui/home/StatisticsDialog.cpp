@@ -58,7 +58,7 @@ QTableWidget* tableOf(const Chart& chart, QWidget* parent)
         table->horizontalHeader()->setStretchLastSection(true);
         return table;
     }
-    QStringList headers {QString()};
+    QStringList headers {chart.categoryName};
     for (const Chart::Series& s : chart.series)
         headers << s.name;
     table->setColumnCount(int(headers.size()));
