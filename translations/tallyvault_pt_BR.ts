@@ -2082,6 +2082,10 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
         <source>Fun Facts</source>
         <translation>Curiosidades</translation>
     </message>
+    <message>
+        <source>Copy details…</source>
+        <translation>Detalhes da cópia…</translation>
+    </message>
 </context>
 <context>
     <name>tallyvault::CopyDetails</name>
@@ -2112,6 +2116,85 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
     <message>
         <source>edition: %1</source>
         <translation>edição: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvault::CopyDetailsDialog</name>
+    <message>
+        <source>Copy details</source>
+        <translation>Detalhes da cópia</translation>
+    </message>
+    <message>
+        <source>Price paid:</source>
+        <translation>Preço pago:</translation>
+    </message>
+    <message>
+        <source>$12.00</source>
+        <translation>$12.00</translation>
+    </message>
+    <message>
+        <source>Bought on:</source>
+        <translation>Comprado em:</translation>
+    </message>
+    <message>
+        <source>2024-05-01</source>
+        <translation>2024-05-01</translation>
+    </message>
+    <message>
+        <source>Bought at:</source>
+        <translation>Local de compra:</translation>
+    </message>
+    <message>
+        <source>Box:</source>
+        <translation>Caixa:</translation>
+    </message>
+    <message>
+        <source>yes, no, torn…</source>
+        <translation>sim, não, rasgada…</translation>
+    </message>
+    <message>
+        <source>Manual:</source>
+        <translation>Manual:</translation>
+    </message>
+    <message>
+        <source>Inserts:</source>
+        <translation>Encartes:</translation>
+    </message>
+    <message>
+        <source>poster, map…</source>
+        <translation>pôster, mapa…</translation>
+    </message>
+    <message>
+        <source>Edition:</source>
+        <translation>Edição:</translation>
+    </message>
+    <message>
+        <source>Limited Edition, Platinum Hits…</source>
+        <translation>Limited Edition, Platinum Hits…</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Região:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhuma)</translation>
+    </message>
+    <message>
+        <source>Other notes:</source>
+        <translation>Outras notas:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no price Tallyvault reads (such as $12.00 or 12,50 €).</source>
+        <translation>&quot;%1&quot; não é um preço que o Tallyvault lê (como $12.00 ou 12,50 €).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date Tallyvault reads (2024-05-01, 2024-05, 2024 or 5/1/2024).</source>
+        <translation>&quot;%1&quot; não é uma data que o Tallyvault lê (2024-05-01, 2024-05, 2024 ou 5/1/2024, mês primeiro).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no region word (USA, Europe, PAL, Japan…).</source>
+        <translation>&quot;%1&quot; não é uma palavra de região (USA, Europe, PAL, Japan…).</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "CopyDetails.h"
 
+#include "ConsoleProfile.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -121,6 +123,43 @@ std::optional<std::pair<int, QDate>> readPurchaseDate(QStringView text)
     if (year < 1900 || year > 9999)
         return std::nullopt;
     return std::pair {year, day ? QDate(year, month, day) : QDate()};
+}
+
+QString EntryNote::joined() const
+{
+    QString entry = game;
+    if (!note.isEmpty())
+        entry += QStringLiteral(" | ") + note;
+    if (!condition.isEmpty())
+        entry += QStringLiteral(" | ") + condition;
+    return entry;
+}
+
+EntryNote splitEntryNote(const QString& entry, const ConsoleProfile& profile, const QString& rowText)
+{
+    const QString bar = QStringLiteral(" | ");
+    EntryNote out;
+    QString body = entry;
+    for (const QString& label : profile.conditionLabels) {
+        if (!label.isEmpty() && body.endsWith(bar + label) && body.size() > label.size() + bar.size()) {
+            out.condition = label;
+            body.chop(label.size() + bar.size());
+            break;
+        }
+    }
+    qsizetype end = -1;
+    if (!rowText.isEmpty() && body.startsWith(rowText)
+        && (body.size() == rowText.size() || QStringView(body).mid(rowText.size()).startsWith(bar)))
+        end = rowText.size();
+    if (end < 0) {
+        // Title and publisher: the note is what follows the second field.
+        const qsizetype first = body.indexOf(bar);
+        const qsizetype second = first < 0 ? -1 : body.indexOf(bar, first + bar.size());
+        end = second < 0 ? body.size() : second;
+    }
+    out.game = body.left(end);
+    out.note = end < body.size() ? body.mid(end + bar.size()) : QString();
+    return out;
 }
 
 CopyDetails CopyDetails::parse(QStringView note)

@@ -69,6 +69,21 @@ private:
     QList<Item> m_items;
 };
 
+struct ConsoleProfile;
+
+// An entry taken apart around its note: the game (its catalogue row when it starts with one,
+// else the title and publisher), the note, and the condition label, each as written. Joined
+// again they give the entry back; a note added to an entry without one goes between the game
+// and the condition.
+struct EntryNote {
+    QString game;
+    QString note;
+    QString condition;
+
+    QString joined() const;
+};
+EntryNote splitEntryNote(const QString& entry, const ConsoleProfile& profile, const QString& rowText = {});
+
 // The year and date a purchase date gives: "2020-03-01", "2020-03", "2020", "3/1/2020".
 std::optional<std::pair<int, QDate>> readPurchaseDate(QStringView text);
 

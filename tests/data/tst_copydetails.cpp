@@ -1,4 +1,5 @@
 #include "CollectionImport.h"
+#include "ConsoleProfile.h"
 #include "CopyDetails.h"
 #include "ImportText.h"
 
@@ -35,6 +36,8 @@ private slots:
     void editsKeepTheRest_data();
     void editsKeepTheRest();
     void importWritesTheWords();
+    void entryAroundItsNote_data();
+    void entryAroundItsNote();
 };
 
 void TestCopyDetails::notesReadAndWrittenBack_data()
@@ -157,6 +160,47 @@ void TestCopyDetails::importWritesTheWords()
     const CopyDetails d = CopyDetails::parse(QStringView(entries.first()).mid(entries.first().indexOf(u"Mint")));
     QCOMPARE(described(d),
              QStringLiteral("paid=$12.00; bought=2020-03-01; box=torn; region=PAL; edition=Platinum; rest=Mint"));
+}
+
+void TestCopyDetails::entryAroundItsNote_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("row"); // the catalogue row it owns, if any
+    QTest::addColumn<QString>("parts"); // game / note / condition
+    QTest::addColumn<QString>("withPaid"); // after "paid $3.00" is set
+
+    QTest::newRow("catalogue game, no note") << b + "Columns | Sega | Cart Only" << b + "Columns | Sega"
+                                             << b + "Columns | Sega / / Cart Only"
+                                             << b + "Columns | Sega | paid $3.00 | Cart Only";
+    QTest::newRow("a row with a field of its own") << b + "32x Doom | ID Software | 1994 | Mint | * Complete *"
+                                                   << b + "32x Doom | ID Software | 1994"
+                                                   << b + "32x Doom | ID Software | 1994 / Mint / * Complete *"
+                                                   << b + "32x Doom | ID Software | 1994 | Mint, paid $3.00 | * Complete *";
+    QTest::newRow("own game, note with bars") << b + "My Homebrew | Me | 1995 | boxed" << ""
+                                              << b + "My Homebrew | Me / 1995 | boxed / "
+                                              << b + "My Homebrew | Me | 1995 | boxed, paid $3.00";
+    QTest::newRow("title alone") << b + "Light Phaser" << "" << b + "Light Phaser /  / "
+                                 << b + "Light Phaser | paid $3.00";
+    QTest::newRow("title and condition") << b + "Flicky | Cart Only" << "" << b + "Flicky /  / Cart Only"
+                                         << b + "Flicky | paid $3.00 | Cart Only";
+}
+
+// The note of an entry is found around the game's own fields and its condition, and put back
+// where it was: the entry comes back whole, and a detail goes between game and condition.
+void TestCopyDetails::entryAroundItsNote()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, row);
+    QFETCH(QString, parts);
+    QFETCH(QString, withPaid);
+    const ConsoleProfile& gen = *profileByCode(QStringLiteral("GEN"));
+    EntryNote e = splitEntryNote(entry, gen, row);
+    QCOMPARE(e.game + " / " + e.note + " / " + e.condition, parts);
+    QCOMPARE(e.joined(), entry);
+    CopyDetails d = CopyDetails::parse(e.note);
+    d.set(Field::Paid, QStringLiteral("$3.00"));
+    e.note = d.text();
+    QCOMPARE(e.joined(), withPaid);
 }
 
 QTEST_GUILESS_MAIN(TestCopyDetails)
