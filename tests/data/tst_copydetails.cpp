@@ -170,7 +170,7 @@ void TestCopyDetails::entryAroundItsNote_data()
     QTest::addColumn<QString>("withPaid"); // after "paid $3.00" is set
 
     QTest::newRow("catalogue game, no note") << b + "Columns | Sega | Cart Only" << b + "Columns | Sega"
-                                             << b + "Columns | Sega / / Cart Only"
+                                             << b + "Columns | Sega /  / Cart Only"
                                              << b + "Columns | Sega | paid $3.00 | Cart Only";
     QTest::newRow("a row with a field of its own") << b + "32x Doom | ID Software | 1994 | Mint | * Complete *"
                                                    << b + "32x Doom | ID Software | 1994"

@@ -4,6 +4,7 @@
 #include "BackupActions.h"
 #include "BoxArtCountLabel.h"
 #include "BoxArtViewer.h"
+#include "CatalogueIndex.h"
 #include "CollectionEditor.h"
 #include "CollectionHighlighter.h"
 #include "CopyDetailsDialog.h"

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace tallyvault {
 
 CopyDetailsDialog::CopyDetailsDialog(const QString& note, QWidget* parent)
