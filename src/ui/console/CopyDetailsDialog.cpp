@@ -23,6 +23,7 @@ CopyDetailsDialog::CopyDetailsDialog(const QString& note, QWidget* parent)
 {
     setObjectName(QStringLiteral("CopyDetailsDialog"));
     setWindowTitle(tr("Copy details"));
+    setMinimumWidth(440);
     using F = CopyDetails::Field;
     auto* form = new QFormLayout;
     const QList<std::tuple<F, QString, QString>> rows {
