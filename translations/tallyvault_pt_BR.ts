@@ -185,22 +185,6 @@
         <translation>não possuído (%1)</translation>
     </message>
     <message>
-        <source>box: %1</source>
-        <translation>caixa: %1</translation>
-    </message>
-    <message>
-        <source>manual: %1</source>
-        <translation>manual: %1</translation>
-    </message>
-    <message>
-        <source>paid %1</source>
-        <translation>pago %1</translation>
-    </message>
-    <message>
-        <source>bought %1</source>
-        <translation>comprado em %1</translation>
-    </message>
-    <message>
         <source>%1 added (%2 matched to the catalogue), %3 already in your list</source>
         <translation>%1 adicionados (%2 encontrados no catálogo), %3 já na sua lista</translation>
     </message>
@@ -1208,6 +1192,32 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
         <comment>the language of this translation, as HTML names it: pt-BR, de, fr</comment>
         <translation>pt-BR</translation>
     </message>
+    <message>
+        <source>Value over time: %1</source>
+        <translation>Valor ao longo do tempo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>You own %1 of %2 catalogue games (%3) in %n copies</source>
+        <translation>
+            <numerusform>Você tem %1 de %2 jogos do catálogo (%3) em %n cópia</numerusform>
+            <numerusform>Você tem %1 de %2 jogos do catálogo (%3) em %n cópias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paid %1 for %n copies</source>
+        <translation>
+            <numerusform>Pagou %1 por %n cópia</numerusform>
+            <numerusform>Pagou %1 por %n cópias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>worth %1 now</source>
+        <translation>valem %1 hoje</translation>
+    </message>
+    <message>
+        <source>Bought per year: %1</source>
+        <translation>Compras por ano: %1</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -1356,6 +1366,10 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
         <source>Close it, or use &quot;Load price guide…&quot; in its window. Nothing was changed.</source>
         <translation>Feche-o ou use &quot;Carregar guia de preços…&quot; na janela dele. Nada foi alterado.</translation>
     </message>
+    <message>
+        <source>The price guide is loaded, but its values could not be added to the value history: %1</source>
+        <translation>O guia de preços foi carregado, mas seus valores não puderam ser adicionados ao histórico de valor: %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintExport</name>
@@ -1392,6 +1406,13 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>StatsCommand</name>
+    <message>
+        <source>Prints the collection&apos;s figures one fact a line as &quot;&lt;fact&gt;: &lt;value&gt;&quot;: owned and missing games per console, completion, value, what you paid, games bought per year, conditions, the value by each price guide loaded and the ten most valuable games you own.</source>
+        <translation>Mostra os números da coleção, um fato por linha como &quot;&lt;fato&gt;: &lt;valor&gt;&quot;: jogos que você tem e que faltam por console, conclusão, valor, quanto você pagou, jogos comprados por ano, condições, o valor por cada guia de preços carregado e os dez jogos mais valiosos que você tem.</translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1518,17 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
     <message>
         <source>To complete: %1</source>
         <translation>Para completar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ValueHistory</name>
+    <message>
+        <source>The value history &quot;%1&quot; cannot be read: %2</source>
+        <translation>O histórico de valor &quot;%1&quot; não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <source>it has no date, console and owned value columns.</source>
+        <translation>ele não tem as colunas de data, console e valor dos jogos.</translation>
     </message>
 </context>
 <context>
@@ -1721,6 +1753,117 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
     </message>
 </context>
 <context>
+    <name>tallyvault::CollectionStatistics</name>
+    <message>
+        <source>loose</source>
+        <translation>avulso</translation>
+    </message>
+    <message>
+        <source>with manual</source>
+        <translation>com manual</translation>
+    </message>
+    <message>
+        <source>with box</source>
+        <translation>com caixa</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <translation>completo</translation>
+    </message>
+    <message>
+        <source>sealed</source>
+        <translation>lacrado</translation>
+    </message>
+    <message>
+        <source>no condition</source>
+        <translation>sem condição</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>owned</source>
+        <translation>tenho</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>faltam</translation>
+    </message>
+    <message>
+        <source>completion</source>
+        <translation>conclusão</translation>
+    </message>
+    <message>
+        <source>copies</source>
+        <translation>cópias</translation>
+    </message>
+    <message>
+        <source>unreadable %1</source>
+        <translation>ilegível %1</translation>
+    </message>
+    <message>
+        <source>owned %1</source>
+        <translation>tenho %1</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>faltam %1</translation>
+    </message>
+    <message>
+        <source>completion %1</source>
+        <translation>conclusão %1</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>priced</source>
+        <translation>com preço</translation>
+    </message>
+    <message>
+        <source>to complete</source>
+        <translation>para completar</translation>
+    </message>
+    <message>
+        <source>value %1</source>
+        <translation>valor %1</translation>
+    </message>
+    <message>
+        <source>paid</source>
+        <translation>pago</translation>
+    </message>
+    <message>
+        <source>copies with a price paid</source>
+        <translation>cópias com preço pago</translation>
+    </message>
+    <message>
+        <source>copies paid in another currency</source>
+        <translation>cópias pagas em outra moeda</translation>
+    </message>
+    <message>
+        <source>value of the copies with a price paid</source>
+        <translation>valor das cópias com preço pago</translation>
+    </message>
+    <message>
+        <source>bought in %1</source>
+        <translation>comprados em %1</translation>
+    </message>
+    <message>
+        <source>condition %1</source>
+        <translation>condição %1</translation>
+    </message>
+    <message>
+        <source>value on %1</source>
+        <translation>valor em %1</translation>
+    </message>
+    <message>
+        <source>most valuable %1</source>
+        <translation>mais valioso %1</translation>
+    </message>
+</context>
+<context>
     <name>tallyvault::ColumnMappingDialog</name>
     <message>
         <source>Which column is which?</source>
@@ -1939,6 +2082,120 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
         <source>Fun Facts</source>
         <translation>Curiosidades</translation>
     </message>
+    <message>
+        <source>Copy details…</source>
+        <translation>Detalhes da cópia…</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvault::CopyDetails</name>
+    <message>
+        <source>paid %1</source>
+        <translation>pago %1</translation>
+    </message>
+    <message>
+        <source>bought %1</source>
+        <translation>comprado em %1</translation>
+    </message>
+    <message>
+        <source>bought at %1</source>
+        <translation>local de compra: %1</translation>
+    </message>
+    <message>
+        <source>box: %1</source>
+        <translation>caixa: %1</translation>
+    </message>
+    <message>
+        <source>manual: %1</source>
+        <translation>manual: %1</translation>
+    </message>
+    <message>
+        <source>inserts: %1</source>
+        <translation>encartes: %1</translation>
+    </message>
+    <message>
+        <source>edition: %1</source>
+        <translation>edição: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvault::CopyDetailsDialog</name>
+    <message>
+        <source>Copy details</source>
+        <translation>Detalhes da cópia</translation>
+    </message>
+    <message>
+        <source>Price paid:</source>
+        <translation>Preço pago:</translation>
+    </message>
+    <message>
+        <source>$12.00</source>
+        <translation>$12.00</translation>
+    </message>
+    <message>
+        <source>Bought on:</source>
+        <translation>Comprado em:</translation>
+    </message>
+    <message>
+        <source>2024-05-01</source>
+        <translation>2024-05-01</translation>
+    </message>
+    <message>
+        <source>Bought at:</source>
+        <translation>Local de compra:</translation>
+    </message>
+    <message>
+        <source>Box:</source>
+        <translation>Caixa:</translation>
+    </message>
+    <message>
+        <source>yes, no, torn…</source>
+        <translation>sim, não, rasgada…</translation>
+    </message>
+    <message>
+        <source>Manual:</source>
+        <translation>Manual:</translation>
+    </message>
+    <message>
+        <source>Inserts:</source>
+        <translation>Encartes:</translation>
+    </message>
+    <message>
+        <source>poster, map…</source>
+        <translation>pôster, mapa…</translation>
+    </message>
+    <message>
+        <source>Edition:</source>
+        <translation>Edição:</translation>
+    </message>
+    <message>
+        <source>Limited Edition, Platinum Hits…</source>
+        <translation>Limited Edition, Platinum Hits…</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Região:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhuma)</translation>
+    </message>
+    <message>
+        <source>Other notes:</source>
+        <translation>Outras notas:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no price Tallyvault reads (such as $12.00 or 12,50 €).</source>
+        <translation>&quot;%1&quot; não é um preço que o Tallyvault lê (como $12.00 ou 12,50 €).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date Tallyvault reads (2024-05-01, 2024-05, 2024 or 5/1/2024).</source>
+        <translation>&quot;%1&quot; não é uma data que o Tallyvault lê (2024-05-01, 2024-05, 2024 ou 5/1/2024, mês primeiro).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no region word (USA, Europe, PAL, Japan…).</source>
+        <translation>&quot;%1&quot; não é uma palavra de região (USA, Europe, PAL, Japan…).</translation>
+    </message>
 </context>
 <context>
     <name>tallyvault::FindBar</name>
@@ -2054,6 +2311,18 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
     <message>
         <source>Your games are saved in &quot;%1&quot;. Copy the file to your phone and open it in its browser: it needs no network.</source>
         <translation>Seus jogos foram salvos em &quot;%1&quot;. Copie o arquivo para o celular e abra no navegador dele: não precisa de internet.</translation>
+    </message>
+    <message>
+        <source>Statistics…</source>
+        <translation>Estatísticas…</translation>
+    </message>
+    <message>
+        <source>Your collection in pictures: owned and missing, value, value over time, what you paid, games bought per year, conditions</source>
+        <translation>Sua coleção em imagens: o que tem e o que falta, valor, valor ao longo do tempo, quanto pagou, jogos comprados por ano, condições</translation>
+    </message>
+    <message>
+        <source>Its values could not be added to the value history: %1</source>
+        <translation>Seus valores não puderam ser adicionados ao histórico de valor: %1</translation>
     </message>
 </context>
 <context>
@@ -2468,6 +2737,158 @@ Your data folder as it is now is saved first in &quot;%3&quot;.</source>
     <message>
         <source>Version %1.%2.%3</source>
         <translation>Versão %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvault::StatisticsCharts</name>
+    <message>
+        <source>No price guide is loaded: &quot;Load price guide…&quot; on the home tab values your games.</source>
+        <translation>Nenhum guia de preços carregado: &quot;Carregar guia de preços…&quot; na aba inicial avalia seus jogos.</translation>
+    </message>
+    <message>
+        <source>Owned and missing per console</source>
+        <translation>O que tem e o que falta por console</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>Console</translation>
+    </message>
+    <message>
+        <source>Owned</source>
+        <translation>Tenho</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Faltam</translation>
+    </message>
+    <message>
+        <source>Completion per console</source>
+        <translation>Conclusão por console</translation>
+    </message>
+    <message>
+        <source>Completion</source>
+        <translation>Conclusão</translation>
+    </message>
+    <message>
+        <source>Value per console</source>
+        <translation>Valor por console</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>The loaded price guide prices none of your games.</source>
+        <translation>O guia de preços carregado não tem preço para nenhum dos seus jogos.</translation>
+    </message>
+    <message>
+        <source>Value over time</source>
+        <translation>Valor ao longo do tempo</translation>
+    </message>
+    <message>
+        <source>Price guide of</source>
+        <translation>Guia de preços de</translation>
+    </message>
+    <message>
+        <source>Each price guide loaded adds a point: none has been loaded yet.</source>
+        <translation>Cada guia de preços carregado acrescenta um ponto: nenhum foi carregado ainda.</translation>
+    </message>
+    <message>
+        <source>Paid and worth now</source>
+        <translation>Pago e valor hoje</translation>
+    </message>
+    <message>
+        <source>Copies with a price paid</source>
+        <translation>Cópias com preço pago</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Quantia</translation>
+    </message>
+    <message>
+        <source>No note says what a copy cost (such as &quot;paid $12.00&quot;).</source>
+        <translation>Nenhuma nota diz quanto uma cópia custou (como &quot;pago $12.00&quot;).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paid (%n copies)</source>
+        <translation>
+            <numerusform>Pago (%n cópia)</numerusform>
+            <numerusform>Pago (%n cópias)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Worth now (%n priced)</source>
+        <translation>
+            <numerusform>Valor hoje (%n com preço)</numerusform>
+            <numerusform>Valor hoje (%n com preço)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Games bought per year</source>
+        <translation>Jogos comprados por ano</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Jogos</translation>
+    </message>
+    <message>
+        <source>No note says when a copy was bought (such as &quot;bought 2024-05-01&quot;).</source>
+        <translation>Nenhuma nota diz quando uma cópia foi comprada (como &quot;comprado em 2024-05-01&quot;).</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Condições</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Condição</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Cópias</translation>
+    </message>
+    <message>
+        <source>The 10 most valuable games you own</source>
+        <translation>Os 10 jogos mais valiosos que você tem</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Jogo</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvault::StatisticsDialog</name>
+    <message>
+        <source>A picture of the numbers in the table beside it.</source>
+        <translation>Uma imagem dos números da tabela ao lado.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Save as PNG…</source>
+        <translation>Salvar como PNG…</translation>
+    </message>
+    <message>
+        <source>Save as SVG…</source>
+        <translation>Salvar como SVG…</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Salvar imagem</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>Imagem SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
     </message>
 </context>
 <context>

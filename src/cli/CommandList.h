@@ -7,5 +7,6 @@
     X(Import) \
     X(Prices) \
     X(Summary) \
+    X(Stats) \
     X(ExportHtml)
 // clang-format on

@@ -4,6 +4,7 @@
 #include "ConsoleProfile.h"
 #include "Folders.h"
 #include "PriceGuide.h"
+#include "ValueHistory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,6 +38,7 @@ public:
     ExitCode run(const QCommandLineParser& parser, QTextStream& out, QTextStream& err) override
     {
         const bool dry = isDryRun(parser);
+        WriteResult recorded = WriteResult::success();
         // A running window values the lists by the guide it read: it is not changed under it.
         DataFolderSession session;
         if (!openDataFolder(session, dry ? DataFolderSession::Access::Read : DataFolderSession::Access::Write, err,
@@ -53,6 +55,7 @@ public:
                 err << kept.error << Qt::endl;
                 return Failed;
             }
+            recorded = recordValueHistory();
         }
         for (const ConsolePricing& c : guide.consoles)
             out << QStringLiteral("%1 ").arg(c.code, -4) << PriceGuideLoad::pricedLine(c) << '\n';
@@ -61,6 +64,13 @@ public:
         out.flush();
         if (dry)
             sayDryRun(err);
+        // The guide is kept; a value history that could not take its rows is a failure all the same.
+        if (!recorded.ok) {
+            err << Texts::tr("The price guide is loaded, but its values could not be added to the value history: %1")
+                       .arg(recorded.error)
+                << Qt::endl;
+            return Failed;
+        }
         return Done;
     }
 };

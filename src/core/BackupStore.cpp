@@ -31,6 +31,11 @@ QString pricesBackupFileName()
     return QStringLiteral("pricesbackup.csv");
 }
 
+QString valueHistoryBackupFileName()
+{
+    return QStringLiteral("value-historybackup.csv");
+}
+
 QList<std::pair<QString, QString>> wantAndPriceCopies(const ConsoleProfile& profile, const QString& folder)
 {
     QList<std::pair<QString, QString>> copies;
@@ -38,6 +43,9 @@ QList<std::pair<QString, QString>> wantAndPriceCopies(const ConsoleProfile& prof
         copies.append({wantFilePath(profile), folder + wantBackupFileName(profile)});
     if (QFileInfo::exists(pricesFilePath()))
         copies.append({pricesFilePath(), folder + pricesBackupFileName()});
+    const QString history = dataFolder() + valueHistoryFileName();
+    if (QFileInfo::exists(history))
+        copies.append({history, folder + valueHistoryBackupFileName()});
     return copies;
 }
 
@@ -133,6 +141,10 @@ RestoreResult restoreBackupFiles(const ConsoleProfile& profile, const QString& g
         copies.append({folder + wantBackupFileName(profile), wantFilePath(profile)});
     if (QFileInfo::exists(folder + pricesBackupFileName()) && !QFileInfo::exists(pricesFilePath()))
         copies.append({folder + pricesBackupFileName(), pricesFilePath()});
+    // The value history only grows: one in place holds at least what the backup's does.
+    const QString history = dataFolder() + valueHistoryFileName();
+    if (QFileInfo::exists(folder + valueHistoryBackupFileName()) && !QFileInfo::exists(history))
+        copies.append({folder + valueHistoryBackupFileName(), history});
     const WriteResult r = Journal(dataFolder())
                               .copyFiles(profile.code + QStringLiteral("-restore"),
                                   Texts::tr("The restore of your %1 backup").arg(profile.code), copies);

@@ -32,6 +32,8 @@ RestoreResult restoreBackupFiles(const ConsoleProfile& profile, const QString& g
 // any: "<CODE>wantbackup.txt" and "pricesbackup.csv" beside the other backed-up files.
 QString wantBackupFileName(const ConsoleProfile& profile);
 QString pricesBackupFileName();
+// The value history goes with them as "value-historybackup.csv".
+QString valueHistoryBackupFileName();
 // (live file, its copy in `folder`) for each of the two that exists now.
 QList<std::pair<QString, QString>> wantAndPriceCopies(const ConsoleProfile& profile, const QString& folder);
 

@@ -138,7 +138,7 @@ std::optional<Checked> checkEntries(zip_t* zip, const QString& path, QString& er
     }
     Checked out;
     QSet<QString> seen;
-    QHash<QString, int> historyFiles;
+    QHash<QString, QSet<QString>> historyFolders;
     qint64 total = 0;
     QByteArray chunk(chunkBytes, Qt::Uninitialized);
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -171,7 +171,11 @@ std::optional<Checked> checkEntries(zip_t* zip, const QString& path, QString& er
         if (name.startsWith(QStringLiteral("Backups/"))) {
             // Each console's history: its generations and those kept before restores and saves.
             const QString code = name.section(QLatin1Char('/'), 1, 1);
-            if (++historyFiles[code] > 2 * 2 * keptGenerations) {
+            // Counted by generation, whatever files each holds: as many copies kept before
+            // restores and saves may stand beside the user's own.
+            QSet<QString>& generations = historyFolders[code];
+            generations.insert(name.section(QLatin1Char('/'), 2, 2));
+            if (generations.size() > 2 * keptGenerations) {
                 error = refuse(
                     path, Texts::tr("it holds more older backups of %1 than Tallyvault keeps.").arg(code));
                 return std::nullopt;
@@ -275,10 +279,11 @@ WriteResult extractEntry(zip_t* zip, zip_uint64_t index, const ArchiveEntry& f, 
 
 int maxArchiveFiles()
 {
-    // Per console: the six live files (list, notes, want list and their backups), and up to four
-    // files (list, notes, want list, price guide) for each of the kept generations and as many
-    // copies kept before restores and saves; the price guide and its backup once.
-    return int(consoleProfiles().size()) * (6 + 4 * 2 * keptGenerations) + 2;
+    // Per console: the six live files (list, notes, want list and their backups), and up to five
+    // files (list, notes, want list, price guide, value history) for each of the kept generations
+    // and as many copies kept before restores and saves; the price guide, the value history and
+    // their backups once.
+    return int(consoleProfiles().size()) * (6 + 5 * 2 * keptGenerations) + 4;
 }
 
 QStringList dataFolderFileNames()

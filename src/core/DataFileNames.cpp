@@ -20,14 +20,14 @@ const QString generationPattern =
 
 const QRegularExpression& liveName()
 {
-    static const QRegularExpression re(QStringLiteral("^((%1)(stuff|want)?(backup)?\\.txt|prices(backup)?\\.csv)$").arg(codesPattern()));
+    static const QRegularExpression re(QStringLiteral("^((%1)(stuff|want)?(backup)?\\.txt|(prices|value-history)(backup)?\\.csv)$").arg(codesPattern()));
     return re;
 }
 
 const QRegularExpression& historyName()
 {
     static const QRegularExpression re(
-        QStringLiteral("^Backups/(%1)/%2/(?:(%1)(?:stuff|want)?backup\\.txt|pricesbackup\\.csv)$")
+        QStringLiteral("^Backups/(%1)/%2/(?:(%1)(?:stuff|want)?backup\\.txt|(?:prices|value-history)backup\\.csv)$")
             .arg(codesPattern(), generationPattern));
     return re;
 }

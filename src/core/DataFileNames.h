@@ -6,8 +6,10 @@
 namespace tallyvault {
 
 // The names of the files the data folder holds, relative and '/' separated: every console's
-// "<CODE>.txt", "<CODE>stuff.txt" and their backups, and the backup history
-// "Backups/<CODE>/<generation>/<CODE>backup.txt" and "…/<CODE>stuffbackup.txt". One rule,
+// "<CODE>.txt", "<CODE>stuff.txt", "<CODE>want.txt", the price guide "prices.csv" and the value
+// history "value-history.csv", their backups, and the backup history
+// "Backups/<CODE>/<generation>/<CODE>backup.txt", "…/<CODE>stuffbackup.txt" and the others'
+// backups beside them. One rule,
 // used by the archive (what it writes and what it accepts) and by the journal (what a whole
 // restore may replace).
 bool isDataFileName(const QString& name);

@@ -6,6 +6,7 @@
 #include "CollectionStore.h"
 #include "ConditionWords.h"
 #include "ConsoleNames.h"
+#include "CopyDetails.h"
 #include "ConsoleProfile.h"
 #include "Csv.h"
 #include "GameKey.h"
@@ -387,18 +388,19 @@ void Planner::planCsv(const QString& text)
         const QString publisher = column(ColumnRole::Publisher);
 
         // Everything a collector's row says that our line can hold goes into its note.
-        QStringList note;
+        CopyDetails note;
+        using Field = CopyDetails::Field;
         if (const QString n = column(ColumnRole::Notes); !n.isEmpty())
-            note << n;
+            note.append(Field::Note, n);
         if (region.isEmpty()) {
             const QString regionCell = column(ColumnRole::Region);
             const std::optional<QString> named = regionName(regionCell);
             region = named ? *named : regionCell;
         }
         if (!region.isEmpty())
-            note << region;
+            note.append(Field::Region, region);
         if (const QString edition = column(ColumnRole::Edition); !edition.isEmpty())
-            note << edition;
+            note.append(Field::Edition, edition);
         QString label;
         for (int c : std::as_const(conditionColumns)) {
             const QString words = cell(c);
@@ -415,7 +417,7 @@ void Planner::planCsv(const QString& text)
             if (!l.isEmpty())
                 label = l;
             else
-                note << words;
+                note.append(Field::Note, words);
         }
         const QString boxCell = column(ColumnRole::HasBox);
         const QString manualCell = column(ColumnRole::HasManual);
@@ -424,13 +426,13 @@ void Planner::planCsv(const QString& text)
         if (label.isEmpty())
             label = conditionFromFlags(box, manual, profile);
         if (!box && !boxCell.isEmpty())
-            note << Texts::tr("box: %1").arg(boxCell);
+            note.append(Field::Box, boxCell);
         if (!manual && !manualCell.isEmpty())
-            note << Texts::tr("manual: %1").arg(manualCell);
+            note.append(Field::Manual, manualCell);
         if (const QString paid = column(ColumnRole::PricePaid); !paid.isEmpty())
-            note << Texts::tr("paid %1").arg(paid);
+            note.append(Field::Paid, paid);
         if (const QString date = column(ColumnRole::PurchaseDate); !date.isEmpty())
-            note << Texts::tr("bought %1").arg(date);
+            note.append(Field::Bought, date);
 
         // A catalogue game is written as the picker writes it, so that it owns its row.
         ConsoleState& s = state(code);
@@ -446,9 +448,9 @@ void Planner::planCsv(const QString& text)
                     for (const QString& words : std::as_const(about)) {
                         const std::optional<QString> named = regionName(words);
                         if (!named)
-                            note << words;
-                        else if (!named->isEmpty() && !note.contains(*named))
-                            note << *named;
+                            note.append(Field::Note, words);
+                        else if (!named->isEmpty() && !note.text().split(QStringLiteral(", ")).contains(*named))
+                            note.append(Field::Region, *named);
                     }
                 }
             }
@@ -465,7 +467,7 @@ void Planner::planCsv(const QString& text)
                 picked += bar + publisher;
         }
         const NewEntry made = makeNewEntry(
-            picked, note.join(QStringLiteral(", ")), label.isEmpty() ? QStringList() : QStringList {label});
+            picked, note.text(), label.isEmpty() ? QStringList() : QStringList {label});
         add(code, made, record.line, textOf);
     }
 }

@@ -1,11 +1,15 @@
 #include "PhonePage.h"
 
 #include "CatalogueIndex.h"
+#include "CollectionStatistics.h"
 #include "Valuation.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDate>
 #include <QLocale>
+
+#include <algorithm>
 
 namespace tallyvault {
 
@@ -42,6 +46,8 @@ li{padding:5px 0;border-bottom:1px solid var(--line)}
 .n{color:var(--dim)}
 .p{float:right;margin-left:8px;white-space:nowrap}
 .w{font-weight:600}
+.glance{margin:6px 0}
+.glance svg{max-width:100%;height:auto;color:var(--head)}
 [hidden]{display:none!important}
 )";
 
@@ -182,7 +188,95 @@ void appendConsole(QString& out, const ConsoleState& c, const CollectionState& s
 }
 } // namespace
 
-QByteArray phonePageHtml(const CollectionState& state, const QDateTime& made)
+// The value by each guide loaded as a small line picture: markup, not a fetched image, so the
+// page's policy allows it; its colours follow the text's (light or dark).
+QString valueOverTimeSvg(const CollectionStatistics& stats)
+{
+    const QList<CollectionStatistics::Point>& points = stats.valueOverTime;
+    if (points.isEmpty())
+        return {};
+    Cents max = 1;
+    for (const CollectionStatistics::Point& p : points)
+        max = std::max(max, p.value);
+    constexpr int width = 320, height = 120, left = 8, right = 312, top = 22, bottom = 96;
+    QStringList described;
+    QString line;
+    // Guides stand as far apart as their dates.
+    const qint64 first = QDate::fromString(points.constFirst().date, Qt::ISODate).toJulianDay();
+    const qint64 span = QDate::fromString(points.constLast().date, Qt::ISODate).toJulianDay() - first;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const QDate day = QDate::fromString(points.at(i).date, Qt::ISODate);
+        const double share = points.size() == 1 ? 0.5
+            : span > 0 && day.isValid()     ? double(day.toJulianDay() - first) / double(span)
+                                            : double(i) / double(points.size() - 1);
+        const double x = left + (right - left) * share;
+        const double y = bottom - (bottom - top) * double(points.at(i).value) / double(max);
+        line += QStringLiteral("%1,%2 ").arg(x, 0, 'f', 1).arg(y, 0, 'f', 1);
+        described << points.at(i).date + QLatin1Char(' ') + formatTotal(points.at(i).value, stats.currency);
+    }
+    const QString label = Texts::tr("Value over time: %1").arg(described.join(QStringLiteral(", ")));
+    QString svg = QStringLiteral("<svg role=\"img\" aria-label=\"%1\" width=\"%2\" height=\"%3\" viewBox=\"0 0 %2 %3\">")
+                      .arg(esc(label))
+                      .arg(width)
+                      .arg(height);
+    svg += QStringLiteral("<title>%1</title>").arg(esc(label));
+    svg += QStringLiteral("<line x1=\"%1\" y1=\"%3\" x2=\"%2\" y2=\"%3\" stroke=\"currentColor\" stroke-opacity=\"0.35\"/>")
+               .arg(left)
+               .arg(right)
+               .arg(bottom);
+    svg += QStringLiteral("<polyline points=\"%1\" fill=\"none\" stroke=\"currentColor\" stroke-width=\"2.5\" "
+                          "stroke-linejoin=\"round\"/>")
+               .arg(line.trimmed());
+    for (const QString& pt : line.split(u' ', Qt::SkipEmptyParts))
+        svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"3.5\" fill=\"currentColor\"/>")
+                   .arg(pt.section(u',', 0, 0), pt.section(u',', 1, 1));
+    const auto text = [](int x, int y, const char* anchor, const QString& words) {
+        return QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"%3\" font-size=\"12\" fill=\"currentColor\">%4</text>")
+            .arg(x)
+            .arg(y)
+            .arg(QLatin1String(anchor), esc(words));
+    };
+    // The latest value over its point.
+    svg += text(points.size() == 1 ? (left + right) / 2 : right, 14, points.size() == 1 ? "middle" : "end",
+                formatTotal(points.constLast().value, stats.currency));
+    svg += text(points.size() == 1 ? (left + right) / 2 : left, height - 6, points.size() == 1 ? "middle" : "start",
+                points.constFirst().date);
+    if (points.size() > 1)
+        svg += text(right, height - 6, "end", points.constLast().date);
+    svg += QStringLiteral("</svg>");
+    return svg;
+}
+
+// The collection at a glance, above the lists: what it holds, what was paid, when it was bought.
+QString glance(const CollectionStatistics& stats)
+{
+    QString out = QStringLiteral("<div class=\"glance\">\n");
+    out += QStringLiteral("<p>%1</p>\n")
+               .arg(esc(Texts::tr("You own %1 of %2 catalogue games (%3) in %n copies", nullptr, int(stats.copies))
+                            .arg(stats.owned)
+                            .arg(stats.games)
+                            .arg(percentOwned(stats.owned, stats.games))));
+    if (stats.paidCopies > 0) {
+        QString paid = Texts::tr("Paid %1 for %n copies", nullptr, int(stats.paidCopies))
+                           .arg(formatTotal(stats.paid, stats.currency));
+        if (stats.hasGuide)
+            paid += QStringLiteral(", ")
+                + Texts::tr("worth %1 now").arg(formatTotal(stats.paidCopiesValue, stats.currency));
+        out += QStringLiteral("<p>%1</p>\n").arg(esc(paid));
+    }
+    if (!stats.boughtPerYear.isEmpty()) {
+        QStringList years;
+        for (auto it = stats.boughtPerYear.cbegin(); it != stats.boughtPerYear.cend(); ++it)
+            years << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
+        out += QStringLiteral("<p>%1</p>\n").arg(esc(Texts::tr("Bought per year: %1").arg(years.join(QStringLiteral(", ")))));
+    }
+    if (const QString svg = valueOverTimeSvg(stats); !svg.isEmpty())
+        out += QStringLiteral("<p>%1</p>\n").arg(svg);
+    out += QStringLiteral("</div>\n");
+    return out;
+}
+
+QByteArray phonePageHtml(const CollectionState& state, const QDateTime& made, const QList<ValueHistoryRow>& history)
 {
     // Nothing may be fetched: no default source, and only the page's own style and script by
     // their digests. No form may be sent, no base address changed.
@@ -214,6 +308,7 @@ QByteArray phonePageHtml(const CollectionState& state, const QDateTime& made)
                                            : Texts::tr("prices from the guide of %1").arg(state.prices.date));
     }
     out += QStringLiteral("<p class=\"small\">%1</p>\n").arg(esc(madeLine));
+    out += glance(collectionStatistics(state, history));
     // Hidden until the script shows it: without scripting a search field would do nothing.
     out += QStringLiteral("<input id=\"q\" type=\"search\" hidden autocomplete=\"off\" placeholder=\"%1\" "
                           "aria-label=\"%1\">\n")
@@ -238,7 +333,8 @@ WriteResult writePhonePage(const QString& path, const QDateTime& made)
     const QStringList errors = state.errors();
     if (!errors.isEmpty())
         return {false, errors.constFirst()};
-    return writeBytesAtomic(path, phonePageHtml(state, made));
+    // The value history adds a picture; one that cannot be read leaves it out, not the page.
+    return writeBytesAtomic(path, phonePageHtml(state, made, readValueHistory().rows));
 }
 
 } // namespace tallyvault

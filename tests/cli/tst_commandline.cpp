@@ -94,7 +94,7 @@ void TestCommandLine::badUsage_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("said");
-    QTest::newRow("--dry-run alone") << QStringList {"--dry-run"} << "Say what to do: --import, --prices, --summary, --export-html.";
+    QTest::newRow("--dry-run alone") << QStringList {"--dry-run"} << "Say what to do: --import, --prices, --summary, --stats, --export-html.";
     QTest::newRow("--import without its file")
         << QStringList {"--import"} << "Missing value after '--import'.";
     QTest::newRow("an option nobody knows") << QStringList {"--frobnicate"} << "Unknown option 'frobnicate'.";

@@ -51,6 +51,7 @@ private slots:
     void nothingLeavesThePage();
     void sixThousandEntriesStaySmall();
     void unreadableListIsRefused();
+    void figuresAndValueOverTime();
 };
 
 void TestPhonePage::listsShowWithoutScript()
@@ -166,6 +167,43 @@ void TestPhonePage::unreadableListIsRefused()
     QVERIFY(!r.ok);
     QVERIFY2(r.error.contains("DC.txt"), qPrintable(r.error));
     QCOMPARE(TestEnvironment::readBytes(path), QByteArray("old page"));
+}
+
+// The collection at a glance above the lists, and its value by each guide as a picture drawn
+// in the page's own markup, which its policy allows without a fetch or a style of its own.
+void TestPhonePage::figuresAndValueOverTime()
+{
+    TestEnvironment env;
+    TestEnvironment::writeBytes(env.path("SMS.txt"),
+                                cp1252(b + "ALF | Sega | paid $5.00, bought 2024-02-01 | * Complete *\r\n" + b
+                                       + "Zillion | Sega | paid 2.50, bought 2023\r\n"));
+    PriceTable guide;
+    guide.currency = "$";
+    guide.date = "2026-03-01";
+    guide.add("SMS", b + "ALF | Sega", loose(700, 2000));
+    QVERIFY(writePriceTable(guide).ok);
+    const QList<ValueHistoryRow> history {{"2026-01-01", "SMS", {}, 1500, 0, 1, "$"},
+                                          {"2026-03-01", "SMS", {}, 2000, 250, 1, "$"},
+                                          {"2026-03-01", "SMS", "Europe", 0, 0, 0, "$"}};
+    const QString html = QString::fromUtf8(phonePageHtml(readCollectionState(), made, history));
+    const qsizetype all = [] {
+        qsizetype n = 0;
+        for (const ConsoleProfile& p : consoleProfiles())
+            n += CatalogueIndex::forConsole(p.code).gameCount();
+        return n;
+    }();
+    QVERIFY(html.contains(QStringLiteral("You own 2 of %1 catalogue games (0%) in 2 copies").arg(all)));
+    QVERIFY(html.contains("Paid $7.50 for 2 copies, worth $20.00 now"));
+    QVERIFY(html.contains("Bought per year: 2023: 1, 2024: 1"));
+    // Two points, the whole collection's (a region's rows are parts of it, not more of it).
+    QVERIFY2(html.contains("<svg role=\"img\" aria-label=\"Value over time: 2026-01-01 $15.00, 2026-03-01 $20.00\""),
+             qPrintable(html.mid(html.indexOf("<svg"), 300)));
+    QCOMPARE(html.count("<circle"), 2);
+    QVERIFY(html.indexOf("<svg") < html.indexOf("<section"));
+    // Without a history there is no picture, and the page asks for nothing it did not before.
+    const QString plain = QString::fromUtf8(phonePageHtml(readCollectionState(), made));
+    QVERIFY(!plain.contains("<svg"));
+    QVERIFY(plain.contains("Paid $7.50 for 2 copies"));
 }
 
 QTEST_GUILESS_MAIN(TestPhonePage)

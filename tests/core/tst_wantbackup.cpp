@@ -120,6 +120,11 @@ void TestWantBackup::archiveNames_data()
     QTest::newRow("history price guide") << "Backups/GEN/2026-12-13 11-46-05/pricesbackup.csv" << true;
     QTest::newRow("another console's wants in history") << "Backups/GEN/2026-12-13 11-46-05/SMSwantbackup.txt" << false;
     QTest::newRow("live guide inside history") << "Backups/GEN/2026-12-13 11-46-05/prices.csv" << false;
+    QTest::newRow("value history") << "value-history.csv" << true;
+    QTest::newRow("value history backup") << "value-historybackup.csv" << true;
+    QTest::newRow("history value history") << "Backups/DC/2026-12-13 11-46-05/value-historybackup.csv" << true;
+    QTest::newRow("live value history inside history") << "Backups/DC/2026-12-13 11-46-05/value-history.csv" << false;
+    QTest::newRow("value history of another name") << "value-history2.csv" << false;
     QTest::newRow("want notes") << "SMSstuffwant.txt" << false;
     QTest::newRow("guide of another name") << "prices2.csv" << false;
     QTest::newRow("guide in a sub-folder") << "x/prices.csv" << false;
@@ -138,17 +143,20 @@ void TestWantBackup::archiveRoundTrip()
     TestEnvironment::writeBytes(env.path("SAT.txt"), "");
     TestEnvironment::writeBytes(env.path("SATwant.txt"), "\x95 Nights into Dreams | Sega\r\n");
     TestEnvironment::writeBytes(env.path("prices.csv"), guideThen);
+    TestEnvironment::writeBytes(env.path("value-history.csv"), "date,console,owned-value-cents\r\n2026-12-01,SAT,700\r\n");
     Clock::setSource([] { return QDateTime(QDate(2026, 12, 13), QTime(11, 46, 5)); });
     QVERIFY(createBackup(*profileByCode("SAT")).ok);
     const QMap<QString, QByteArray> original = tallyvault::test::folderSnapshot(env.dataFolder());
     QVERIFY(original.contains("Backups/SAT/2026-12-13 11-46-05/SATwantbackup.txt"));
     QVERIFY(original.contains("Backups/SAT/2026-12-13 11-46-05/pricesbackup.csv"));
+    QVERIFY(original.contains("Backups/SAT/2026-12-13 11-46-05/value-historybackup.csv"));
 
     QTemporaryDir out;
     const QString zip = out.filePath("all.zip");
     QVERIFY(writeDataArchive(zip).ok);
     TestEnvironment::writeBytes(env.path("SATwant.txt"), "changed\r\n");
     QFile::remove(env.path("prices.csv"));
+    QFile::remove(env.path("value-history.csv"));
     const DataArchive archive = readDataArchive(zip);
     QVERIFY2(archive.ok, qPrintable(archive.error));
     QVERIFY(restoreDataArchive(archive, out.filePath("safety.zip")).ok);

@@ -501,6 +501,10 @@ void TestCollectionImport::exportedListsComeBackExactly_data()
         {"an empty field at the end", {"GG|" + b + "Shinobi | Sega | "}},
         {"a catalogue game as typed", {"SAT|" + b + "Panzer Dragoon | Sega"}},
         {"copies", {"GEN|" + b + "Columns | Sega | Cart Only", "GEN|" + b + "Columns | Sega | Cart Only"}},
+        {"per-copy details", {"GEN|" + b + "Streets of Rage 2 | Sega | Mint, PAL, Limited Edition, box: torn, "
+                                           "paid $12.00, bought 2020-03-01, bought at Funcoland | * Complete *",
+                              "SAT|" + b + "Panzer Dragoon | Sega | paid 40 | Japan",
+                              "DC|" + b + "Shenmue | Sega | edition: Rev A,inserts: map ,  bought 2001"}},
     };
     QStringList all;
     for (const auto& [name, lines] : cases) {

@@ -4,8 +4,10 @@
 #include "BackupActions.h"
 #include "BoxArtCountLabel.h"
 #include "BoxArtViewer.h"
+#include "CatalogueIndex.h"
 #include "CollectionEditor.h"
 #include "CollectionHighlighter.h"
+#include "CopyDetailsDialog.h"
 #include "Clock.h"
 #include "ConsoleLayout.h"
 #include "Contrast.h"
@@ -31,12 +33,16 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+
+#include <memory>
 
 namespace tallyvault {
 
@@ -188,6 +194,13 @@ void ConsoleTab::buildSelectStrip(QWidget* page)
     m_note = make<QLineEdit>(page, e.noteBox, layout::noteBox);
     setFieldLook(m_note, grey());
     m_note->setAccessibleName(tr("Optional information"));
+    m_note->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_note, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        std::unique_ptr<QMenu> menu(m_note->createStandardContextMenu());
+        menu->addSeparator();
+        menu->addAction(tr("Copy details\u2026"), this, &ConsoleTab::editNoteDetails);
+        menu->exec(m_note->mapToGlobal(at));
+    });
     connect(m_note, &QLineEdit::returnPressed, this, [this] { m_editor->addToCollection(); });
     connect(m_note, &QLineEdit::textChanged, this, [this](const QString& note) {
         const int row = m_picker->currentIndex();
@@ -261,6 +274,16 @@ void ConsoleTab::buildListStrip(QTabWidget* strip)
     // Entries hold no tab characters: Tab goes on to the next control, as everywhere else.
     m_view->setTabChangesFocus(true);
     m_view->setAccessibleName(tr("Your games"));
+    // The copy details of the line under the mouse, beside the usual editing actions.
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        std::unique_ptr<QMenu> menu(m_view->createStandardContextMenu(at));
+        const int line = m_view->cursorForPosition(at).blockNumber();
+        menu->addSeparator();
+        menu->addAction(tr("Copy details\u2026"), this, [this, line] { editCopyDetails(line); })
+            ->setObjectName(QStringLiteral("CopyDetailsAction"));
+        menu->exec(m_view->viewport()->mapToGlobal(at));
+    });
     new CollectionHighlighter(m_profile, m_view); // owned by the document
     m_total = make<QLineEdit>(games, e.totalBox, layout::totalBox, design::movesDown);
     m_total->setReadOnly(true);
@@ -390,6 +413,33 @@ void ConsoleTab::print()
 void ConsoleTab::exportToFile()
 {
     exportCollection(window(), m_profile, viewText(), plainTextWithCrLf(m_accessories));
+}
+
+void ConsoleTab::editCopyDetails(int line)
+{
+    const QTextBlock block = m_view->document()->findBlockByNumber(line);
+    const QString entry = block.text();
+    if (!block.isValid() || entry.trimmed().isEmpty())
+        return;
+    // A catalogue row's own fields (a year, a disc count) are the game's, not the note's.
+    const CatalogueIndex& catalogue = m_search->catalogue();
+    const qsizetype row = catalogue.owningRow(entry);
+    EntryNote parts = splitEntryNote(entry, m_profile, row >= 0 ? catalogue.text(row) : QString());
+    CopyDetailsDialog form(parts.note, this);
+    if (form.exec() != QDialog::Accepted || form.note() == parts.note)
+        return;
+    parts.note = form.note();
+    // As typing: one undo step, the caption's " *" and a save to keep it.
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(parts.joined());
+}
+
+void ConsoleTab::editNoteDetails()
+{
+    CopyDetailsDialog form(m_note->text(), this);
+    if (form.exec() == QDialog::Accepted)
+        m_note->setText(form.note());
 }
 
 } // namespace tallyvault

@@ -78,6 +78,10 @@ signals:
     void collectionChanged();
 
 public slots:
+    // "Copy details…": the form for the copy on line `line` of the games view (the line is
+    // changed as typing is, and saved as typing is), or for the note box before an add.
+    void editCopyDetails(int line);
+    void editNoteDetails();
     void showBoxArt(int row);
     void print();
     void exportToFile();

@@ -41,6 +41,8 @@ constexpr QRect collectionValue{700, 212, 180, 38};
 constexpr QRect settingsButton{700, 254, 180, 24};
 constexpr QRect loadPriceGuide{700, 282, 180, 24};
 constexpr QRect saveForPhone{700, 310, 180, 24};
+// Over them all, the collection's figures in pictures.
+constexpr QRect statistics{700, 184, 180, 24};
 
 // "Search all consoles": the field at the bottom left, its results above it, as tall as
 // their lines need up to the top of that room.

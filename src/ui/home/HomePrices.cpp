@@ -1,9 +1,11 @@
 #include "HomePrices.h"
 
 #include "Clock.h"
+#include "CollectionState.h"
 #include "CollectionStore.h"
 #include "ConsoleSearch.h"
 #include "ConsoleTab.h"
+#include "DesignedGeometry.h"
 #include "Dialogs.h"
 #include "HomeLayout.h"
 #include "Look.h"
@@ -12,7 +14,9 @@
 #include "PriceGuide.h"
 #include "PrintExport.h"
 #include "ReleaseAge.h"
+#include "StatisticsDialog.h"
 #include "Valuation.h"
+#include "ValueHistory.h"
 
 #include <QDir>
 #include <QLabel>
@@ -33,7 +37,8 @@ HomePrices::HomePrices(QWidget* home, const QList<ConsoleTab*>& consoles)
     m_value->setAutoFillBackground(true);
     m_value->setFrameStyle(QFrame::Box | QFrame::Plain);
     setBackground(m_value, lightGrey());
-    m_value->setGeometry(homelayout::collectionValue);
+    // Scaled with the buttons of its column, so that under a larger font it stays over them.
+    design::place(m_value, homelayout::collectionValue);
     m_value->hide();
 
     QPushButton* load = makeButton(home, QStringLiteral("LoadPriceGuide"), tr("Load price guide\u2026"),
@@ -45,6 +50,11 @@ HomePrices::HomePrices(QWidget* home, const QList<ConsoleTab*>& consoles)
     phone->setToolTip(tr("One web page with your games, your want list and what is missing, to open on a phone "
                          "without a network"));
     connect(phone, &QPushButton::clicked, this, &HomePrices::saveForPhone);
+    QPushButton* statistics = makeButton(home, QStringLiteral("StatisticsButton"), tr("Statistics\u2026"),
+                                         homelayout::statistics, lightGrey());
+    statistics->setToolTip(tr("Your collection in pictures: owned and missing, value, value over time, what you "
+                              "paid, games bought per year, conditions"));
+    connect(statistics, &QPushButton::clicked, this, &HomePrices::showStatistics);
 
     for (ConsoleTab* tab : consoles)
         connect(tab->search(), &ConsoleSearch::ownershipChanged, this, &HomePrices::updateValue);
@@ -87,6 +97,8 @@ void HomePrices::loadPriceGuide()
         return;
     }
     PriceBook::instance().take(guide.table);
+    // The collection's worth by this guide joins the value history; the guide stands either way.
+    const WriteResult recorded = recordValueHistory();
     QStringList lines;
     lines << (guide.table.date.isEmpty() ? tr("The price guide is loaded.")
                                          : tr("The price guide of %1 is loaded.").arg(shownIsoDate(guide.table.date, QLocale())))
@@ -96,7 +108,33 @@ void HomePrices::loadPriceGuide()
     const QStringList notes = guide.notes();
     if (!notes.isEmpty())
         lines << QString() << notes;
-    Dialogs::message(m_home, lines.join(QStringLiteral("\r\n")), Dialogs::Icon::Information);
+    if (!recorded.ok)
+        lines << QString()
+              << tr("Its values could not be added to the value history: %1").arg(recorded.error);
+    Dialogs::message(m_home, lines.join(QStringLiteral("\r\n")),
+                     recorded.ok ? Dialogs::Icon::Information : Dialogs::Icon::Warning);
+}
+
+void HomePrices::showStatistics()
+{
+    // The lists as the window holds them, valued by the loaded guide, as the value above is.
+    const PriceBook& book = PriceBook::instance();
+    CollectionState state;
+    state.prices = book.table();
+    state.hasGuide = book.hasGuide();
+    for (ConsoleTab* tab : std::as_const(m_consoles)) {
+        ConsoleState c;
+        c.profile = &tab->profile();
+        c.entries = tab->collectionList().entries();
+        c.owned = tab->search()->ownership();
+        c.value = valueCollection(tab->profile(), c.entries, c.owned, state.prices);
+        state.consoles << c;
+    }
+    const ValueHistoryRead history = readValueHistory();
+    if (!history.ok)
+        Dialogs::message(m_home, history.error, Dialogs::Icon::Warning);
+    StatisticsDialog dialog(collectionStatistics(state, history.rows), m_home);
+    dialog.exec();
 }
 
 void HomePrices::saveForPhone()

@@ -13,7 +13,8 @@ class ConsoleTab;
 
 // What the collection is worth, from the right of the home tab: "Load price guide…" takes a
 // guide into the data folder, the whole collection's value shows above it, and
-// "Save for phone…" writes the page that carries the collection and the hunt offline.
+// "Save for phone…" writes the page that carries the collection and the hunt offline;
+// "Statistics…" shows the collection's figures in pictures.
 class HomePrices : public QObject
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ public slots:
     void loadPriceGuide();
     void saveForPhone();
     void updateValue();
+    void showStatistics();
 
 private:
     QWidget* m_home;
