@@ -268,7 +268,7 @@ void TestAccessibility::tabOrderFollowsTheLayout_data()
     QTest::addColumn<QStringList>("order"); // from the first, what Tab reaches
     QTest::newRow("home: the tool row, the column of buttons, the search")
         << QString() << QStringList{"chkLoop", "Combo2", "Command13", "Command15", "Command16", "Command14",
-                                    "cmdHandheld", "SettingsButton", "LoadPriceGuide", "SaveForPhone",
+                                    "cmdHandheld", "StatisticsButton", "SettingsButton", "LoadPriceGuide", "SaveForPhone",
                                     "ImportCollection", "ExportAllConsoles", "BackUpEverything",
                                     "RestoreEverything", "SearchAllConsoles"};
     QTest::newRow("Missing page: the strip's find button, the page, then Print and Save below")

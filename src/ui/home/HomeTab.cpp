@@ -97,7 +97,7 @@ HomeTab::HomeTab(UnsavedTyping* unsaved, QWidget* parent, MusicPlayerFactory pla
 
 void HomeTab::arrangeTabOrder()
 {
-    static const char* const column[] = {"cmdHandheld", "SettingsButton", "LoadPriceGuide", "SaveForPhone",
+    static const char* const column[] = {"cmdHandheld", "StatisticsButton", "SettingsButton", "LoadPriceGuide", "SaveForPhone",
                                          "ImportCollection", "ExportAllConsoles", "BackUpEverything",
                                          "RestoreEverything", "SearchAllConsoles"};
     QWidget* previous = nullptr;
