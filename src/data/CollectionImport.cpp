@@ -1,6 +1,7 @@
 #include "CollectionImport.h"
 
 #include "CatalogueIndex.h"
+#include "CatalogueMatcher.h"
 #include "CollectionCsv.h"
 #include "CollectionList.h"
 #include "CollectionStore.h"
@@ -14,7 +15,6 @@
 #include "Ownership.h"
 #include "TextEncoding.h"
 #include "TextFile.h"
-#include "TitleMatcher.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -103,9 +103,9 @@ QString blockPrefix(const CatalogueIndex& catalogue, int block)
 
 // The catalogue row a file's title names within a block, or -1: the one rule that relates a
 // typed or imported title to the catalogue.
-qsizetype matchTitle(const QString& code, const QString& title, int block, const QString& publisher)
+TitleMatch matchTitle(const QString& code, const QString& title, int block, const QString& publisher)
 {
-    return TitleMatcher::forConsole(code).match(title, block, publisher);
+    return CatalogueMatcher::forConsole(code).matchFit(title, block, publisher);
 }
 
 // The title without the bracketed groups at its end; their words go to `about`.
@@ -434,22 +434,24 @@ void Planner::planCsv(const QString& text)
 
         // A catalogue game is written as the picker writes it, so that it owns its row.
         ConsoleState& s = state(code);
-        qsizetype row = matchTitle(code, title, block, publisher);
-        if (row < 0) {
+        const TitleMatch asWritten = matchTitle(code, title, block, publisher);
+        qsizetype row = asWritten.row;
+        if (row < 0 || asWritten.fit != TitleFit::Whole) {
             // "Title (USA)", "Title [Rev A]": the brackets at the end are about the copy, not
-            // the game; a region among them is noted as such, the rest kept in the note.
+            // the game; a region among them is noted as such, the rest kept in the note. Tried
+            // before a longer form of the title, which would drop them unread.
             QStringList about;
             const QString bare = withoutTrailingBrackets(title, &about);
-            if (bare != title && !bare.isEmpty()) {
-                row = matchTitle(code, bare, block, publisher);
-                if (row >= 0) {
-                    for (const QString& words : std::as_const(about)) {
-                        const std::optional<QString> named = regionName(words);
-                        if (!named)
-                            note << words;
-                        else if (!named->isEmpty() && !note.contains(*named))
-                            note << *named;
-                    }
+            const qsizetype bareRow
+                = bare != title && !bare.isEmpty() ? matchTitle(code, bare, block, publisher).row : -1;
+            if (bareRow >= 0) {
+                row = bareRow;
+                for (const QString& words : std::as_const(about)) {
+                    const std::optional<QString> named = regionName(words);
+                    if (!named)
+                        note << words;
+                    else if (!named->isEmpty() && !note.contains(*named))
+                        note << *named;
                 }
             }
         }

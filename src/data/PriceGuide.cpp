@@ -3,12 +3,12 @@
 #include "CatalogueRegions.h"
 
 #include "CatalogueIndex.h"
+#include "CatalogueMatcher.h"
 #include "ColumnRoles.h"
 #include "ConsoleNames.h"
 #include "ConsoleProfile.h"
 #include "Csv.h"
 #include "Money.h"
-#include "TitleMatcher.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -193,7 +193,15 @@ PriceGuideLoad readPriceGuide(const QByteArray& bytes, const QString& date)
     }
 
     out.table.date = date;
-    QHash<QString, QSet<qsizetype>> priced; // catalogue rows priced so far, per console
+    // The catalogue rows priced so far, per console, each with its place in candidates.
+    struct Priced {
+        QString code;
+        QString rowText;
+        TitleFit fit = TitleFit::Whole;
+        GamePrices prices;
+    };
+    QList<Priced> candidates;
+    QHash<QString, QHash<qsizetype, qsizetype>> priced;
     for (qsizetype r = 1; r < csv.records.size(); ++r) {
         const QStringList& f = csv.records.at(r).fields;
         ++out.rows;
@@ -236,24 +244,33 @@ PriceGuideLoad readPriceGuide(const QByteArray& bytes, const QString& date)
                 p.cents.at(k) = cell.cents;
             }
         }
-        const TitleMatcher& matcher = TitleMatcher::forConsole(place->code);
-        const qsizetype row = matcher.match(f.value(title).trimmed(), place->block,
-                                            publisher >= 0 ? QStringView(f.value(publisher)) : QStringView());
-        if (row < 0) {
+        const CatalogueMatcher& matcher = CatalogueMatcher::forConsole(place->code);
+        const TitleMatch match = matcher.matchFit(f.value(title).trimmed(), place->block,
+                                                  publisher >= 0 ? QStringView(f.value(publisher)) : QStringView());
+        if (match.row < 0) {
             ++out.unmatched;
             continue;
         }
-        QSet<qsizetype>& done = priced[priceCode];
-        if (done.contains(row)) {
+        QHash<qsizetype, qsizetype>& done = priced[priceCode];
+        if (const auto earlier = done.constFind(match.row); earlier != done.cend()) {
+            // A variant listed first ("Aladdin: Limited Edition") gives way to the row that is
+            // the game's own title.
+            Priced& kept = candidates[*earlier];
+            if (kept.fit != TitleFit::Whole && match.fit == TitleFit::Whole && !p.isEmpty()) {
+                kept.fit = match.fit;
+                kept.prices = p;
+            }
             ++out.duplicates;
             continue;
         }
         ++out.matched;
         if (p.isEmpty())
             continue; // related, but the guide gives it no price
-        done.insert(row);
-        out.table.add(priceCode, matcher.catalogue().text(row), p);
+        done.insert(match.row, candidates.size());
+        candidates.append({priceCode, matcher.catalogue().text(match.row), match.fit, p});
     }
+    for (const Priced& c : std::as_const(candidates))
+        out.table.add(c.code, c.rowText, c.prices);
     if (out.table.currency.isEmpty())
         out.table.currency = QStringLiteral("$");
     for (const ConsoleProfile& profile : consoleProfiles())

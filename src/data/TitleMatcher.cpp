@@ -510,8 +510,11 @@ bool TitleMatcher::publisherMatches(const Row& row, const QString& publisherKey)
     return row.publishers.contains(publisherKey);
 }
 
-qsizetype TitleMatcher::match(QStringView title, int block, QStringView publisher) const
+qsizetype TitleMatcher::match(QStringView title, int block, QStringView publisher, bool* ambiguous,
+                               bool mainTitleAlone) const
 {
+    if (ambiguous)
+        *ambiguous = false;
     title = CatalogueIndex::body(title);
     QStringView rest = title;
     int named = -1;
@@ -555,9 +558,13 @@ qsizetype TitleMatcher::match(QStringView title, int block, QStringView publishe
         std::sort(found.begin(), found.end());
         // Two rows of one text are one game: the first is the one meant.
         const QString& first = m_catalogue.text(m_rows.at(found.first()).row);
-        for (qsizetype slot : found)
-            if (m_catalogue.text(m_rows.at(slot).row) != first)
+        for (qsizetype slot : found) {
+            if (m_catalogue.text(m_rows.at(slot).row) != first) {
+                if (ambiguous)
+                    *ambiguous = true;
                 return -1;
+            }
+        }
         return m_rows.at(found.first()).row;
     };
 
@@ -587,7 +594,7 @@ qsizetype TitleMatcher::match(QStringView title, int block, QStringView publishe
     if (unknown > 1)
         return -1;
     const TitleKey key = toKey(keyParts(tokens));
-    for (int tier = 1; tier < 4; ++tier) {
+    for (int tier = 1; tier < (mainTitleAlone ? 4 : 3); ++tier) {
         if (unknown > 0 && tier != 2)
             continue;
         found = rowsOfTier(key, block, tier);

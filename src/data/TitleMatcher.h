@@ -49,8 +49,10 @@ public:
     // tie between equally good rows. Returns -1 when nothing matches or when two rows match
     // equally well (never guesses). Beyond sameTitle, a title that is a row's main title
     // alone ("Shinobi III" for "Shinobi III: Return of the Ninja Master") names that row
-    // when nothing closer does.
-    qsizetype match(QStringView title, int block = -1, QStringView publisher = {}) const;
+    // when nothing closer does (unless mainTitleAlone is false: a title already shortened must
+    // be a whole row's). ambiguous, when given, says whether -1 means two rows alike.
+    qsizetype match(QStringView title, int block = -1, QStringView publisher = {}, bool* ambiguous = nullptr,
+                    bool mainTitleAlone = true) const;
 
     // Find-as-you-type: the game rows the typed text finds, best first (whole-word and
     // title-start matches first; a number never matches inside another number or a block
