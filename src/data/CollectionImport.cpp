@@ -463,7 +463,9 @@ void Planner::planCsv(const QString& text)
             if (!prefix.isEmpty() && !title.startsWith(prefix, Qt::CaseInsensitive))
                 title = prefix + title;
             picked = QString(bulletChar) + QLatin1Char(' ') + title;
-            if (!publisher.isEmpty())
+            // A game of the user's own keeps its publisher's place, empty or not, when a note
+            // follows: the note must read back as the note, not as the publisher.
+            if (!publisher.isEmpty() || !note.isEmpty())
                 picked += bar + publisher;
         }
         const NewEntry made = makeNewEntry(
