@@ -48,7 +48,7 @@ bool isPlaceholder(const QString& cell)
 
 QString cleanCell(const QString& cell)
 {
-    const QString c = oneLine(cell).trimmed();
+    const QString c = oneLine(decodeHtmlEntities(cell)).trimmed();
     return isPlaceholder(c) ? QString() : c;
 }
 
@@ -67,6 +67,16 @@ bool isNotOwned(const QString& status)
     if (words.contains(s))
         return true;
     return s.contains(QLatin1String("wish")) || s.startsWith(QLatin1String("want"));
+}
+
+// Status words that only say the row is owned: nothing for the note.
+bool saysOwned(const QString& status)
+{
+    static const QStringList words {QStringLiteral("owned"), QStringLiteral("own"), QStringLiteral("yes"),
+        QStringLiteral("y"), QStringLiteral("true"), QStringLiteral("1"), QStringLiteral("x"), QStringLiteral("have"),
+        QStringLiteral("got"), QStringLiteral("in collection"), QStringLiteral("collection"), QStringLiteral("owned it"),
+        QStringLiteral("\u2713"), QStringLiteral("\u2714")};
+    return words.contains(status.simplified().toCaseFolded());
 }
 
 QString rowText(const QStringList& fields, QChar delimiter)
@@ -193,7 +203,10 @@ void Planner::add(const QString& code, const NewEntry& made, int line, const std
 {
     ConsoleState& s = state(code);
     if (made.problem != NewEntry::Problem::None) {
-        skip(Texts::tr("holds a character the list cannot store"), line, text());
+        skip(made.badCharacter.isEmpty()
+                 ? Texts::tr("holds a character the list cannot store")
+                 : Texts::tr("holds \"%1\", a character the list cannot store").arg(made.badCharacter),
+             line, text());
         return;
     }
     const GameKey key = GameKey::of(*s.catalogue, made.entry);
@@ -287,6 +300,7 @@ void Planner::planCsv(const QString& text)
     }
     if (consoleColumn < 0 && m_options.console.isEmpty()) {
         m_plan.columnsUnknown = true;
+        m_plan.consoleUnknown = true;
         m_plan.error = Texts::tr(
             "No column of the first row names the console (such as \"Console\" or \"Platform\"), so "
             "the rows cannot be put on their tabs. The columns found: %1. Import the file on a "
@@ -367,8 +381,10 @@ void Planner::planCsv(const QString& text)
                 continue;
             }
             const EncodeResult encoded = encodeCp1252(made.entry);
-            if (!encoded.ok)
+            if (!encoded.ok) {
                 made.problem = NewEntry::Problem::UnstorableNote;
+                made.badCharacter = encoded.badCharacter;
+            }
             add(code, made, record.line, textOf);
             continue;
         }
@@ -380,16 +396,20 @@ void Planner::planCsv(const QString& text)
             skip(Texts::tr("has no title"), record.line, textOf());
             continue;
         }
-        if (const QString status = column(ColumnRole::Status); isNotOwned(status)) {
+        const QString status = column(ColumnRole::Status);
+        if (isNotOwned(status)) {
             skip(Texts::tr("not owned (%1)").arg(status), record.line, textOf());
             continue;
         }
         const QString publisher = column(ColumnRole::Publisher);
 
-        // Everything a collector's row says that our line can hold goes into its note.
+        // Everything a collector's row says that our line can hold goes into its note: a
+        // status such as "beaten" or "loaned" too.
         QStringList note;
         if (const QString n = column(ColumnRole::Notes); !n.isEmpty())
             note << n;
+        if (!status.isEmpty() && !saysOwned(status))
+            note << status;
         if (region.isEmpty()) {
             const QString regionCell = column(ColumnRole::Region);
             const std::optional<QString> named = regionName(regionCell);
@@ -468,9 +488,17 @@ void Planner::planCsv(const QString& text)
             if (!publisher.isEmpty() || !note.isEmpty())
                 picked += bar + publisher;
         }
+        // A character the list cannot hold ("Ōkami", "‟") is written in its nearest spelling,
+        // and the preview names the row; one with none (Japanese) refuses the row.
+        const QString noteText = note.join(QStringLiteral(", "));
+        const QString storablePicked = nearestCp1252(picked);
+        const QString storableNote = nearestCp1252(noteText);
         const NewEntry made = makeNewEntry(
-            picked, note.join(QStringLiteral(", ")), label.isEmpty() ? QStringList() : QStringList {label});
+            storablePicked, storableNote, label.isEmpty() ? QStringList() : QStringList {label});
+        const qsizetype added = s.out.entries.size();
         add(code, made, record.line, textOf);
+        if (s.out.entries.size() > added && (storablePicked != picked || storableNote != noteText))
+            m_plan.respelled.append(RespelledLine {record.line, textOf(), made.entry});
     }
 }
 
@@ -575,6 +603,27 @@ QStringList CollectionImportPlan::skippedLines(bool withText) const
             lines << QStringLiteral("    ") + Texts::tr("lines %1").arg(lineNumbers(g.lines));
         }
     }
+    return lines;
+}
+
+QStringList CollectionImportPlan::respelledLines(bool withText) const
+{
+    QStringList lines;
+    if (respelled.isEmpty())
+        return lines;
+    lines << (respelled.size() == 1
+                  ? Texts::tr("Written in the nearest spelling the list can hold, 1 row:")
+                  : Texts::tr("Written in the nearest spelling the list can hold, %1 rows:").arg(respelled.size()));
+    if (!withText) {
+        QList<SkippedLine> numbers;
+        for (const RespelledLine& r : respelled)
+            numbers.append(SkippedLine {r.line, r.text});
+        lines << QStringLiteral("    ") + Texts::tr("lines %1").arg(lineNumbers(numbers));
+        return lines;
+    }
+    for (const RespelledLine& r : respelled)
+        lines << QStringLiteral("    ") + Texts::tr("line %1: %2").arg(r.line).arg(r.text)
+              << QStringLiteral("      ") + Texts::tr("written as: %1").arg(r.written);
     return lines;
 }
 

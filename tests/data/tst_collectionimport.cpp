@@ -358,7 +358,7 @@ void TestCollectionImport::plan_data()
         << ExistingLists {} << false
         << QStringList {"SMS  1 added (1 matched to the catalogue), 0 already in your list"}
         << QStringList {"SMS|" + b + "Shinobi | Sega"}
-        << QStringList {"holds a character the list cannot store: 3"};
+        << QStringList {QString::fromUtf8("holds \"\u65E5\", a character the list cannot store: 3")};
 }
 
 void TestCollectionImport::plan()
