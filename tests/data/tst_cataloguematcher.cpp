@@ -5,6 +5,7 @@
 #include "Ownership.h"
 #include "PriceGuide.h"
 #include "PriceTable.h"
+#include "TitleMatcher.h"
 
 #include <QTest>
 
@@ -45,6 +46,8 @@ private slots:
     void importLandsLongerTitles();
     void searchShowsAnImportedGameOwnedOnly();
     void guidePricesLongerTitles();
+    void findsByOtherNamesAndInitials_data();
+    void findsByOtherNamesAndInitials();
 };
 
 // Titles as collectors' and sellers' lists write them, against the shipped tables: the row
@@ -198,6 +201,45 @@ void TestCatalogueMatcher::guidePricesLongerTitles()
     const GamePrices* aladdin = g.table.find(u("GEN"), u("• Aladdin | Sega"));
     QVERIFY(aladdin);
     QCOMPARE((*aladdin)[PriceKind::Loose], Cents(600));
+}
+
+// What the picker and Ctrl+K find: a title's initials with its number, and the names its
+// Japanese or European release carries.
+void TestCatalogueMatcher::findsByOtherNamesAndInitials_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("sor2") << u("GEN") << u("sor2") << u("• Streets of Rage 2 | Sega");
+    QTest::newRow("mk3") << u("GEN") << u("mk3") << u("• Mortal Kombat 3 | Williams");
+    QTest::newRow("mvc2") << u("DC") << u("mvc2") << u("• Marvel vs. Capcom 2 | Capcom");
+    QTest::newRow("bare knuckle") << u("GEN") << u("bare knuckle") << u("• Streets of Rage | Sega");
+    QTest::newRow("bare knuckle 3") << u("GEN") << u("bare knuckle iii") << u("• Streets of Rage 3 | Sega");
+    QTest::newRow("vampire killer") << u("GEN") << u("vampire killer") << u("• Castlevania: Bloodlines | Konami");
+    QTest::newRow("rockman mega world") << u("GEN") << u("rockman mega world")
+                                        << u("• Mega Man: The Wily Wars | Capcom");
+    QTest::newRow("biohazard") << u("SAT") << u("biohazard") << u("• Resident Evil | Capcom/Adventure");
+    QTest::newRow("jet set radio") << u("DC") << u("jet set radio") << u("• Jet Grind Radio | Sega");
+    QTest::newRow("story of thor 2") << u("SAT") << u("story of thor 2") << u("• The Legend of Oasis | Sega/RPG");
+    // Initials need the number: "sor" is no title's.
+    QTest::newRow("no number, no initials") << u("GEN") << u("sor") << QString();
+}
+
+void TestCatalogueMatcher::findsByOtherNamesAndInitials()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, typed);
+    QFETCH(QString, first);
+    const CatalogueIndex& catalogue = CatalogueIndex::forConsole(code);
+    for (const QList<qsizetype>& found : {catalogue.matcher().find(typed), catalogue.matcher().findInText(typed)}) {
+        if (first.isEmpty()) {
+            for (qsizetype row : found)
+                QVERIFY2(!catalogue.text(row).startsWith(u("• Streets of Rage")), qPrintable(catalogue.text(row)));
+            continue;
+        }
+        QVERIFY(!found.isEmpty());
+        QCOMPARE(catalogue.text(found.constFirst()), first);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueMatcher)
