@@ -256,10 +256,10 @@ const CatalogueMatcher& CatalogueMatcher::forConsole(const QString& code)
     return CatalogueIndex::forConsole(code).catalogueMatcher();
 }
 
-bool CatalogueMatcher::knownWords(const QStringList& words) const
+int CatalogueMatcher::unknownWords(const QStringList& words) const
 {
-    return std::all_of(words.cbegin(), words.cend(),
-                       [this](const QString& w) { return isJoiningWord(w) || m_vocabulary.contains(w); });
+    return int(std::count_if(words.cbegin(), words.cend(),
+                             [this](const QString& w) { return !isJoiningWord(w) && !m_vocabulary.contains(w); }));
 }
 
 TitleMatch CatalogueMatcher::matchFit(QStringView title, int block, QStringView publisher) const
@@ -330,16 +330,24 @@ TitleMatch CatalogueMatcher::matchOtherForms(QStringView title, int block, QStri
             ambiguous = true;
         take(*it);
     };
+    // Each form's words are worked out once: a form with two words no catalogue title holds
+    // cannot be a whole row's title, and is not put to the matcher (a list's own games come
+    // here on every change of the list).
     const QStringList forms = longerTitleForms(base);
-    for (const QString& form : forms) {
+    QList<QStringList> formWords;
+    formWords.reserve(forms.size() + 1);
+    for (const QString& form : forms)
+        formWords.append(tableWords(QString(inner + form)));
+    formWords.append(tableWords(QString(inner + base)));
+    for (qsizetype i = 0; i < forms.size(); ++i) {
+        if (unknownWords(formWords.at(i)) > 1)
+            continue;
         bool twoAlike = false;
         // A shortened title must be a whole row's title, not the main title of a longer one.
-        take(m_matcher.match(QString(lead + inner + form), block, publisher, &twoAlike, false));
+        take(m_matcher.match(QString(lead + inner + forms.at(i)), block, publisher, &twoAlike, false));
         ambiguous = ambiguous || twoAlike;
     }
-    const QStringList withBase = QStringList(forms) << base;
-    for (const QString& form : withBase) {
-        const QStringList words = tableWords(QString(inner + form));
+    for (const QStringList& words : std::as_const(formWords)) {
         lookUp(m_byWords, contentKey(words));
         lookUp(m_byWordSet, wordSetKey(words));
     }
@@ -348,9 +356,12 @@ TitleMatch CatalogueMatcher::matchOtherForms(QStringView title, int block, QStri
     if (found.size() == 1)
         return {found.constFirst(), TitleFit::Shortened};
 
-    for (const QString& form : {base, withoutLeadIn(base)}) {
-        const QStringList words = tableWords(QString(inner + form));
-        if (!form.isEmpty() && knownWords(words))
+    if (unknownWords(formWords.constLast()) == 0)
+        lookUp(m_byStart, formWords.constLast().join(QString()));
+    if (const QString shorter = withoutLeadIn(base); !shorter.isEmpty()) {
+        const qsizetype at = forms.indexOf(shorter);
+        const QStringList words = at >= 0 ? formWords.at(at) : tableWords(QString(inner + shorter));
+        if (unknownWords(words) == 0)
             lookUp(m_byStart, words.join(QString()));
     }
     if (ambiguous || found.size() != 1)

@@ -68,7 +68,8 @@ private:
     QHash<QString, qsizetype> m_byStart;   // the starts a shorter name of one game may be
     QSet<QString> m_vocabulary;            // every word of the catalogue's titles
 
-    bool knownWords(const QStringList& words) const;
+    // Words of no catalogue title, short joining words aside.
+    int unknownWords(const QStringList& words) const;
 };
 
 } // namespace tallyvault
