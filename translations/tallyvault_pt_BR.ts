@@ -240,6 +240,22 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
         <source>%1 and %2 more</source>
         <translation>%1 e mais %2</translation>
     </message>
+    <message>
+        <source>holds &quot;%1&quot;, a character the list cannot store</source>
+        <translation>contém &quot;%1&quot;, um caractere que a lista não consegue guardar</translation>
+    </message>
+    <message>
+        <source>Written in the nearest spelling the list can hold, 1 row:</source>
+        <translation>Gravada na grafia mais próxima que a lista consegue guardar, 1 linha:</translation>
+    </message>
+    <message>
+        <source>Written in the nearest spelling the list can hold, %1 rows:</source>
+        <translation>Gravadas na grafia mais próxima que a lista consegue guardar, %1 linhas:</translation>
+    </message>
+    <message>
+        <source>written as: %1</source>
+        <translation>gravada como: %1</translation>
+    </message>
 </context>
 <context>
     <name>CollectionModel</name>
@@ -940,6 +956,22 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
         <source>Close it, then import again. Nothing was imported.</source>
         <translation>Feche-o e importe de novo. Nada foi importado.</translation>
     </message>
+    <message>
+        <source>With --import: the console every row of the file is for, when no column names it (SMS, GEN, SAT, DC, GG or PICO).</source>
+        <translation>Com --import: o console de todas as linhas do arquivo, quando nenhuma coluna o indica (SMS, GEN, SAT, DC, GG ou PICO).</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of Tallyvault&apos;s consoles: name one of SMS, GEN, SAT, DC, GG or PICO. Nothing was imported.</source>
+        <translation>&quot;%1&quot; não é nenhum dos consoles do Tallyvault: indique um de SMS, GEN, SAT, DC, GG ou PICO. Nada foi importado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no column naming the console of its games. Say which console they are for: tallyvault --import FILE --console CODE (SMS, GEN, SAT, DC, GG or PICO). Nothing was imported.</source>
+        <translation>&quot;%1&quot; não tem coluna que indique o console dos seus jogos. Diga de qual console eles são: tallyvault --import ARQUIVO --console CÓDIGO (SMS, GEN, SAT, DC, GG ou PICO). Nada foi importado.</translation>
+    </message>
 </context>
 <context>
     <name>ImportFlow</name>
@@ -1519,6 +1551,10 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
         <source>To complete: %1</source>
         <translation>Para completar: %1</translation>
     </message>
+    <message>
+        <source>(%1 unpriced)</source>
+        <translation>(%1 sem preço)</translation>
+    </message>
 </context>
 <context>
     <name>ValueHistory</name>
@@ -1936,6 +1972,14 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
     <message>
         <source>Manual (yes/no)</source>
         <translation>Manual (sim/não)</translation>
+    </message>
+    <message>
+        <source>(a column names it)</source>
+        <translation>(uma coluna o indica)</translation>
+    </message>
+    <message>
+        <source>Or every row is for:</source>
+        <translation>Ou todas as linhas são de:</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "AppSettings.h"
 #include "CatalogueIndex.h"
+#include "CatalogueMatcher.h"
 #include "Folders.h"
 #include "GameCatalogue.h"
 #include "TitleMatcher.h"
@@ -98,20 +99,6 @@ QStringList nameWords(QStringView title)
 QString nameKey(QStringView title)
 {
     return nameWords(title).join(QString());
-}
-
-// The same words in any order ("FIFA 98 - Road to World Cup" and "FIFA: Road to World Cup
-// 98"), the word that presents a game dropped; empty below three words, where the order is
-// all that tells two games apart.
-QString wordSetKey(QStringView title)
-{
-    QStringList words = tallyvault::titleKey(title).words;
-    words.removeAll(QStringLiteral("presents"));
-    words.removeAll(QStringLiteral("the"));
-    if (words.size() < 3)
-        return {};
-    std::sort(words.begin(), words.end());
-    return words.join(QLatin1Char(' '));
 }
 
 // How wanted a picture is by its tags: a release first, then re-releases, unlicensed and
@@ -243,33 +230,6 @@ struct FolderIndex {
     QHash<QString, QList<std::pair<int, int>>> byKey; // exact key → (file, Whole or OneOfSeveral)
     QHash<QString, RowPictures> rows;                 // "<code> <Box-Art folder>" → its rows
 };
-
-// "Golf Magazine Presents - 36 Great Holes" → "36 Great Holes"; "Disney's 102 Dalmatians" →
-// "102 Dalmatians"; "Adventures of Willy Beamish, The" → "Willy Beamish"; "Donald in Maui
-// Mallard" → "Maui Mallard". Empty when the title has no such lead-in.
-QString withoutLeadIn(const QString& title)
-{
-    static const QRegularExpression leadIn(QStringLiteral(
-        "^(?:.+? Presents(?:\\.\\.\\.)?(?: -)? |Disney's |Disney-Pixar |(?:The )?Adventures of |"
-        "[A-Z][a-z]+ in |"
-        "[^-]+'s - )(.+)$"));
-    const auto m = leadIn.match(title);
-    if (!m.hasMatch())
-        return {};
-    QString rest = m.captured(1).trimmed();
-    // "Adventures of Willy Beamish, The": the article belonged to the lead-in.
-    if (rest.endsWith(QLatin1String(", The")))
-        rest.chop(5);
-    return rest;
-}
-
-// The title before its subtitle: "Street Fighter Alpha - Warriors' Dreams" → "Street Fighter
-// Alpha". Empty when there is none.
-QString withoutSubtitle(const QString& title)
-{
-    const qsizetype at = title.indexOf(QStringLiteral(" - "));
-    return at > 0 ? title.left(at).trimmed() : QString();
-}
 
 bool isQualifierTag(const QString& lowerTag)
 {
@@ -416,16 +376,6 @@ bool fitsBlock(const ArtFile& file, Block block)
     return true;
 }
 
-// Whether a word after a title's start makes it another game: "Shining Force 2", "Sonic
-// 3D", "Ecco Jr.", "Street Fighter 2 Turbo".
-bool isSequelWord(const QString& word)
-{
-    static const QRegularExpression sequel(QStringLiteral(
-        "^(?:[0-9].*|jr|plus|deluxe|special|gold|pro|turbo|championship|edition|collection|returns|"
-        "forever)$"));
-    return sequel.match(word).hasMatch();
-}
-
 // The part of the Genesis catalogue (CatalogueIndex::blocks()) whose rows a Box-Art folder's
 // pictures show; -1 for the other consoles' single part.
 int catalogueBlock(const QString& code, const QString& boxArtFolder)
@@ -439,9 +389,7 @@ int catalogueBlock(const QString& code, const QString& boxArtFolder)
     return 0;
 }
 
-// A console's rows as the lookup sees them, and the two ways a set names a game that the
-// title matcher leaves alone: the same words in another order, and a title that is the start
-// of exactly one row's ("Power Factory" for "Power Factory featuring C+C Music Factory").
+// A console's rows as the lookup sees them.
 struct RowTable {
     struct Row {
         Block block = Block::Cartridge;
@@ -450,8 +398,6 @@ struct RowTable {
         QStringList mappedTags;
     };
     QList<Row> rows;
-    QHash<QString, qsizetype> byWordSet; // "<block> <words>" → row, -1 where two rows share it
-    QHash<QString, qsizetype> byStart;   // "<block> <key>" → row, -1 where two rows start so
     // Every word of the console's titles (numerals both ways): a name with two words outside
     // it names no game even to a tolerant match, and is not asked about.
     QSet<QString> vocabulary;
@@ -468,11 +414,6 @@ struct RowTable {
                 ++unknown;
         return unknown;
     }
-
-    static QString blockKey(Block block, const QString& key)
-    {
-        return QString::number(int(block)) + QLatin1Char(' ') + key;
-    }
 };
 
 const RowTable& rowTable(const QString& code)
@@ -486,15 +427,6 @@ const RowTable& rowTable(const QString& code)
     const QStringList texts = GameCatalogue::forConsole(code).texts();
     const BoxArtMap& map = BoxArtMap::forConsole(code);
     table.rows.resize(texts.size());
-    QSet<QString> wholeKeys;
-    QList<std::pair<QString, qsizetype>> starts;
-    const auto note = [](QHash<QString, qsizetype>& hash, const QString& key, qsizetype row) {
-        const auto at = hash.constFind(key);
-        if (at == hash.cend())
-            hash.insert(key, row);
-        else if (*at != row)
-            hash.insert(key, -1);
-    };
     for (qsizetype row = 1; row < texts.size(); ++row) {
         RowTable::Row& r = table.rows[row];
         const auto [title, block] = titleAndBlock(catalogueTitle(texts.at(row)));
@@ -523,23 +455,7 @@ const RowTable& rowTable(const QString& code)
                     table.vocabulary.insert(numerals.at(n - 1));
             }
         }
-        const TitleKey key = tallyvault::titleKey(title);
-        if (key.joined.isEmpty())
-            continue;
-        wholeKeys.insert(RowTable::blockKey(r.block, key.joined));
-        if (const QString words = wordSetKey(title); !words.isEmpty())
-            note(table.byWordSet, RowTable::blockKey(r.block, words), row);
-        // The starts a shorter name of the same game may be: two words or a long one, and not
-        // followed by what makes a sequel or another edition.
-        QString start;
-        for (qsizetype n = 0; n + 1 < key.words.size(); ++n) {
-            start += key.words.at(n);
-            if ((n >= 1 || start.size() >= 8) && !isSequelWord(key.words.at(n + 1)))
-                starts.append({ RowTable::blockKey(r.block, start), row });
-        }
     }
-    for (const auto& [start, row] : std::as_const(starts))
-        note(table.byStart, start, wholeKeys.contains(start) ? -1 : row); // a start that is a game
     tables.insert(code, made);
     return table;
 }
@@ -556,9 +472,9 @@ const RowPictures& rowPictures(FolderIndex& index, const QString& code, const QS
         return *it;
     RowPictures rows;
     const TitleMatcher& matcher = TitleMatcher::forConsole(code);
+    const CatalogueMatcher& catalogueMatcher = CatalogueMatcher::forConsole(code);
     const RowTable& table = rowTable(code);
     const int block = catalogueBlock(code, boxArtFolder);
-    const Block tableBlock = block == 1 ? Block::Add32x : block == 2 ? Block::Cd : Block::Cartridge;
     for (int at = 0; at < index.files.size(); ++at) {
         const ArtFile& file = index.files.at(at);
         const bool cd32x = block == 2 && file.has32x;
@@ -594,27 +510,11 @@ const RowPictures& rowPictures(FolderIndex& index, const QString& code, const QS
                 match(file.title + QLatin1Char(' ') + tag, OneOfSeveral);
         if (found)
             continue;
-        // The title names no game as it stands: a shorter form may, when it names one.
-        QStringList titles = listed;
-        titles.prepend(file.title);
-        for (const QString& title : std::as_const(titles)) {
-            const QString lead = withoutLeadIn(title);
-            match(withoutSubtitle(title), Shortened);
-            match(lead, Shortened);
-            match(withoutSubtitle(lead), Shortened);
-        }
-        if (found)
-            continue;
-        const Block rowBlock = cd32x ? Block::Cd32x : tableBlock;
-        for (const QString& title : { file.title, withoutLeadIn(file.title) }) {
-            if (found || !plausible(title, 0))
-                continue;
-            if (const QString words = wordSetKey(title); !words.isEmpty())
-                add(table.byWordSet.value(RowTable::blockKey(rowBlock, words), -1), Shortened);
-            if (!found) {
-                const QString start = RowTable::blockKey(rowBlock, tallyvault::titleKey(title).joined);
-                add(table.byStart.value(start, -1), StartOfTitle);
-            }
+        // The title names no game as it stands: the catalogue's rule for longer titles
+        // (subtitle or lead-in dropped, words in another order, the start of one row's title).
+        for (const QString& title : QStringList {file.title} + listed) {
+            const TitleMatch other = catalogueMatcher.matchOtherForms(QString(prefix + title), block);
+            add(other.row, other.fit == TitleFit::StartOfTitle ? StartOfTitle : Shortened);
         }
     }
     return *index.rows.insert(slot, rows);

@@ -1,5 +1,7 @@
 #include "CatalogueIndex.h"
 
+#include "CatalogueMatcher.h"
+
 #include "CollectionList.h"
 #include "GameCatalogue.h"
 #include "TextFold.h"
@@ -137,10 +139,10 @@ qsizetype CatalogueIndex::owningRow(QStringView entry) const
     // rule, so that what the picker wrote never costs more than the lookups above.
     const qsizetype bar = b.indexOf(fieldBar);
     if (bar < 0)
-        return matcher().match(b.trimmed());
+        return catalogueMatcher().match(b.trimmed());
     const qsizetype next = b.indexOf(fieldBar, bar + 1);
     const QStringView publisher = next < 0 ? b.mid(bar + 1) : b.mid(bar + 1, next - bar - 1);
-    return matcher().match(b.left(bar).trimmed(), -1, publisher.trimmed());
+    return catalogueMatcher().match(b.left(bar).trimmed(), -1, publisher.trimmed());
 }
 
 const TitleMatcher& CatalogueIndex::matcher() const
@@ -148,6 +150,13 @@ const TitleMatcher& CatalogueIndex::matcher() const
     if (!m_matcher.matcher)
         m_matcher.matcher = std::make_shared<TitleMatcher>(*this);
     return *m_matcher.matcher;
+}
+
+const CatalogueMatcher& CatalogueIndex::catalogueMatcher() const
+{
+    if (!m_matcher.catalogueMatcher)
+        m_matcher.catalogueMatcher = std::make_shared<CatalogueMatcher>(*this);
+    return *m_matcher.catalogueMatcher;
 }
 
 const QList<qsizetype>& CatalogueIndex::gamesInOrder() const

@@ -10,6 +10,7 @@
 
 namespace tallyvault {
 
+class CatalogueMatcher;
 class TitleMatcher;
 
 // A part of a catalogue counted on its own (the Genesis table holds the 32X and Sega CD
@@ -31,13 +32,16 @@ public:
     // The row an entry owns, or -1 for the user's own additions. An entry owns a row when its
     // leading fields equal all of the row's fields; failing that, when its title equals the
     // title of exactly one row. Compared case-, accent- and blank-blind; the bullet optional.
-    // Failing both, the title matcher decides from the entry's title (its publisher breaking
-    // a tie): "Mortal Kombat 2 | Acclaim" owns "Mortal Kombat II | Acclaim".
+    // Failing both, the catalogue matcher decides from the entry's title (its publisher breaking
+    // a tie): "Mortal Kombat 2 | Acclaim" owns "Mortal Kombat II | Acclaim", "Castle of Illusion
+    // Starring Mickey Mouse" owns "Castle of Illusion".
     // The custom preset and rows without a title are no games and are never owned.
     qsizetype owningRow(QStringView entry) const;
 
     // The tolerant matcher over this catalogue, made on first use.
     const TitleMatcher& matcher() const;
+    // The one rule relating any title to a row (the matcher, then longer forms), made on first use.
+    const CatalogueMatcher& catalogueMatcher() const;
 
     qsizetype rowCount() const { return m_rows.size(); }
     const QString& text(qsizetype row) const { return m_rows.at(row); }
@@ -76,10 +80,12 @@ private:
         MatcherSlot(const MatcherSlot&) { }
         MatcherSlot& operator=(const MatcherSlot&)
         {
+            catalogueMatcher.reset();
             matcher.reset();
             return *this;
         }
         std::shared_ptr<TitleMatcher> matcher;
+        std::shared_ptr<CatalogueMatcher> catalogueMatcher;
     };
     mutable MatcherSlot m_matcher;
 };

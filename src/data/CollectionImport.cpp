@@ -1,6 +1,7 @@
 #include "CollectionImport.h"
 
 #include "CatalogueIndex.h"
+#include "CatalogueMatcher.h"
 #include "CollectionCsv.h"
 #include "CollectionList.h"
 #include "CollectionStore.h"
@@ -15,7 +16,6 @@
 #include "Ownership.h"
 #include "TextEncoding.h"
 #include "TextFile.h"
-#include "TitleMatcher.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,7 +49,7 @@ bool isPlaceholder(const QString& cell)
 
 QString cleanCell(const QString& cell)
 {
-    const QString c = oneLine(cell).trimmed();
+    const QString c = oneLine(decodeHtmlEntities(cell)).trimmed();
     return isPlaceholder(c) ? QString() : c;
 }
 
@@ -68,6 +68,16 @@ bool isNotOwned(const QString& status)
     if (words.contains(s))
         return true;
     return s.contains(QLatin1String("wish")) || s.startsWith(QLatin1String("want"));
+}
+
+// Status words that only say the row is owned: nothing for the note.
+bool saysOwned(const QString& status)
+{
+    static const QStringList words {QStringLiteral("owned"), QStringLiteral("own"), QStringLiteral("yes"),
+        QStringLiteral("y"), QStringLiteral("true"), QStringLiteral("1"), QStringLiteral("x"), QStringLiteral("have"),
+        QStringLiteral("got"), QStringLiteral("in collection"), QStringLiteral("collection"), QStringLiteral("owned it"),
+        QStringLiteral("\u2713"), QStringLiteral("\u2714")};
+    return words.contains(status.simplified().toCaseFolded());
 }
 
 QString rowText(const QStringList& fields, QChar delimiter)
@@ -104,9 +114,9 @@ QString blockPrefix(const CatalogueIndex& catalogue, int block)
 
 // The catalogue row a file's title names within a block, or -1: the one rule that relates a
 // typed or imported title to the catalogue.
-qsizetype matchTitle(const QString& code, const QString& title, int block, const QString& publisher)
+TitleMatch matchTitle(const QString& code, const QString& title, int block, const QString& publisher)
 {
-    return TitleMatcher::forConsole(code).match(title, block, publisher);
+    return CatalogueMatcher::forConsole(code).matchFit(title, block, publisher);
 }
 
 // The title without the bracketed groups at its end; their words go to `about`.
@@ -194,7 +204,10 @@ void Planner::add(const QString& code, const NewEntry& made, int line, const std
 {
     ConsoleState& s = state(code);
     if (made.problem != NewEntry::Problem::None) {
-        skip(Texts::tr("holds a character the list cannot store"), line, text());
+        skip(made.badCharacter.isEmpty()
+                 ? Texts::tr("holds a character the list cannot store")
+                 : Texts::tr("holds \"%1\", a character the list cannot store").arg(made.badCharacter),
+             line, text());
         return;
     }
     const GameKey key = GameKey::of(*s.catalogue, made.entry);
@@ -288,6 +301,7 @@ void Planner::planCsv(const QString& text)
     }
     if (consoleColumn < 0 && m_options.console.isEmpty()) {
         m_plan.columnsUnknown = true;
+        m_plan.consoleUnknown = true;
         m_plan.error = Texts::tr(
             "No column of the first row names the console (such as \"Console\" or \"Platform\"), so "
             "the rows cannot be put on their tabs. The columns found: %1. Import the file on a "
@@ -368,8 +382,10 @@ void Planner::planCsv(const QString& text)
                 continue;
             }
             const EncodeResult encoded = encodeCp1252(made.entry);
-            if (!encoded.ok)
+            if (!encoded.ok) {
                 made.problem = NewEntry::Problem::UnstorableNote;
+                made.badCharacter = encoded.badCharacter;
+            }
             add(code, made, record.line, textOf);
             continue;
         }
@@ -381,17 +397,21 @@ void Planner::planCsv(const QString& text)
             skip(Texts::tr("has no title"), record.line, textOf());
             continue;
         }
-        if (const QString status = column(ColumnRole::Status); isNotOwned(status)) {
+        const QString status = column(ColumnRole::Status);
+        if (isNotOwned(status)) {
             skip(Texts::tr("not owned (%1)").arg(status), record.line, textOf());
             continue;
         }
         const QString publisher = column(ColumnRole::Publisher);
 
-        // Everything a collector's row says that our line can hold goes into its note.
+        // Everything a collector's row says that our line can hold goes into its note: a
+        // status such as "beaten" or "loaned" too.
         CopyDetails note;
         using Field = CopyDetails::Field;
         if (const QString n = column(ColumnRole::Notes); !n.isEmpty())
             note.append(Field::Note, n);
+        if (!status.isEmpty() && !saysOwned(status))
+            note.append(Field::Note, status);
         if (region.isEmpty()) {
             const QString regionCell = column(ColumnRole::Region);
             const std::optional<QString> named = regionName(regionCell);
@@ -436,22 +456,24 @@ void Planner::planCsv(const QString& text)
 
         // A catalogue game is written as the picker writes it, so that it owns its row.
         ConsoleState& s = state(code);
-        qsizetype row = matchTitle(code, title, block, publisher);
-        if (row < 0) {
+        const TitleMatch asWritten = matchTitle(code, title, block, publisher);
+        qsizetype row = asWritten.row;
+        if (row < 0 || asWritten.fit != TitleFit::Whole) {
             // "Title (USA)", "Title [Rev A]": the brackets at the end are about the copy, not
-            // the game; a region among them is noted as such, the rest kept in the note.
+            // the game; a region among them is noted as such, the rest kept in the note. Tried
+            // before a longer form of the title, which would drop them unread.
             QStringList about;
             const QString bare = withoutTrailingBrackets(title, &about);
-            if (bare != title && !bare.isEmpty()) {
-                row = matchTitle(code, bare, block, publisher);
-                if (row >= 0) {
-                    for (const QString& words : std::as_const(about)) {
-                        const std::optional<QString> named = regionName(words);
-                        if (!named)
-                            note.append(Field::Note, words);
-                        else if (!named->isEmpty() && !note.text().split(QStringLiteral(", ")).contains(*named))
-                            note.append(Field::Region, *named);
-                    }
+            const qsizetype bareRow
+                = bare != title && !bare.isEmpty() ? matchTitle(code, bare, block, publisher).row : -1;
+            if (bareRow >= 0) {
+                row = bareRow;
+                for (const QString& words : std::as_const(about)) {
+                    const std::optional<QString> named = regionName(words);
+                    if (!named)
+                        note.append(Field::Note, words);
+                    else if (!named->isEmpty() && !note.text().split(QStringLiteral(", ")).contains(*named))
+                        note.append(Field::Region, *named);
                 }
             }
         }
@@ -463,12 +485,22 @@ void Planner::planCsv(const QString& text)
             if (!prefix.isEmpty() && !title.startsWith(prefix, Qt::CaseInsensitive))
                 title = prefix + title;
             picked = QString(bulletChar) + QLatin1Char(' ') + title;
-            if (!publisher.isEmpty())
+            // A game of the user's own keeps its publisher's place, empty or not, when a note
+            // follows: the note must read back as the note, not as the publisher.
+            if (!publisher.isEmpty() || !note.isEmpty())
                 picked += bar + publisher;
         }
+        // A character the list cannot hold ("Ōkami", "‟") is written in its nearest spelling,
+        // and the preview names the row; one with none (Japanese) refuses the row.
+        const QString noteText = note.text();
+        const QString storablePicked = nearestCp1252(picked);
+        const QString storableNote = nearestCp1252(noteText);
         const NewEntry made = makeNewEntry(
-            picked, note.text(), label.isEmpty() ? QStringList() : QStringList {label});
+            storablePicked, storableNote, label.isEmpty() ? QStringList() : QStringList {label});
+        const qsizetype added = s.out.entries.size();
         add(code, made, record.line, textOf);
+        if (s.out.entries.size() > added && (storablePicked != picked || storableNote != noteText))
+            m_plan.respelled.append(RespelledLine {record.line, textOf(), made.entry});
     }
 }
 
@@ -573,6 +605,27 @@ QStringList CollectionImportPlan::skippedLines(bool withText) const
             lines << QStringLiteral("    ") + Texts::tr("lines %1").arg(lineNumbers(g.lines));
         }
     }
+    return lines;
+}
+
+QStringList CollectionImportPlan::respelledLines(bool withText) const
+{
+    QStringList lines;
+    if (respelled.isEmpty())
+        return lines;
+    lines << (respelled.size() == 1
+                  ? Texts::tr("Written in the nearest spelling the list can hold, 1 row:")
+                  : Texts::tr("Written in the nearest spelling the list can hold, %1 rows:").arg(respelled.size()));
+    if (!withText) {
+        QList<SkippedLine> numbers;
+        for (const RespelledLine& r : respelled)
+            numbers.append(SkippedLine {r.line, r.text});
+        lines << QStringLiteral("    ") + Texts::tr("lines %1").arg(lineNumbers(numbers));
+        return lines;
+    }
+    for (const RespelledLine& r : respelled)
+        lines << QStringLiteral("    ") + Texts::tr("line %1: %2").arg(r.line).arg(r.text)
+              << QStringLiteral("      ") + Texts::tr("written as: %1").arg(r.written);
     return lines;
 }
 

@@ -35,6 +35,13 @@ struct SkippedLine {
     QString text; // the row as the file has it
 };
 
+// A row written with the nearest spelling the list can hold ("Ōkami" as "Okami").
+struct RespelledLine {
+    int line = 0;
+    QString text;    // the row as the file has it
+    QString written; // the entry as the list gets it
+};
+
 struct SkipGroup {
     QString reason; // "another platform (PS2)", "no title", …
     QList<SkippedLine> lines;
@@ -50,9 +57,13 @@ struct CollectionImportPlan {
     // Refused because no column's header says it holds the titles (or, on the home tab's
     // import, the console): the user may say which column is which.
     bool columnsUnknown = false;
+    // Of them: the titles were found, but no column names the console. Importing with
+    // ImportOptions::console set puts every row on that console.
+    bool consoleUnknown = false;
     qsizetype rows = 0; // rows read (the header not counted)
     QList<ConsoleImport> consoles; // in tab order, each console the file has rows for
     QList<SkipGroup> skipped; // in the order each reason first occurs
+    QList<RespelledLine> respelled; // rows added in Windows-1252's nearest spelling, in file order
 
     qsizetype toAdd() const;
     qsizetype skippedCount() const;
@@ -64,6 +75,9 @@ struct CollectionImportPlan {
     // The skipped rows by reason: a heading per reason, then every line (with its text when
     // withText), as the preview and a saved report show them.
     QStringList skippedLines(bool withText) const;
+    // The rows written in the list's nearest spelling: a heading, then each line (with the row
+    // as the file has it and the entry written, when withText). Empty when none.
+    QStringList respelledLines(bool withText) const;
 };
 
 // The lists as they are now, by console code (missing codes: empty lists).

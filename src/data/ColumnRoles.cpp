@@ -37,7 +37,7 @@ const QHash<QString, ColumnRole>& roles()
         add(ColumnRole::PurchaseDate,
             {"purchasedate", "datepurchased", "dateacquired", "acquired", "acquireddate", "boughton",
                 "purchasedon", "datebought", "purchased", "bought", "dateofpurchase"});
-        add(ColumnRole::Region, {"region", "regions", "country", "releaseregion", "videoformat"});
+        add(ColumnRole::Region, {"region", "regions", "country", "releaseregion", "videoformat", "zone"});
         add(ColumnRole::Edition, {"edition", "version", "variant", "releaseedition"});
         add(ColumnRole::HasBox,
             {"box", "hasbox", "boxed", "originalbox", "case", "hascase", "withbox", "boxincluded",

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <tuple>
 
 namespace tallyvault {
 
@@ -28,6 +29,14 @@ QString publisherOf(const QString& text)
 }
 } // namespace
 
+std::pair<QString, QString> publisherAndGenre(const QString& code, const QString& field)
+{
+    const qsizetype slash = field.lastIndexOf(QLatin1Char('/'));
+    if (code != QLatin1String("SAT") || slash <= 0 || slash + 1 >= field.size())
+        return {field, QString()};
+    return {field.left(slash).trimmed(), field.mid(slash + 1).trimmed()};
+}
+
 QList<HuntGame> huntGames(const ConsoleProfile& profile, const Ownership& owned, const QList<qsizetype>& wantedRows,
                           const PriceTable& prices)
 {
@@ -48,7 +57,7 @@ QList<HuntGame> huntGames(const ConsoleProfile& profile, const Ownership& owned,
         g.row = row;
         const QString& text = catalogue->text(row);
         g.title = CatalogueIndex::title(text).toString();
-        g.publisher = publisherOf(text);
+        std::tie(g.publisher, g.genre) = publisherAndGenre(profile.code, publisherOf(text));
         if (const GamePrices* p = prices.find(profile.code, text)) {
             g.loose = (*p)[PriceKind::Loose];
             g.cib = (*p)[PriceKind::Cib];
@@ -63,10 +72,10 @@ QList<HuntGame> huntGames(const ConsoleProfile& profile, const Ownership& owned,
 QByteArray huntCsvBytes(const ConsoleProfile& profile, const QList<HuntGame>& games)
 {
     QList<QStringList> records{{QStringLiteral("Console"), QStringLiteral("Title"), QStringLiteral("Publisher"),
-                                QStringLiteral("Loose"), QStringLiteral("CIB"), QStringLiteral("New"),
+                                QStringLiteral("Genre"), QStringLiteral("Loose"), QStringLiteral("CIB"), QStringLiteral("New"),
                                 QStringLiteral("Wanted")}};
     for (const HuntGame& g : games)
-        records.append({ profile.tabCaption, g.title, g.publisher, plainAmount(g.loose), plainAmount(g.cib),
+        records.append({ profile.tabCaption, g.title, g.publisher, g.genre, plainAmount(g.loose), plainAmount(g.cib),
             plainAmount(g.fresh),
             // Data of the file, in English like its column names.
             g.wanted ? QStringLiteral("yes") : QStringLiteral("no") });

@@ -19,11 +19,16 @@ struct HuntGame {
     qsizetype row = -1;
     QString title;
     QString publisher;
+    QString genre; // the Saturn catalogue's rows name one after the publisher ("Sega/Action")
     std::optional<Cents> loose;
     std::optional<Cents> cib;
     std::optional<Cents> fresh; // new, sealed
     bool wanted = false;
 };
+
+// A catalogue row's publisher field taken apart: the Saturn table writes "Publisher/Genre"
+// ("Crystal Dynamics/Sports"); the other consoles' fields are the publisher alone.
+std::pair<QString, QString> publisherAndGenre(const QString& code, const QString& field);
 
 // What to take to the market: the wanted games, or every missing game when none is wanted,
 // in the catalogue's sorted order.

@@ -1,5 +1,8 @@
 #include "ImportText.h"
 
+#include <QHash>
+#include <QRegularExpression>
+
 #include "TextEncoding.h"
 
 #include <QCoreApplication>
@@ -136,6 +139,89 @@ ImportText decodeImportBytes(const QByteArray& bytes)
     }
     r.text = text;
     return r;
+}
+
+QString decodeHtmlEntities(const QString& cell)
+{
+    if (!cell.contains(QLatin1Char('&')))
+        return cell;
+    static const QRegularExpression entity(QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[a-zA-Z]{2,6});"));
+    static const QHash<QString, QString> named {{QStringLiteral("amp"), QStringLiteral("&")},
+        {QStringLiteral("lt"), QStringLiteral("<")}, {QStringLiteral("gt"), QStringLiteral(">")},
+        {QStringLiteral("quot"), QStringLiteral("\"")}, {QStringLiteral("apos"), QStringLiteral("'")},
+        {QStringLiteral("nbsp"), QStringLiteral(" ")}};
+    QString out;
+    qsizetype from = 0;
+    auto it = entity.globalMatch(cell);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(1);
+        QString character;
+        if (name.startsWith(QLatin1Char('#'))) {
+            bool ok = false;
+            const bool hex = name.size() > 1 && (name.at(1) == QLatin1Char('x') || name.at(1) == QLatin1Char('X'));
+            const uint code = hex ? name.mid(2).toUInt(&ok, 16) : name.mid(1).toUInt(&ok, 10);
+            // A control character or one outside Unicode is no text of a title.
+            if (ok && code >= 0x20 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF) && code != 0x7F)
+                character = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+        } else {
+            character = named.value(name.toLower());
+        }
+        if (character.isEmpty())
+            continue;
+        out += QStringView(cell).mid(from, m.capturedStart() - from);
+        out += character;
+        from = m.capturedEnd();
+    }
+    out += QStringView(cell).mid(from);
+    return out;
+}
+
+QString nearestCp1252(const QString& text, QString* bad)
+{
+    if (bad)
+        bad->clear();
+    const auto storable = [](const QString& t) { return encodeCp1252(t).ok; };
+    if (storable(text))
+        return text;
+    // Marks Windows-1252 lacks, and the plain ones that stand for them.
+    static const QHash<char32_t, QString> marks {{0x201F, QStringLiteral("\"")}, {0x201B, QStringLiteral("'")},
+        {0x2032, QStringLiteral("'")}, {0x2033, QStringLiteral("\"")}, {0x2010, QStringLiteral("-")},
+        {0x2011, QStringLiteral("-")}, {0x2012, QStringLiteral("-")}, {0x2015, QStringLiteral("-")},
+        {0x2212, QStringLiteral("-")}, {0x2043, QStringLiteral("-")}, {0x2044, QStringLiteral("/")},
+        {0x2027, QStringLiteral(".")}, {0x2024, QStringLiteral(".")}, {0x00A0, QStringLiteral(" ")},
+        {0x2002, QStringLiteral(" ")}, {0x2003, QStringLiteral(" ")}, {0x2009, QStringLiteral(" ")},
+        {0x200A, QStringLiteral(" ")}, {0x202F, QStringLiteral(" ")}, {0x3000, QStringLiteral(" ")},
+        {0x200B, QString()}, {0xFEFF, QString()},
+        {0x0141, QStringLiteral("L")}, {0x0142, QStringLiteral("l")}, {0x0110, QStringLiteral("D")},
+        {0x0111, QStringLiteral("d")}, {0x0131, QStringLiteral("i")},
+        {0x301C, QStringLiteral("~")}, {0xFF5E, QStringLiteral("~")}, {0x30FB, QStringLiteral(".")}};
+    QString out;
+    const QList<uint> points = text.toUcs4();
+    for (const uint point : points) {
+        const QString one = QString::fromUcs4(reinterpret_cast<const char32_t*>(&point), 1);
+        if (storable(one)) {
+            out += one;
+            continue;
+        }
+        if (const auto it = marks.constFind(char32_t(point)); it != marks.cend()) {
+            out += *it;
+            continue;
+        }
+        // "ō" is "o" and a macron; "Ａ" is a wide "A": the letters without what the set lacks.
+        QString near;
+        for (const QChar c : one.normalized(QString::NormalizationForm_KD))
+            if (!c.isMark())
+                near += c;
+        if (!near.isEmpty() && storable(near)) {
+            out += near;
+            continue;
+        }
+        if (bad)
+            *bad = one;
+        return text;
+    }
+    return out;
 }
 
 } // namespace tallyvault

@@ -18,4 +18,15 @@ struct ImportText {
 // naming the Windows-1252 lines. NUL bytes or many control bytes mean it is no text file.
 ImportText decodeImportBytes(const QByteArray& bytes);
 
+// A cell scraped from a web page spells some characters as HTML entities ("Batman &amp;
+// Robin", "Pok&#233;mon"): they are read as the characters. Anything else that looks like an
+// entity stays as it is.
+QString decodeHtmlEntities(const QString& cell);
+
+// The nearest Windows-1252 spelling of a text the lists cannot hold as it is: accents the
+// character set lacks dropped ("Ōkami" → "Okami"), typographic marks it lacks made plain
+// ("‟" → '"', "‐" → "-"), full-width letters made narrow. `bad` gets the first character with
+// no near spelling (Japanese, an emoji); the text is then returned unchanged.
+QString nearestCp1252(const QString& text, QString* bad = nullptr);
+
 } // namespace tallyvault

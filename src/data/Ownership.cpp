@@ -103,10 +103,14 @@ SearchMatches searchCollection(QStringView typed, const QStringList& entries, co
     QList<qsizetype> ranked;
     QList<qsizetype> placeOfRow; // a found row's place in the ranking, -1 for the others
     if (catalogue) {
-        ranked = catalogue->matcher().findInText(typed);
+        QList<quint64> quality;
+        ranked = catalogue->matcher().findInText(typed, -1, &quality);
         placeOfRow.fill(-1, catalogue->rowCount());
         for (qsizetype i = 0; i < ranked.size(); ++i)
             placeOfRow[ranked.at(i)] = i;
+        // Best first: the first row found answers best, owned or missing.
+        if (!quality.isEmpty())
+            found.bestQuality = quality.constFirst();
         for (qsizetype row : ranked) {
             if (owned.copies(row) > 0)
                 continue;
@@ -140,6 +144,8 @@ SearchMatches searchCollection(QStringView typed, const QStringList& entries, co
             place = byText;
         }
         ++found.entryCount;
+        if (place == byText)
+            found.bestQuality = std::min(found.bestQuality, std::numeric_limits<quint64>::max() - 1);
         if (qsizetype(best.size()) < limit) {
             best.emplace_back(place, i);
             std::push_heap(best.begin(), best.end());

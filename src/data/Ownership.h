@@ -7,6 +7,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <limits>
 #include <memory>
 
 namespace tallyvault {
@@ -66,6 +67,9 @@ struct SearchMatches {
     QList<qsizetype> missingRows;
     qsizetype entryCount = 0;
     qsizetype missingCount = 0;
+    // How well the best of them answers the text (smaller is better), comparable between
+    // consoles; a match by an entry's own text alone comes after every game's.
+    quint64 bestQuality = std::numeric_limits<quint64>::max();
 };
 SearchMatches searchCollection(QStringView typed, const QStringList& entries, const Ownership& owned,
                                qsizetype limit);

@@ -1,5 +1,7 @@
 #include "PhonePage.h"
 
+#include "EntryFields.h"
+
 #include "CatalogueIndex.h"
 #include "CollectionStatistics.h"
 #include "Valuation.h"
@@ -99,6 +101,14 @@ void appendOwned(QString& out, const ConsoleState& c, qsizetype i, const Collect
         if (rest.startsWith(rowBody) && (rest.size() == rowBody.size() || rest.mid(rowBody.size()).startsWith(u" | "))) {
             game = rowBody.toString();
             note = rest.mid(rowBody.size()).mid(3).toString();
+        }
+    } else if (row < 0) {
+        // A game of the user's own: its title and publisher, then the note, as the export
+        // reads them ("• My Cart |  | signed" holds no publisher).
+        const EntryFields fields = parseEntry(CatalogueIndex::body(entry).trimmed().toString(), profile);
+        if (!fields.note.isEmpty()) {
+            game = fields.publisher.isEmpty() ? fields.title : fields.title + QStringLiteral(" | ") + fields.publisher;
+            note = fields.note;
         }
     }
     out += QStringLiteral("<li>");

@@ -3,14 +3,17 @@
 #include "CatalogueRegions.h"
 
 #include "CatalogueIndex.h"
+#include "CatalogueMatcher.h"
 #include "ColumnRoles.h"
 #include "ConsoleNames.h"
 #include "ConsoleProfile.h"
 #include "Csv.h"
+#include "ImportText.h"
 #include "Money.h"
-#include "TitleMatcher.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,15 +51,42 @@ bool isPriceRole(ColumnRole role)
         || role == ColumnRole::BoxOnlyPrice || role == ColumnRole::ManualOnlyPrice || role == ColumnRole::GradedPrice;
 }
 
+// A guide's own name for a kind of price: "loose_val", "complete_val", "new_price", or the
+// bare word ("Loose", "CIB", "Sealed"). In a guide every such column is a price; in a
+// collector's file the same words may be yes/no columns, so only the guide reads them so.
+ColumnRole guidePriceRole(const QString& key)
+{
+    QString stem = key;
+    for (const QLatin1String suffix : {QLatin1String("values"), QLatin1String("value"), QLatin1String("val"),
+                                       QLatin1String("prices"), QLatin1String("price")}) {
+        if (stem.size() > suffix.size() && stem.endsWith(suffix)) {
+            stem.chop(suffix.size());
+            break;
+        }
+    }
+    static const QHash<QString, ColumnRole> stems {{QStringLiteral("loose"), ColumnRole::LoosePrice},
+        {QStringLiteral("used"), ColumnRole::LoosePrice}, {QStringLiteral("cib"), ColumnRole::CibPrice},
+        {QStringLiteral("complete"), ColumnRole::CibPrice}, {QStringLiteral("completeinbox"), ColumnRole::CibPrice},
+        {QStringLiteral("new"), ColumnRole::NewPrice}, {QStringLiteral("sealed"), ColumnRole::NewPrice},
+        {QStringLiteral("boxonly"), ColumnRole::BoxOnlyPrice}, {QStringLiteral("box"), ColumnRole::BoxOnlyPrice},
+        {QStringLiteral("manualonly"), ColumnRole::ManualOnlyPrice},
+        {QStringLiteral("manual"), ColumnRole::ManualOnlyPrice}, {QStringLiteral("graded"), ColumnRole::GradedPrice}};
+    return stems.value(stem, ColumnRole::None);
+}
+
 // A price column's role and whether it holds whole pennies ("loose-price-in-pennies").
 std::pair<ColumnRole, bool> priceRoleOf(const QString& header)
 {
     const ColumnRole role = columnRole(header);
     if (role == ColumnRole::PriceInPennies)
         return {role, true};
-    if (role != ColumnRole::None)
+    if (isPriceRole(role))
         return {role, false};
     const QString key = headerKey(header);
+    if (const ColumnRole guide = guidePriceRole(key); guide != ColumnRole::None)
+        return {guide, false};
+    if (role != ColumnRole::None)
+        return {role, false};
     for (const QLatin1String suffix : {QLatin1String("inpennies"), QLatin1String("pennies"), QLatin1String("incents"),
                                        QLatin1String("cents")}) {
         if (key.size() > suffix.size() && key.endsWith(suffix)) {
@@ -91,6 +121,35 @@ int kindIndex(ColumnRole role)
     default:
         return -1;
     }
+}
+
+// The latest day a guide's date column names, read as ISO (2020-03-14) or day/month/year
+// (14/03/2020, 14.03.2020); month/day/year only when a day beyond the twelfth says so (03/14/2020).
+// Invalid when no cell is a date.
+QDate guideDate(const QStringList& cells)
+{
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[T ].*)?$"));
+    static const QRegularExpression dmy(QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4})(?:[T ].*)?$"));
+    bool monthFirst = false;
+    for (const QString& cell : cells) {
+        const QRegularExpressionMatch m = dmy.match(cell.trimmed());
+        if (m.hasMatch() && m.captured(2).toInt() > 12 && m.captured(1).toInt() <= 12)
+            monthFirst = true;
+    }
+    QDate latest;
+    for (const QString& cell : cells) {
+        const QString t = cell.trimmed();
+        QDate d;
+        if (const QRegularExpressionMatch m = iso.match(t); m.hasMatch()) {
+            d = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        } else if (const QRegularExpressionMatch m = dmy.match(t); m.hasMatch()) {
+            const int a = m.captured(1).toInt(), b = m.captured(2).toInt();
+            d = monthFirst ? QDate(m.captured(3).toInt(), a, b) : QDate(m.captured(3).toInt(), b, a);
+        }
+        if (d.isValid() && (!latest.isValid() || d > latest))
+            latest = d;
+    }
+    return latest;
 }
 
 QString refusal(const QString& why, const QStringList& header)
@@ -183,6 +242,14 @@ PriceGuideLoad readPriceGuide(const QByteArray& bytes, const QString& date)
             prices.at(k) = {i, inPennies};
         anyPrice = anyPrice || isPriceRole(role) || role == ColumnRole::PriceInPennies;
     }
+    // The guide's own date: a column of the day each price was taken.
+    qsizetype dateColumn = -1;
+    for (qsizetype i = 0; i < header.size() && dateColumn < 0; ++i) {
+        static const QStringList dateHeaders {QStringLiteral("date"), QStringLiteral("pricedate"),
+            QStringLiteral("dateupdated"), QStringLiteral("lastupdated"), QStringLiteral("updated")};
+        if (dateHeaders.contains(headerKey(header.at(i))))
+            dateColumn = i;
+    }
     if (prices.at(int(PriceKind::Loose)).column < 0 && pennies.column >= 0)
         prices.at(int(PriceKind::Loose)) = pennies;
     if (title < 0 && !anyPrice) {
@@ -205,7 +272,23 @@ PriceGuideLoad readPriceGuide(const QByteArray& bytes, const QString& date)
     }
 
     out.table.date = date;
-    QHash<QString, QSet<qsizetype>> priced; // catalogue rows priced so far, per console
+    if (dateColumn >= 0) {
+        QStringList cells;
+        for (qsizetype r = 1; r < csv.records.size(); ++r)
+            cells << csv.records.at(r).fields.value(dateColumn);
+        if (const QDate own = guideDate(cells); own.isValid())
+            out.table.date = own.toString(Qt::ISODate);
+    }
+    // The catalogue rows priced so far, per console, each with its place in candidates.
+    struct Priced {
+        QString code;
+        QString rowText;
+        TitleFit fit = TitleFit::Whole;
+        GamePrices prices;
+        QString barcode;
+    };
+    QList<Priced> candidates;
+    QHash<QString, QHash<qsizetype, qsizetype>> priced;
     for (qsizetype r = 1; r < csv.records.size(); ++r) {
         const QStringList& f = csv.records.at(r).fields;
         ++out.rows;
@@ -248,25 +331,36 @@ PriceGuideLoad readPriceGuide(const QByteArray& bytes, const QString& date)
                 p.cents.at(k) = cell.cents;
             }
         }
-        const TitleMatcher& matcher = TitleMatcher::forConsole(place->code);
-        const qsizetype row = matcher.match(f.value(title).trimmed(), place->block,
-                                            publisher >= 0 ? QStringView(f.value(publisher)) : QStringView());
-        if (row < 0) {
+        const CatalogueMatcher& matcher = CatalogueMatcher::forConsole(place->code);
+        const TitleMatch match = matcher.matchFit(decodeHtmlEntities(f.value(title)).trimmed(), place->block,
+                                                  publisher >= 0 ? QStringView(f.value(publisher)) : QStringView());
+        if (match.row < 0) {
             ++out.unmatched;
             continue;
         }
-        QSet<qsizetype>& done = priced[priceCode];
-        if (done.contains(row)) {
+        QHash<qsizetype, qsizetype>& done = priced[priceCode];
+        if (const auto earlier = done.constFind(match.row); earlier != done.cend()) {
+            // A variant listed first ("Aladdin: Limited Edition") gives way to the row that is
+            // the game's own title.
+            Priced& kept = candidates[*earlier];
+            if (kept.fit != TitleFit::Whole && match.fit == TitleFit::Whole && !p.isEmpty()) {
+                kept.fit = match.fit;
+                kept.prices = p;
+                if (barcode >= 0)
+                    kept.barcode = barcodeKey(f.value(barcode));
+            }
             ++out.duplicates;
             continue;
         }
         ++out.matched;
         if (p.isEmpty())
             continue; // related, but the guide gives it no price
-        done.insert(row);
-        out.table.add(priceCode, matcher.catalogue().text(row), p,
-                      barcode >= 0 ? barcodeKey(f.value(barcode)) : QString());
+        done.insert(match.row, candidates.size());
+        candidates.append({priceCode, matcher.catalogue().text(match.row), match.fit, p,
+                           barcode >= 0 ? barcodeKey(f.value(barcode)) : QString()});
     }
+    for (const Priced& c : std::as_const(candidates))
+        out.table.add(c.code, c.rowText, c.prices, c.barcode);
     if (out.table.currency.isEmpty())
         out.table.currency = QStringLiteral("$");
     for (const ConsoleProfile& profile : consoleProfiles())

@@ -3,6 +3,7 @@
 #include "CatalogueIndex.h"
 #include "TextFold.h"
 
+#include <QFile>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -335,6 +336,27 @@ int typoPlace(QStringView hay, const QByteArray& starts, int prefixEnd, QStringV
     return best;
 }
 
+// The other names of catalogue games, by the key of the catalogue title: "Bare Knuckle" for
+// "Streets of Rage". Read once from the embedded table.
+const QMultiHash<QString, QString>& otherNames()
+{
+    static const QMultiHash<QString, QString> names = [] {
+        QMultiHash<QString, QString> out;
+        QFile file(QStringLiteral(":/catalogue/other-names.tsv"));
+        if (!file.open(QIODevice::ReadOnly))
+            return out;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1Char('#')))
+                continue;
+            const QStringList cells = line.split(QLatin1Char('\t'));
+            if (cells.size() == 2 && !cells.at(0).trimmed().isEmpty())
+                out.insert(titleKey(cells.at(1).trimmed()).joined, cells.at(0).trimmed());
+        }
+        return out;
+    }();
+    return names;
+}
+
 } // namespace
 
 TitleKey titleKey(QStringView title)
@@ -419,6 +441,16 @@ TitleMatcher::TitleMatcher(const CatalogueIndex& catalogue)
                 if (!k.isEmpty() && !r.publishers.contains(k))
                     r.publishers.append(k);
             }
+        }
+
+        for (const QString& other : otherNames().values(r.key.joined)) {
+            std::pair<QString, QByteArray> joined;
+            joinWords(keyParts(other).words, joined.first, joined.second);
+            r.otherNames.append(joined);
+        }
+        if (parts.words.size() >= 2 && parts.words.constLast().front().isDigit()) {
+            for (const QString& w : parts.words)
+                r.initials += w.front().isDigit() ? w : w.left(1);
         }
 
         const qsizetype slot = m_rows.size();
@@ -510,8 +542,11 @@ bool TitleMatcher::publisherMatches(const Row& row, const QString& publisherKey)
     return row.publishers.contains(publisherKey);
 }
 
-qsizetype TitleMatcher::match(QStringView title, int block, QStringView publisher) const
+qsizetype TitleMatcher::match(QStringView title, int block, QStringView publisher, bool* ambiguous,
+                               bool mainTitleAlone) const
 {
+    if (ambiguous)
+        *ambiguous = false;
     title = CatalogueIndex::body(title);
     QStringView rest = title;
     int named = -1;
@@ -555,9 +590,13 @@ qsizetype TitleMatcher::match(QStringView title, int block, QStringView publishe
         std::sort(found.begin(), found.end());
         // Two rows of one text are one game: the first is the one meant.
         const QString& first = m_catalogue.text(m_rows.at(found.first()).row);
-        for (qsizetype slot : found)
-            if (m_catalogue.text(m_rows.at(slot).row) != first)
+        for (qsizetype slot : found) {
+            if (m_catalogue.text(m_rows.at(slot).row) != first) {
+                if (ambiguous)
+                    *ambiguous = true;
                 return -1;
+            }
+        }
         return m_rows.at(found.first()).row;
     };
 
@@ -587,7 +626,7 @@ qsizetype TitleMatcher::match(QStringView title, int block, QStringView publishe
     if (unknown > 1)
         return -1;
     const TitleKey key = toKey(keyParts(tokens));
-    for (int tier = 1; tier < 4; ++tier) {
+    for (int tier = 1; tier < (mainTitleAlone ? 4 : 3); ++tier) {
         if (unknown > 0 && tier != 2)
             continue;
         found = rowsOfTier(key, block, tier);
@@ -622,6 +661,11 @@ const TitleMatcher::Query& TitleMatcher::queryFor(QStringView typed) const
             w.optional = j == i && isShortWord(joined);
             w.digitFirst = w.form.front().isDigit();
             w.digitLast = w.form.back().isDigit();
+            if (j == i && w.digitLast && w.form.front().isLetter() && w.form.size() >= 3) {
+                const auto letters = std::find_if(w.form.cbegin(), w.form.cend(), [](QChar c) { return c.isDigit(); });
+                w.initials = letters - w.form.cbegin() >= 2
+                    && std::all_of(letters, w.form.cend(), [](QChar c) { return c.isDigit(); });
+            }
             q.words.append(w);
             i = j + 1;
         }
@@ -681,8 +725,20 @@ TitleMatcher::Rank TitleMatcher::rank(const Row& row, const Query& query, bool w
             if (!w.literal.isEmpty())
                 take(row.literal, row.literalStarts, w.literal, false, false);
         }
+        // The game's other names count as its title ("bare knuckle" for Streets of Rage).
+        for (const auto& [other, starts] : row.otherNames) {
+            bool start = false;
+            const int p = bestPlace(other, starts, 0, w.form, w.digitFirst, w.digitLast, start);
+            if (p >= 0 && (place < 0 || p < place))
+                place = p;
+            atStart = atStart || (p >= 0 && start);
+        }
         if (w.optional && place == 2)
             place = -1; // "of" inside "Sofia" is no "of"
+        if (place < 0 && w.initials && w.form == row.initials) {
+            place = 0; // "sor2": the title's initials, as good as its words
+            atStart = true;
+        }
         if (place < 0 && (withFields ? w.typoAllowedInText : w.typoAllowed)) {
             place = typoPlace(row.joined, row.starts, row.prefixEnd, w.form, atStart);
             if (place >= 0)
@@ -720,13 +776,16 @@ QList<qsizetype> TitleMatcher::find(QStringView typed, qsizetype limit) const
     return findRows(typed, limit, false);
 }
 
-QList<qsizetype> TitleMatcher::findInText(QStringView typed, qsizetype limit) const
+QList<qsizetype> TitleMatcher::findInText(QStringView typed, qsizetype limit, QList<quint64>* quality) const
 {
-    return findRows(typed, limit, true);
+    return findRows(typed, limit, true, quality);
 }
 
-QList<qsizetype> TitleMatcher::findRows(QStringView typed, qsizetype limit, bool withFields) const
+QList<qsizetype> TitleMatcher::findRows(QStringView typed, qsizetype limit, bool withFields,
+                                        QList<quint64>* quality) const
 {
+    if (quality)
+        quality->clear();
     QList<qsizetype> rows;
     const Query& query = queryFor(typed);
     if (query.words.isEmpty() || limit == 0)
@@ -750,8 +809,18 @@ QList<qsizetype> TitleMatcher::findRows(QStringView typed, qsizetype limit, bool
     if (limit >= 0 && hits.size() > limit)
         hits.resize(limit);
     rows.reserve(hits.size());
-    for (const Hit& h : hits)
+    for (const Hit& h : hits) {
         rows.append(m_rows.at(h.slot).row);
+        if (quality) {
+            // The rank's fields in its order, a byte each.
+            const Rank& r = h.rank;
+            quint64 packed = 0;
+            for (const int field : {r.typos, r.inFields, r.midWord, r.missedShortWords, r.prefixOnly, r.notAtStart,
+                                    r.words})
+                packed = (packed << 8) | quint64(std::clamp(field, 0, 255));
+            quality->append(packed);
+        }
+    }
     return rows;
 }
 

@@ -49,12 +49,16 @@ public:
     // tie between equally good rows. Returns -1 when nothing matches or when two rows match
     // equally well (never guesses). Beyond sameTitle, a title that is a row's main title
     // alone ("Shinobi III" for "Shinobi III: Return of the Ninja Master") names that row
-    // when nothing closer does.
-    qsizetype match(QStringView title, int block = -1, QStringView publisher = {}) const;
+    // when nothing closer does (unless mainTitleAlone is false: a title already shortened must
+    // be a whole row's). ambiguous, when given, says whether -1 means two rows alike.
+    qsizetype match(QStringView title, int block = -1, QStringView publisher = {}, bool* ambiguous = nullptr,
+                    bool mainTitleAlone = true) const;
 
     // Find-as-you-type: the game rows the typed text finds, best first (whole-word and
     // title-start matches first; a number never matches inside another number or a block
-    // prefix; one typo tolerated in words of five or more letters). At most `limit` rows.
+    // prefix; one typo tolerated in words of five or more letters; a title's initials with
+    // its number, "sor2", and the game's other names, "bare knuckle", find it as its words
+    // would). At most `limit` rows.
     // Typed text holding a field bar is an entry being written by hand and finds nothing.
     QList<qsizetype> find(QStringView typed, qsizetype limit = -1) const;
 
@@ -64,7 +68,9 @@ public:
     // The same over a row's whole text: a typed word the title lacks may be a word of the
     // row's other fields (publisher, year), and such rows come after those the title alone
     // answers. For the filters that always found games by their publisher ("konami").
-    QList<qsizetype> findInText(QStringView typed, qsizetype limit = -1) const;
+    // quality, when given, gets for each row found how well it answers (smaller is better),
+    // comparable across consoles: a search over all of them puts the best answer first.
+    QList<qsizetype> findInText(QStringView typed, qsizetype limit = -1, QList<quint64>* quality = nullptr) const;
     bool rowTextMatches(qsizetype row, QStringView typed) const;
 
 private:
@@ -78,6 +84,7 @@ private:
         bool typoAllowedInText = false; // nor any row's other fields
         bool digitFirst = false;
         bool digitLast = false;
+        bool initials = false; // letters then a number ("sor2"): may be a title's initials
     };
     struct Query {
         QString typed;
@@ -108,11 +115,17 @@ private:
         QStringList publishers; // the publisher field's keys, whole and each part before "/"
         QString fields; // the words of the fields after the title, joined
         QByteArray fieldStarts;
+        // Each word's first letter, numbers whole, when the title ends in a number: "sor2" for
+        // "Streets of Rage 2", "mvc2" for "Marvel vs. Capcom 2".
+        QString initials;
+        // Other names of the game (other-names.tsv), joined as `joined` is, with their starts.
+        QList<std::pair<QString, QByteArray>> otherNames;
     };
 
     const Query& queryFor(QStringView typed) const;
     Rank rank(const Row& row, const Query& query, bool withFields) const;
-    QList<qsizetype> findRows(QStringView typed, qsizetype limit, bool withFields) const;
+    QList<qsizetype> findRows(QStringView typed, qsizetype limit, bool withFields,
+                              QList<quint64>* quality = nullptr) const;
     bool matchesExactly(const Row& row, const TypedWord& word) const;
     QList<qsizetype> rowsOfTier(const TitleKey& key, int block, int tier) const;
     bool publisherMatches(const Row& row, const QString& publisherKey) const;

@@ -100,7 +100,12 @@ QString valueLine(const CollectionValue& value, const QString& currency)
 
 QString toCompleteLine(const CollectionValue& value, const QString& currency)
 {
-    return QCoreApplication::translate("Valuation", "To complete: %1").arg(formatTotal(value.toComplete, currency));
+    QString line = QCoreApplication::translate("Valuation", "To complete: %1").arg(formatTotal(value.toComplete, currency));
+    // The sum counts only the games the guide prices: say how many it leaves out, briefly, as
+    // the line has a short place on the Missing page.
+    if (const qsizetype unpriced = value.missing - value.missingPriced; unpriced > 0)
+        line += QLatin1Char(' ') + QCoreApplication::translate("Valuation", "(%1 unpriced)").arg(unpriced);
+    return line;
 }
 
 } // namespace tallyvault

@@ -35,7 +35,8 @@ struct CollectionValue {
 CollectionValue valueCollection(const ConsoleProfile& profile, const QStringList& entries, const Ownership& owned,
                                 const PriceTable& prices);
 
-// "Value of your games: $12.34 (3 of 4 priced)" and "To complete: $56.78".
+// "Value of your games: $12.34 (3 of 4 priced)" and "To complete: $56.78", followed by
+// "(12 unpriced)" when missing games the guide has no price for are left out of it.
 QString valueLine(const CollectionValue& value, const QString& currency);
 QString toCompleteLine(const CollectionValue& value, const QString& currency);
 

@@ -58,6 +58,7 @@ private slots:
     void unreachableDataFolderRefused();
     void controlCharactersShownEscaped_data();
     void controlCharactersShownEscaped();
+    void importOntoOneConsole();
     void manySkippedLinesInShort();
 };
 
@@ -100,6 +101,8 @@ void TestCommandLine::badUsage_data()
     QTest::newRow("an option nobody knows") << QStringList {"--frobnicate"} << "Unknown option 'frobnicate'.";
     QTest::newRow("a stray argument")
         << QStringList {"--import", "a.csv", "b.csv"} << "Unexpected argument: b.csv";
+    QTest::newRow("a console nobody here knows")
+        << QStringList {"--import", "a.csv", "--console", "NES"} << "\"NES\" is none of Tallyvault's consoles";
 }
 
 void TestCommandLine::badUsage()
@@ -143,6 +146,19 @@ void TestCommandLine::importDryRunThenForReal()
     QCOMPARE(TestEnvironment::readBytes(env.path(QStringLiteral("GEN.txt"))).count("\r\n"), 6);
 }
 
+// A file with no console column goes onto the console --console names.
+void TestCommandLine::importOntoOneConsole()
+{
+    TestEnvironment env;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("top.csv"));
+    TestEnvironment::writeBytes(path, "Rank,Title\r\n1,Shinobi\r\n2,Wonder Boy\r\n");
+    const Run r = run({QStringLiteral("--import"), path, QStringLiteral("--console"), QStringLiteral("sms")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QStringLiteral("SMS  2 added (2 matched to the catalogue), 0 already in your list\n"));
+    QCOMPARE(TestEnvironment::readBytes(env.path(QStringLiteral("SMS.txt"))).count("\r\n"), 2);
+}
+
 void TestCommandLine::refusedWritesNothing_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -153,6 +169,8 @@ void TestCommandLine::refusedWritesNothing_data()
     QTest::newRow("no title column") << QByteArray("Rank,Platform\r\n1,GEN\r\n") << false
                                      << "The columns found: Rank, Platform.";
     QTest::newRow("NUL bytes") << QByteArray("Title\r\nA\0\r\n", 10) << false << "not a text file";
+    QTest::newRow("no console column") << QByteArray("Rank,Title\r\n1,Shinobi\r\n") << false
+                                       << "tallyvault --import FILE --console CODE";
     QTest::newRow("the program runs on the folder")
         << QByteArray("Title,Platform\r\nShinobi,SMS\r\n") << true << "Tallyvault is running on";
 }

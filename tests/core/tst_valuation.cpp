@@ -147,7 +147,15 @@ void TestValuation::handComputedConsole()
     QCOMPARE(v.missingPriced, 2);
     QCOMPARE(v.missing, CatalogueIndex::forConsole("SMS").gameCount() - 6);
     QCOMPARE(valueLine(v, "$"), QStringLiteral("Value of your games: $44.75 (5 of 7 priced)"));
-    QCOMPARE(toCompleteLine(v, "$"), QStringLiteral("To complete: $5.50"));
+    QCOMPARE(toCompleteLine(v, "$"), QStringLiteral("To complete: $5.50 (%1 unpriced)")
+                                         .arg(CatalogueIndex::forConsole("SMS").gameCount() - 6 - 2));
+    // Every missing game priced: nothing left out, nothing said.
+    CollectionValue allPriced = v;
+    allPriced.missing = allPriced.missingPriced;
+    QCOMPARE(toCompleteLine(allPriced, "$"), QStringLiteral("To complete: $5.50"));
+    allPriced.missing = allPriced.missingPriced + 1;
+    QCOMPARE(toCompleteLine(allPriced, "$"),
+             QStringLiteral("To complete: $5.50 (1 unpriced)"));
 }
 
 void TestValuation::summaryFromDataFolder()
@@ -194,7 +202,7 @@ void TestValuation::sumsNeverWrap()
     QCOMPARE(v.value, maxCents);
     QCOMPARE(v.priced, 9300);
     QCOMPARE(valueLine(v, "$"), QStringLiteral("Value of your games: more than $92233720368547758.07 (9300 of 9300 priced)"));
-    QCOMPARE(toCompleteLine(v, "$"), QStringLiteral("To complete: $9999999999999.99"));
+    QVERIFY(toCompleteLine(v, "$").startsWith(QStringLiteral("To complete: $9999999999999.99 (")));
 
     CollectionValue all = v;
     all += v;

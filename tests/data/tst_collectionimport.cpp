@@ -279,7 +279,7 @@ void TestCollectionImport::plan_data()
                "GEN|" + b + "Sonic The Hedgehog | Sega | PAL, Classics, Fair | Cart Only",
                "GEN|" + b + "32x Knuckles' Chaotix | Sega | 1995 | paid 40 | * Complete *",
                "GEN|" + b + "Sega CD Sonic CD | Sega | scratched | Cart Only",
-               "GEN|" + b + "My Homebrew | made it, myself",
+               "GEN|" + b + "My Homebrew |  | made it, myself", // no publisher: the note keeps its place
                "GEN|" + b + "Sonic The Hedgehog | Sega | * Complete *",
                "DC|" + b + "Shenmue | Sega | * Sealed *", "GG|" + b + "Columns | * Complete *"}
         << appSkipped;
@@ -304,7 +304,7 @@ void TestCollectionImport::plan_data()
                "GEN|" + b + "Sonic The Hedgehog | Sega | PAL, Classics, Fair | Cart Only",
                "GEN|" + b + "32x Knuckles' Chaotix | Sega | 1995 | paid 40 | * Complete *",
                "GEN|" + b + "Sega CD Sonic CD | Sega | scratched | Cart Only",
-               "GEN|" + b + "My Homebrew | made it, myself",
+               "GEN|" + b + "My Homebrew |  | made it, myself", // no publisher: the note keeps its place
                "GEN|" + b + "Sonic The Hedgehog | Sega | * Complete *"}
         << QStringList {"another console (Sega Saturn): 6", "another console (Dreamcast): 7",
                "another console (Game Gear): 8", "another console (Master System): 9",
@@ -358,7 +358,7 @@ void TestCollectionImport::plan_data()
         << ExistingLists {} << false
         << QStringList {"SMS  1 added (1 matched to the catalogue), 0 already in your list"}
         << QStringList {"SMS|" + b + "Shinobi | Sega"}
-        << QStringList {"holds a character the list cannot store: 3"};
+        << QStringList {QString::fromUtf8("holds \"\u65E5\", a character the list cannot store: 3")};
 }
 
 void TestCollectionImport::plan()

@@ -123,7 +123,11 @@ void TestPriceGuide::pricesByCondition()
     // Missing games with a loose price: Ecco the Dolphin 6.00 and The Addams Family 8.00.
     QCOMPARE(v.toComplete, Cents(1400));
     QCOMPARE(valueLine(v, state.prices.currency), QStringLiteral("Value of your games: $1186.25 (5 of 7 priced)"));
-    QCOMPARE(toCompleteLine(v, state.prices.currency), QStringLiteral("To complete: $14.00"));
+    QCOMPARE(v.missingPriced, 2);
+    // The sum says how many missing games it leaves out for want of a price.
+    QCOMPARE(toCompleteLine(v, state.prices.currency),
+             QStringLiteral("To complete: $14.00 (%1 unpriced)")
+                 .arg(v.missing - 2));
     QVERIFY2(summaryLines(state).at(1).contains(", value $1186.25 (5 of 7 priced), "), qPrintable(summaryLines(state).at(1)));
 }
 

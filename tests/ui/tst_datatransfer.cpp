@@ -74,6 +74,7 @@ private slots:
     void importCollection();
     void importPreviewFurtherCopiesAndReport();
     void importAsksWhichColumnIsWhich();
+    void importAsksForTheConsole();
     void olderBackups();
     void restoresAskAboutUnsavedTyping();
     void everythingRoundTrip();
@@ -441,6 +442,46 @@ void TestDataTransfer::importAsksWhichColumnIsWhich()
     child<QPushButton>(&w, "ImportCollection")->click();
     QCOMPARE(Dialogs::asked().at(1).title, "Import collection");
     QCOMPARE(TestEnvironment::readBytes(env.path("DC.txt")), QByteArray("\x95 Shenmue | Sega\r\n"));
+}
+
+// A top list with no console column: the column step asks which console every row is for,
+// and the rows go onto that console's list.
+void TestDataTransfer::importAsksForTheConsole()
+{
+    TestEnvironment env;
+    QTemporaryDir out;
+    TestEnvironment::writeBytes(out.filePath("top.csv"), "Rank,Title\r\n1,Gunstar Heroes\r\n2,Streets of Rage 2\r\n");
+    MainWindow w;
+    w.load();
+    Dialogs::setNonInteractive(false);
+    Dialogs::queueFileName(out.filePath("top.csv"));
+    QStringList seen;
+    QTimer::singleShot(0, this, [&] {
+        auto* mapping = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!mapping || mapping->objectName() != "ColumnMapping") {
+            seen << "no column step";
+            return;
+        }
+        auto* ok = mapping->findChild<QPushButton*>("ColumnsOk");
+        seen << (ok->isEnabled() ? "ok before choosing" : "ok waits");
+        mapping->findChild<QComboBox*>("AllRowsConsole")->setCurrentText("Genesis / 32x / CD");
+        seen << (ok->isEnabled() ? "ok once chosen" : "ok still waits");
+        QTimer::singleShot(0, this, [&] {
+            auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            seen << (preview ? preview->findChild<QLabel*>("ImportSummary")->text() : QString("no preview"));
+            if (!preview)
+                return;
+            Dialogs::queueAnswer(Dialogs::Answer::Ok); // for the closing message
+            preview->findChild<QPushButton*>("ImportAccept")->click();
+        });
+        ok->click();
+    });
+    child<QPushButton>(&w, "ImportCollection")->click();
+    Dialogs::setNonInteractive(true);
+    QCOMPARE(seen, QStringList({"ok waits", "ok once chosen",
+                                "Genesis / 32x / CD: 2 to add (2 matched to the catalogue), 0 already in your list"}));
+    QCOMPARE(TestEnvironment::readBytes(env.path("GEN.txt")),
+             QByteArray("\x95 Gunstar Heroes | Sega\r\n\x95 Streets of Rage 2 | Sega\r\n"));
 }
 
 // Backups made at three times; the dialog lists them newest first and restores the chosen

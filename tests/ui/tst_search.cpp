@@ -112,6 +112,7 @@ private slots:
     void globalSearchListsAndGoes();
     void ctrlKFromAnyTab();
     void windowKeysFromTheTabStrip();
+    void globalSearchPutsTheBestMatchFirst();
     void everyFinderForgivesSpelling_data();
     void everyFinderForgivesSpelling();
     void handTypedEntryOwnsItsGame();
@@ -590,6 +591,20 @@ void TestSearch::globalSearchListsAndGoes()
     // Nothing found: no list.
     field->setText("qqqq");
     QVERIFY(!results->isVisible());
+}
+
+// Consoles come in the order of how well their best game answers: the Saturn's NiGHTS, whose
+// title starts with the word, before the titles that only hold it inside a word ("Knights").
+void TestSearch::globalSearchPutsTheBestMatchFirst()
+{
+    Fixture f;
+    auto* field = qobject_cast<QLineEdit*>(globalField(f.window));
+    QVERIFY(field);
+    field->setText("nights");
+    QListWidget* results = f.window.findChild<GlobalSearch*>()->results();
+    QVERIFY(results->count() > 2);
+    QCOMPARE(results->item(0)->text(), f.tab("SAT")->profile().tabCaption);
+    QCOMPARE(results->item(1)->text(), u("missing  • Nights into Dreams... | Sega/Action"));
 }
 
 void TestSearch::ctrlKFromAnyTab()

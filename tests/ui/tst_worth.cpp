@@ -125,9 +125,15 @@ void TestWorth::valuesOnMissingPageAndHome()
     // Worked out by hand: 40.00 + 10.00 + 9.75 + 6.50 + 1120.00; the loose prices of the
     // missing Ecco the Dolphin and The Addams Family.
     QCOMPARE(page->valueLabel()->text(), QStringLiteral("Value of your games: $1186.25 (5 of 7 priced)"));
-    QCOMPARE(page->toCompleteLabel()->text(), QStringLiteral("To complete: $14.00"));
+    const auto unpriced = [&f](const char* code) {
+        const Ownership& owned = f.tab(code)->search()->ownership();
+        return owned.missingCount();
+    };
+    // Ecco and the Addams Family are the two missing games the guide prices; the rest are counted apart.
+    QCOMPARE(page->toCompleteLabel()->text(), QStringLiteral("To complete: $14.00 (%1 unpriced)").arg(unpriced("GEN") - 2));
     QCOMPARE(f.missing("SMS")->valueLabel()->text(), QStringLiteral("Value of your games: $0.00 (0 of 0 priced)"));
-    QCOMPARE(f.missing("SMS")->toCompleteLabel()->text(), QStringLiteral("To complete: $7.00")); // ALF
+    QCOMPARE(f.missing("SMS")->toCompleteLabel()->text(),
+             QStringLiteral("To complete: $7.00 (%1 unpriced)").arg(unpriced("SMS") - 1)); // ALF
     auto* home = child<QLabel>(f.window.tabs()->widget(0), "CollectionValueAll");
     QVERIFY(!home->isHidden());
     QCOMPARE(home->text(), QStringLiteral("Value of your games: $1186.25 (5 of 7 priced)"));
@@ -138,7 +144,7 @@ void TestWorth::valuesOnMissingPageAndHome()
     child<QCheckBox>(f.tab("SMS"), "CheckNewnes")->setChecked(true);
     child<QPushButton>(f.tab("SMS"), "Command1")->click();
     QCOMPARE(f.missing("SMS")->valueLabel()->text(), QStringLiteral("Value of your games: $50.00 (1 of 1 priced)"));
-    QCOMPARE(f.missing("SMS")->toCompleteLabel()->text(), QStringLiteral("To complete: $0.00"));
+    QCOMPARE(f.missing("SMS")->toCompleteLabel()->text(), QStringLiteral("To complete: $0.00 (%1 unpriced)").arg(unpriced("SMS")));
     QCOMPARE(home->text(), QStringLiteral("Value of your games: $1236.25 (6 of 8 priced)"));
 }
 
@@ -241,9 +247,9 @@ void TestWorth::printAndExportTheHunt()
     QCOMPARE(Dialogs::asked().constLast().fileName, QStringLiteral("GEN want list.csv"));
     QCOMPARE(TestEnvironment::readBytes(csv),
              QByteArray("\xEF\xBB\xBF"
-                        "Console,Title,Publisher,Loose,CIB,New,Wanted\r\n"
-                        "Genesis / 32x / CD,Ecco the Dolphin,Sega,6.00,14.99,,yes\r\n"
-                        "Genesis / 32x / CD,Flicky,Sega,,,,yes\r\n"));
+                        "Console,Title,Publisher,Genre,Loose,CIB,New,Wanted\r\n"
+                        "Genesis / 32x / CD,Ecco the Dolphin,Sega,,6.00,14.99,,yes\r\n"
+                        "Genesis / 32x / CD,Flicky,Sega,,,,,yes\r\n"));
     // Nothing wanted: every missing game.
     QVERIFY(wants->setWanted(catalogue.owningRow(b + "Flicky | Sega"), false).ok);
     QVERIFY(wants->setWanted(catalogue.owningRow(b + "Ecco the Dolphin | Sega"), false).ok);

@@ -1,11 +1,13 @@
 #include "ColumnMappingDialog.h"
 
 #include "AppSettings.h"
+#include "ConsoleProfile.h"
 #include "Dialogs.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -85,6 +87,19 @@ ColumnMappingDialog::ColumnMappingDialog(const QStringList& header, const QList<
     table->resizeColumnsToContents();
     layout->addWidget(table, 1);
 
+    if (needsConsole) {
+        // A list of one console's games (a top list, a shelf) names no console in any column.
+        m_console = new QComboBox(this);
+        m_console->setObjectName(QStringLiteral("AllRowsConsole"));
+        m_console->addItem(tr("(a column names it)"), QString());
+        for (const ConsoleProfile& p : consoleProfiles())
+            m_console->addItem(p.tabCaption, p.code);
+        connect(m_console, &QComboBox::currentIndexChanged, this, &ColumnMappingDialog::check);
+        auto* form = new QFormLayout;
+        form->addRow(tr("Or every row is for:"), m_console);
+        layout->addLayout(form);
+    }
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
     m_ok->setObjectName(QStringLiteral("ColumnsOk"));
@@ -102,26 +117,36 @@ QList<ColumnRole> ColumnMappingDialog::roles() const
     return out;
 }
 
+QString ColumnMappingDialog::console() const
+{
+    return m_console ? m_console->currentData().toString() : QString();
+}
+
 void ColumnMappingDialog::check()
 {
     const QList<ColumnRole> chosen = roles();
-    m_ok->setEnabled(
-        chosen.contains(ColumnRole::Title) && (!m_needsConsole || chosen.contains(ColumnRole::Console)));
+    m_ok->setEnabled(chosen.contains(ColumnRole::Title)
+                     && (!m_needsConsole || chosen.contains(ColumnRole::Console) || !console().isEmpty()));
 }
 
 std::optional<QList<ColumnRole>> ColumnMappingDialog::ask(QWidget* parent, const QStringList& header,
-    const QList<QStringList>& sample, const QList<ColumnRole>& roles, bool needsConsole)
+    const QList<QStringList>& sample, const QList<ColumnRole>& roles, bool needsConsole, QString* console)
 {
     QList<ColumnRole> chosen;
+    QString allRows;
     const Dialogs::Answer answer = Dialogs::custom(
         tr("Which column is which?"), header.join(QStringLiteral(", ")), Dialogs::Buttons::OkCancel, [&] {
             ColumnMappingDialog dialog(header, sample, roles, needsConsole, parent);
             const int result = dialog.exec();
             chosen = dialog.roles();
+            allRows = dialog.console();
             return result == QDialog::Accepted ? Dialogs::Answer::Ok : Dialogs::Answer::Cancel;
         });
     if (answer != Dialogs::Answer::Ok || chosen.isEmpty())
         return std::nullopt;
+    // A column naming the consoles wins over the one console chosen for every row.
+    if (console)
+        *console = chosen.contains(ColumnRole::Console) ? QString() : allRows;
     return chosen;
 }
 

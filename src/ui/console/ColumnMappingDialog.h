@@ -22,10 +22,15 @@ public:
         const QList<ColumnRole>& roles, bool needsConsole, QWidget* parent = nullptr);
 
     QList<ColumnRole> roles() const;
+    // The console every row is for, when no column says (a file with no console column): its
+    // code, or empty.
+    QString console() const;
 
-    // Asks (through Dialogs, so tests answer it); nothing when cancelled.
+    // Asks (through Dialogs, so tests answer it); nothing when cancelled. `console`, when
+    // given, gets the console chosen for every row (empty when a column names them).
     static std::optional<QList<ColumnRole>> ask(QWidget* parent, const QStringList& header,
-        const QList<QStringList>& sample, const QList<ColumnRole>& roles, bool needsConsole);
+        const QList<QStringList>& sample, const QList<ColumnRole>& roles, bool needsConsole,
+        QString* console = nullptr);
 
     // The choice made before for a file with this header; empty when none.
     static QList<ColumnRole> remembered(const QStringList& header);
@@ -35,6 +40,7 @@ private:
     void check();
 
     QList<QComboBox*> m_choices;
+    QComboBox* m_console = nullptr;
     bool m_needsConsole = false;
     QPushButton* m_ok = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ConsoleSearch.h"
 
 #include "Background.h"
+#include "CatalogueMatcher.h"
 #include "ConsoleTab.h"
 #include "ConsoleWants.h"
 #include "FindBar.h"
@@ -54,9 +55,9 @@ void ConsoleSearch::refresh()
 {
     settle(); // a matching still running is the one this builds on
     if (m_matchInBackground) {
-        // The thread only reads: the matcher is made here, and the list is a shared copy.
+        // The thread only reads: the matchers are made here, and the list is a shared copy.
         const CatalogueIndex* catalogue = &m_catalogue;
-        catalogue->matcher();
+        catalogue->catalogueMatcher();
         m_matching = runInBackground(
             [catalogue, entries = m_tab->collectionList().entries(), previous = std::move(m_ownership)] {
                 return Ownership(*catalogue, entries, previous);

@@ -59,7 +59,7 @@ PrintLayout huntLayout(const ConsoleProfile& profile, const QList<HuntGame>& gam
             return c ? pattern.arg(formatMoney(*c, currency)) : QString();
         };
         for (const HuntGame& g : games) {
-            const QStringList cells {g.title, g.publisher, price(Texts::tr("Loose %1"), g.loose),
+            const QStringList cells {g.title, g.genre.isEmpty() ? g.publisher : g.publisher + QLatin1Char('/') + g.genre, price(Texts::tr("Loose %1"), g.loose),
                                      price(Texts::tr("CIB %1"), g.cib)};
             blocks.append({lineHeight, false, [=](QPainter& painter, qreal y) {
                                painter.setFont(font);

@@ -54,11 +54,14 @@ void ImportFlow::run(
         if (!options.columns.isEmpty())
             first = plan(false);
         if (!first.ok && first.columnsUnknown) {
+            QString allRows;
             const std::optional<QList<ColumnRole>> chosen
-                = ColumnMappingDialog::ask(parent, header, first.sample, first.roles, code.isEmpty());
+                = ColumnMappingDialog::ask(parent, header, first.sample, first.roles, code.isEmpty(), &allRows);
             if (!chosen)
                 return;
             options.columns = *chosen;
+            if (!allRows.isEmpty())
+                options.console = allRows; // no column names the console: every row goes to the one chosen
             first = plan(false);
             if (first.ok)
                 ColumnMappingDialog::remember(header, *chosen);

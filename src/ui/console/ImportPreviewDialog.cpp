@@ -34,6 +34,8 @@ QString ImportPreviewDialog::previewText(const QString& path, const CollectionIm
     lines << QString() << summaryLines(plan);
     if (!plan.skipped.isEmpty())
         lines << QString() << plan.skippedLines(true);
+    if (!plan.respelled.isEmpty())
+        lines << QString() << plan.respelledLines(true);
     return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -98,8 +100,13 @@ void ImportPreviewDialog::show(const CollectionImportPlan& plan)
     m_plan = plan;
     m_summary->setText(summaryLines(plan).join(QLatin1Char('\n')));
     m_summary->setAccessibleName(m_summary->text());
-    const QStringList skipped = plan.skippedLines(true);
-    m_skipped->setPlainText(skipped.isEmpty() ? tr("No row is skipped.") : skipped.join(QLatin1Char('\n')));
+    QStringList skipped = plan.skippedLines(true);
+    if (skipped.isEmpty())
+        skipped << tr("No row is skipped.");
+    // Rows written in another spelling are named too, the file's text beside what was written.
+    if (!plan.respelled.isEmpty())
+        skipped << QString() << plan.respelledLines(true);
+    m_skipped->setPlainText(skipped.join(QLatin1Char('\n')));
     m_import->setEnabled(plan.toAdd() > 0);
     m_import->setDefault(plan.toAdd() > 0);
 }

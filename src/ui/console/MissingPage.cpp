@@ -6,6 +6,7 @@
 #include "ConsoleWants.h"
 #include "DesignedGeometry.h"
 #include "Dialogs.h"
+#include "FitText.h"
 #include "GameCatalogue.h"
 #include "HuntPrint.h"
 #include "Look.h"
@@ -298,7 +299,9 @@ void MissingPage::updateValue()
     m_value->setToolTip(book.table().date.isEmpty()
                             ? QString()
                             : tr("Prices of the guide of %1").arg(shownIsoDate(book.table().date, QLocale())));
-    m_toComplete->setText(toCompleteLine(v, book.currency()));
+    const QString toComplete = toCompleteLine(v, book.currency());
+    m_toComplete->setText(toComplete);
+    fitFontToWidth(m_toComplete, toComplete, m_toComplete->width());
     m_toComplete->setToolTip(tr("The loose prices of the %1 missing games the guide prices (of %2)")
                                  .arg(v.missingPriced)
                                  .arg(v.missing));

@@ -18,6 +18,8 @@
 #include <QShortcut>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace tallyvault {
 
 namespace {
@@ -99,12 +101,21 @@ void GlobalSearch::search(const QString& text)
     const QColor missingInk = readableOn(QColor(150, 0, 0), {base});
     const QColor moreInk = readableOn(QColor(Qt::darkGray), {base});
     const QColor wantedInk = readableOn(QColor(150, 70, 0), {base});
+    // Each console's matches, the console whose best match answers the text best first ("nights":
+    // the Saturn's NiGHTS before another console's "Knights"); equally good ones in tab order.
+    QList<std::pair<qsizetype, SearchMatches>> consoles;
     for (qsizetype c = 0; c < m_consoles.size() && !words.isEmpty(); ++c) {
         ConsoleTab* tab = m_consoles.at(c);
+        SearchMatches found = searchCollection(text, tab->collectionList().entries(), tab->search()->ownership(),
+                                               perKindLimit);
+        if (found.entryCount > 0 || found.missingCount > 0)
+            consoles.append({c, std::move(found)});
+    }
+    std::stable_sort(consoles.begin(), consoles.end(),
+                     [](const auto& a, const auto& b) { return a.second.bestQuality < b.second.bestQuality; });
+    for (const auto& [c, found] : std::as_const(consoles)) {
+        ConsoleTab* tab = m_consoles.at(c);
         const QStringList& entries = tab->collectionList().entries();
-        const SearchMatches found = searchCollection(text, entries, tab->search()->ownership(), perKindLimit);
-        if (found.entryCount == 0 && found.missingCount == 0)
-            continue;
         const QString console = tab->profile().tabCaption;
         QListWidgetItem* title = addLine(m_results, {}, console, heading);
         QFont bold = m_results->font();
