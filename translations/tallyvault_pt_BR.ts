@@ -88,6 +88,10 @@
         <source>Tallyvault will now restore your backups.</source>
         <translation>O Tallyvault vai restaurar seus backups agora.</translation>
     </message>
+    <message>
+        <source>sync conflict copy, %1</source>
+        <translation>cópia de conflito da sincronização, %1</translation>
+    </message>
 </context>
 <context>
     <name>BackupHistoryDialog</name>
@@ -339,6 +343,17 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
     <message>
         <source>&quot;%1&quot; is a sync tool&apos;s conflict copy of the list; it holds %2 entries the list lacks.</source>
         <translation>&quot;%1&quot; é uma cópia de conflito da lista feita por uma ferramenta de sincronização; tem %2 entradas que faltam na lista.</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictMerge</name>
+    <message>
+        <source>&quot;%1&quot; belongs to no console.</source>
+        <translation>&quot;%1&quot; não pertence a nenhum console.</translation>
+    </message>
+    <message>
+        <source>Could not remove &quot;%1&quot;: %2</source>
+        <translation>Não foi possível remover &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -1693,7 +1708,9 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
         <source>&quot;%1&quot; was changed outside Tallyvault after Tallyvault last read or saved it.<byte value="xd"/>
 <byte value="xd"/>
 Overwrite it with your text, or load the file&apos;s text in place of yours?</source>
-        <translation>&quot;%1&quot; foi alterado fora do Tallyvault depois da última vez que o Tallyvault o leu ou salvou.</translation>
+        <translation>&quot;%1&quot; foi alterado fora do Tallyvault depois da última vez que o Tallyvault o leu ou salvou.<byte value="xd"/>
+<byte value="xd"/>
+Sobrescrever com o seu texto ou carregar o texto do arquivo no lugar do seu?</translation>
     </message>
     <message>
         <source>Save and remove %1 of %2 games?</source>
@@ -1800,6 +1817,37 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
     <message>
         <source>Condition</source>
         <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvault::ConflictMergeDialog</name>
+    <message>
+        <source>A sync tool left &quot;%1&quot;, a copy of your %2 list made when the list was changed in two places at once. It holds 1 entry your list lacks:</source>
+        <translation>Uma ferramenta de sincronização deixou &quot;%1&quot;, uma cópia da sua lista de %2 feita quando a lista foi alterada em dois lugares ao mesmo tempo. Ela tem 1 entrada que falta na sua lista:</translation>
+    </message>
+    <message>
+        <source>A sync tool left &quot;%1&quot;, a copy of your %2 list made when the list was changed in two places at once. It holds %3 entries your list lacks:</source>
+        <translation>Uma ferramenta de sincronização deixou &quot;%1&quot;, uma cópia da sua lista de %2 feita quando a lista foi alterada em dois lugares ao mesmo tempo. Ela tem %3 entradas que faltam na sua lista:</translation>
+    </message>
+    <message>
+        <source>Adding them keeps the copy among the older backups of the list; the copy is removed only if you say so.</source>
+        <translation>Ao adicioná-las, a cópia fica guardada entre os backups anteriores da lista; ela só é removida se você pedir.</translation>
+    </message>
+    <message>
+        <source>Sync conflict copy</source>
+        <translation>Cópia de conflito da sincronização</translation>
+    </message>
+    <message>
+        <source>Entries your list lacks</source>
+        <translation>Entradas que faltam na sua lista</translation>
+    </message>
+    <message>
+        <source>Add them to the list</source>
+        <translation>Adicionar à lista</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Agora não</translation>
     </message>
 </context>
 <context>
@@ -2176,7 +2224,12 @@ The archive&apos;s files replace yours:<byte value="xd"/>
 %2<byte value="xd"/>
 <byte value="xd"/>
 Your data folder as it is now is saved first in &quot;%3&quot;.</source>
-        <translation>Restaurar tudo a partir de &quot;%1&quot;?</translation>
+        <translation>Restaurar tudo a partir de &quot;%1&quot;?<byte value="xd"/>
+<byte value="xd"/>
+Os arquivos do arquivo compactado substituem os seus:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Sua pasta de dados, como está agora, é salva antes em &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>Everything has been restored from &quot;%1&quot;.</source>
@@ -2263,6 +2316,18 @@ Your data folder as it is now is saved first in &quot;%3&quot;.</source>
     <message>
         <source>A sync tool left copies of your lists beside them, made when a list was changed in two places at once. Tallyvault shows only the lists themselves: compare each copy with its list, add what you want to keep, then remove the copy.</source>
         <translation>Uma ferramenta de sincronização deixou cópias das suas listas ao lado delas, feitas quando uma lista foi alterada em dois lugares ao mesmo tempo. O Tallyvault mostra só as próprias listas: compare cada cópia com a sua lista, acrescente o que quiser manter e depois remova a cópia.</translation>
+    </message>
+    <message>
+        <source>1 entry was added to your %1 list.</source>
+        <translation>1 entrada foi adicionada à sua lista de %1.</translation>
+    </message>
+    <message>
+        <source>%1 entries were added to your %2 list.</source>
+        <translation>%1 entradas foram adicionadas à sua lista de %2.</translation>
+    </message>
+    <message>
+        <source>Remove the copy &quot;%1&quot;? It is kept among the older backups of the list.</source>
+        <translation>Remover a cópia &quot;%1&quot;? Ela fica guardada entre os backups anteriores da lista.</translation>
     </message>
 </context>
 <context>
