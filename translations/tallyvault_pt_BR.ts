@@ -1218,11 +1218,6 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
         <source>No game matches.</source>
         <translation>Nenhum jogo corresponde.</translation>
     </message>
-    <message>
-        <source>en</source>
-        <comment>the language of this translation, as HTML names it: pt-BR, de, fr</comment>
-        <translation>pt-BR</translation>
-    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -1470,6 +1465,14 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
     <message>
         <source>No Art</source>
         <translation>Sem capa</translation>
+    </message>
+</context>
+<context>
+    <name>Translations</name>
+    <message>
+        <source>en</source>
+        <comment>the language of this translation, as HTML names it: pt-BR, de, fr</comment>
+        <translation>pt-BR</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "PhonePage.h"
 
 #include "CatalogueIndex.h"
+#include "Translations.h"
 #include "Valuation.h"
 
 #include <QCoreApplication>
@@ -194,7 +195,7 @@ QByteArray phonePageHtml(const CollectionState& state, const QDateTime& made)
     QString out;
     out.reserve(512 * 1024);
     // The language the page's texts are in: each translation names its own.
-    const QString language = Texts::tr("en", "the language of this translation, as HTML names it: pt-BR, de, fr");
+    const QString language = translationLanguage();
     out += QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n").arg(esc(language));
     out += QStringLiteral("<meta http-equiv=\"Content-Security-Policy\" content=\"%1\">\n").arg(policy);
     out += QStringLiteral("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n");
