@@ -131,7 +131,7 @@
     <name>BoxArtViewer</name>
     <message>
         <source>The %1 box: no %2 box of this game was found.</source>
-        <translation>Die %1-Hülle: Für dieses Spiel wurde keine %2-Hülle gefunden.</translation>
+        <translation>Das %1-Cover: Für dieses Spiel wurde kein %2-Cover gefunden.</translation>
     </message>
 </context>
 <context>
@@ -189,22 +189,6 @@
         <translation>nicht im Besitz (%1)</translation>
     </message>
     <message>
-        <source>box: %1</source>
-        <translation>Hülle: %1</translation>
-    </message>
-    <message>
-        <source>manual: %1</source>
-        <translation>Anleitung: %1</translation>
-    </message>
-    <message>
-        <source>paid %1</source>
-        <translation>bezahlt %1</translation>
-    </message>
-    <message>
-        <source>bought %1</source>
-        <translation>gekauft %1</translation>
-    </message>
-    <message>
         <source>%1 added (%2 matched to the catalogue), %3 already in your list</source>
         <translation>%1 hinzugefügt (%2 im Katalog gefunden), %3 schon in Ihrer Liste</translation>
     </message>
@@ -259,6 +243,26 @@ Nichts wurde importiert: Die Spiele der Liste können nicht mit denen der Datei 
     <message>
         <source>%1 and %2 more</source>
         <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>box: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>Hülle: %1</translation>
+    </message>
+    <message>
+        <source>manual: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>Anleitung: %1</translation>
+    </message>
+    <message>
+        <source>paid %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>bezahlt %1</translation>
+    </message>
+    <message>
+        <source>bought %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>gekauft %1</translation>
     </message>
 </context>
 <context>
@@ -892,11 +896,11 @@ Nichts wurde importiert: Die Spiele der Liste können nicht mit denen der Datei 
     <name>HelpTexts</name>
     <message>
         <source>This area allows you to select a game from the drop down list above. It contains a list of all officially released US games. If a game is missing you can add it to your list by selecting the custom preset and filling in the info manually (or use the custom edit feature below). Then click the &quot;Add To Collection&quot; button to add &amp; save the game.</source>
-        <translation>Hier wählen Sie ein Spiel aus der Aufklappliste oben. Sie enthält alle offiziell in den USA erschienenen Spiele. Fehlt ein Spiel, können Sie es Ihrer Liste hinzufügen, indem Sie die eigene Vorgabe wählen und die Angaben von Hand ausfüllen (oder die freie Bearbeitung unten verwenden). Klicken Sie dann auf &quot;Hinzufügen&quot;, um das Spiel hinzuzufügen und zu speichern.</translation>
+        <translation>Hier wählen Sie ein Spiel aus der Aufklappliste oben. Sie enthält alle offiziell in den USA erschienenen Spiele. Fehlt ein Spiel, können Sie es Ihrer Liste hinzufügen, indem Sie die eigene Vorgabe wählen und die Angaben von Hand ausfüllen (oder die freie Bearbeitung unten verwenden). Klicken Sie dann auf &quot;Zur Sammlung hinzufügen&quot;, um das Spiel hinzuzufügen und zu speichern.</translation>
     </message>
     <message>
         <source>You can manually edit your collection to add games that are not included in the preset list, remove games that you already added or add optional information. Use the &quot;Save Changes&quot; button below your list to save changes. If adding more information always begin on the same line the game is on, as the game list will automatically alphabetize it&apos;self.</source>
-        <translation>Sie können Ihre Sammlung von Hand bearbeiten, um Spiele hinzuzufügen, die nicht in der vorgegebenen Liste stehen, bereits hinzugefügte Spiele zu entfernen oder weitere Angaben zu ergänzen. Mit der Schaltfläche &quot;Speichern&quot; unter Ihrer Liste speichern Sie die Änderungen. Beginnen Sie weitere Angaben immer in der Zeile des Spiels, denn die Spieleliste sortiert sich von selbst alphabetisch.</translation>
+        <translation>Sie können Ihre Sammlung von Hand bearbeiten, um Spiele hinzuzufügen, die nicht in der vorgegebenen Liste stehen, bereits hinzugefügte Spiele zu entfernen oder weitere Angaben zu ergänzen. Mit der Schaltfläche &quot;Änderungen speichern&quot; unter Ihrer Liste speichern Sie die Änderungen. Beginnen Sie weitere Angaben immer in der Zeile des Spiels, denn die Spieleliste sortiert sich von selbst alphabetisch.</translation>
     </message>
     <message>
         <source>Hint: ALT + 7 (on number pad) makes a •</source>
@@ -904,7 +908,7 @@ Nichts wurde importiert: Die Spiele der Liste können nicht mit denen der Datei 
     </message>
     <message>
         <source>The System/Accessories area is different you can put anything on any line.  Use the &quot;Save Changes&quot; button under that list to save your changes.</source>
-        <translation>Der Bereich Systeme/Zubehör ist anders: Dort können Sie alles in jede Zeile schreiben.  Mit der Schaltfläche &quot;Speichern&quot; unter dieser Liste speichern Sie Ihre Änderungen.</translation>
+        <translation>Der Bereich Systeme/Zubehör ist anders: Dort können Sie alles in jede Zeile schreiben.  Mit der Schaltfläche &quot;Änderungen speichern&quot; unter dieser Liste speichern Sie Ihre Änderungen.</translation>
     </message>
 </context>
 <context>
@@ -1685,7 +1689,7 @@ Nichts wurde importiert: Die Spiele der Liste können nicht mit denen der Datei 
     <name>tallyvault::CollectionEditor</name>
     <message>
         <source>Add To Collection</source>
-        <translation>Hinzufügen</translation>
+        <translation>Zur Sammlung hinzufügen</translation>
     </message>
     <message>
         <source>Added and Saved!!</source>
@@ -1904,7 +1908,7 @@ Mit Ihrem Text überschreiben oder den Text der Datei statt Ihres Textes laden?<
     </message>
     <message>
         <source>Save To Phone / PC</source>
-        <translation>Aufs Handy / PC</translation>
+        <translation>Auf Handy / PC speichern</translation>
     </message>
     <message>
         <source>Note: This list is still a work in progress.</source>
@@ -1928,7 +1932,7 @@ Mit Ihrem Text überschreiben oder den Text der Datei statt Ihres Textes laden?<
     </message>
     <message>
         <source>Add To Collection</source>
-        <translation>Hinzufügen</translation>
+        <translation>Zur Sammlung hinzufügen</translation>
     </message>
     <message>
         <source>Adds the game to your list (Enter in the note box does the same)</source>
@@ -1968,7 +1972,7 @@ Mit Ihrem Text überschreiben oder den Text der Datei statt Ihres Textes laden?<
     </message>
     <message>
         <source>Save Changes</source>
-        <translation>Speichern</translation>
+        <translation>Änderungen speichern</translation>
     </message>
     <message>
         <source>Saves your games list</source>
@@ -2454,11 +2458,11 @@ Ihr Datenordner wird in seinem jetzigen Zustand zuerst in &quot;%3&quot; gesiche
     <name>tallyvault::SaveFeedback</name>
     <message>
         <source>Add To Collection</source>
-        <translation>Hinzufügen</translation>
+        <translation>Zur Sammlung hinzufügen</translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation>Speichern</translation>
+        <translation>Änderungen speichern</translation>
     </message>
 </context>
 <context>

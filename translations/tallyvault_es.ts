@@ -131,7 +131,7 @@
     <name>BoxArtViewer</name>
     <message>
         <source>The %1 box: no %2 box of this game was found.</source>
-        <translation>La caja %1: no se ha encontrado ninguna caja %2 de este juego.</translation>
+        <translation>La carátula %1: no se ha encontrado ninguna carátula %2 de este juego.</translation>
     </message>
 </context>
 <context>
@@ -189,22 +189,6 @@
         <translation>no lo tienes (%1)</translation>
     </message>
     <message>
-        <source>box: %1</source>
-        <translation>caja: %1</translation>
-    </message>
-    <message>
-        <source>manual: %1</source>
-        <translation>manual: %1</translation>
-    </message>
-    <message>
-        <source>paid %1</source>
-        <translation>pagado %1</translation>
-    </message>
-    <message>
-        <source>bought %1</source>
-        <translation>comprado %1</translation>
-    </message>
-    <message>
         <source>%1 added (%2 matched to the catalogue), %3 already in your list</source>
         <translation>%1 añadidos (%2 encontrados en el catálogo), %3 ya en tu lista</translation>
     </message>
@@ -259,6 +243,26 @@ No se ha importado nada: los juegos de la lista no se pueden comparar con los de
     <message>
         <source>%1 and %2 more</source>
         <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>box: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>caja: %1</translation>
+    </message>
+    <message>
+        <source>manual: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>manual: %1</translation>
+    </message>
+    <message>
+        <source>paid %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>pagado %1</translation>
+    </message>
+    <message>
+        <source>bought %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>comprado %1</translation>
     </message>
 </context>
 <context>
@@ -1904,7 +1908,7 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
     </message>
     <message>
         <source>Save To Phone / PC</source>
-        <translation>Al móvil / PC</translation>
+        <translation>Guardar en móvil / PC</translation>
     </message>
     <message>
         <source>Note: This list is still a work in progress.</source>

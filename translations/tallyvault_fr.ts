@@ -131,7 +131,7 @@
     <name>BoxArtViewer</name>
     <message>
         <source>The %1 box: no %2 box of this game was found.</source>
-        <translation>La boîte %1&#xa0;: aucune boîte %2 de ce jeu n&apos;a été trouvée.</translation>
+        <translation>La jaquette %1&#xa0;: aucune jaquette %2 de ce jeu n&apos;a été trouvée.</translation>
     </message>
 </context>
 <context>
@@ -189,22 +189,6 @@
         <translation>non possédé (%1)</translation>
     </message>
     <message>
-        <source>box: %1</source>
-        <translation>boîte&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>manual: %1</source>
-        <translation>notice&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>paid %1</source>
-        <translation>payé %1</translation>
-    </message>
-    <message>
-        <source>bought %1</source>
-        <translation>acheté %1</translation>
-    </message>
-    <message>
         <source>%1 added (%2 matched to the catalogue), %3 already in your list</source>
         <translation>%1 ajoutés (%2 trouvés dans le catalogue), %3 déjà dans votre liste</translation>
     </message>
@@ -259,6 +243,26 @@ Rien n&apos;a été importé&#xa0;: les jeux de la liste ne peuvent pas être co
     <message>
         <source>%1 and %2 more</source>
         <translation>%1 et %2 de plus</translation>
+    </message>
+    <message>
+        <source>box: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>boîte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>manual: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>notice&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>paid %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>payé %1</translation>
+    </message>
+    <message>
+        <source>bought %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>acheté %1</translation>
     </message>
 </context>
 <context>
@@ -892,11 +896,11 @@ Rien n&apos;a été importé&#xa0;: les jeux de la liste ne peuvent pas être co
     <name>HelpTexts</name>
     <message>
         <source>This area allows you to select a game from the drop down list above. It contains a list of all officially released US games. If a game is missing you can add it to your list by selecting the custom preset and filling in the info manually (or use the custom edit feature below). Then click the &quot;Add To Collection&quot; button to add &amp; save the game.</source>
-        <translation>Cette zone vous permet de choisir un jeu dans la liste déroulante ci-dessus. Elle contient tous les jeux sortis officiellement aux États-Unis. S&apos;il manque un jeu, vous pouvez l&apos;ajouter à votre liste en choisissant le modèle personnalisé et en remplissant les informations à la main (ou utilisez l&apos;édition libre ci-dessous). Cliquez ensuite sur le bouton &quot;Ajouter&quot; pour ajouter et enregistrer le jeu.</translation>
+        <translation>Cette zone vous permet de choisir un jeu dans la liste déroulante ci-dessus. Elle contient tous les jeux sortis officiellement aux États-Unis. S&apos;il manque un jeu, vous pouvez l&apos;ajouter à votre liste en choisissant le modèle personnalisé et en remplissant les informations à la main (ou utilisez l&apos;édition libre ci-dessous). Cliquez ensuite sur le bouton &quot;Ajouter à la collection&quot; pour ajouter et enregistrer le jeu.</translation>
     </message>
     <message>
         <source>You can manually edit your collection to add games that are not included in the preset list, remove games that you already added or add optional information. Use the &quot;Save Changes&quot; button below your list to save changes. If adding more information always begin on the same line the game is on, as the game list will automatically alphabetize it&apos;self.</source>
-        <translation>Vous pouvez modifier votre collection à la main pour ajouter des jeux absents de la liste fournie, retirer des jeux déjà ajoutés ou ajouter des informations facultatives. Utilisez le bouton &quot;Enregistrer&quot; sous votre liste pour enregistrer les modifications. Pour ajouter des informations, commencez toujours sur la ligne du jeu, car la liste se trie toute seule par ordre alphabétique.</translation>
+        <translation>Vous pouvez modifier votre collection à la main pour ajouter des jeux absents de la liste fournie, retirer des jeux déjà ajoutés ou ajouter des informations facultatives. Utilisez le bouton &quot;Enregistrer les modifications&quot; sous votre liste pour enregistrer les modifications. Pour ajouter des informations, commencez toujours sur la ligne du jeu, car la liste se trie toute seule par ordre alphabétique.</translation>
     </message>
     <message>
         <source>Hint: ALT + 7 (on number pad) makes a •</source>
@@ -904,7 +908,7 @@ Rien n&apos;a été importé&#xa0;: les jeux de la liste ne peuvent pas être co
     </message>
     <message>
         <source>The System/Accessories area is different you can put anything on any line.  Use the &quot;Save Changes&quot; button under that list to save your changes.</source>
-        <translation>La zone Systèmes/Accessoires est différente&#xa0;: vous pouvez écrire n&apos;importe quoi sur n&apos;importe quelle ligne.  Utilisez le bouton &quot;Enregistrer&quot; sous cette liste pour enregistrer vos modifications.</translation>
+        <translation>La zone Systèmes/Accessoires est différente&#xa0;: vous pouvez écrire n&apos;importe quoi sur n&apos;importe quelle ligne.  Utilisez le bouton &quot;Enregistrer les modifications&quot; sous cette liste pour enregistrer vos modifications.</translation>
     </message>
 </context>
 <context>
@@ -1685,7 +1689,7 @@ Rien n&apos;a été importé&#xa0;: les jeux de la liste ne peuvent pas être co
     <name>tallyvault::CollectionEditor</name>
     <message>
         <source>Add To Collection</source>
-        <translation>Ajouter</translation>
+        <translation>Ajouter à la collection</translation>
     </message>
     <message>
         <source>Added and Saved!!</source>
@@ -1904,7 +1908,7 @@ L&apos;écraser avec votre texte, ou charger le texte du fichier à la place du 
     </message>
     <message>
         <source>Save To Phone / PC</source>
-        <translation>Vers téléphone / PC</translation>
+        <translation>Enregistrer sur téléphone / PC</translation>
     </message>
     <message>
         <source>Note: This list is still a work in progress.</source>
@@ -1928,7 +1932,7 @@ L&apos;écraser avec votre texte, ou charger le texte du fichier à la place du 
     </message>
     <message>
         <source>Add To Collection</source>
-        <translation>Ajouter</translation>
+        <translation>Ajouter à la collection</translation>
     </message>
     <message>
         <source>Adds the game to your list (Enter in the note box does the same)</source>
@@ -1968,7 +1972,7 @@ L&apos;écraser avec votre texte, ou charger le texte du fichier à la place du 
     </message>
     <message>
         <source>Save Changes</source>
-        <translation>Enregistrer</translation>
+        <translation>Enregistrer les modifications</translation>
     </message>
     <message>
         <source>Saves your games list</source>
@@ -2454,11 +2458,11 @@ Votre dossier de données tel qu&apos;il est maintenant est d&apos;abord sauvega
     <name>tallyvault::SaveFeedback</name>
     <message>
         <source>Add To Collection</source>
-        <translation>Ajouter</translation>
+        <translation>Ajouter à la collection</translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation>Enregistrer</translation>
+        <translation>Enregistrer les modifications</translation>
     </message>
 </context>
 <context>

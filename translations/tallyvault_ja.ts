@@ -131,7 +131,7 @@
     <name>BoxArtViewer</name>
     <message>
         <source>The %1 box: no %2 box of this game was found.</source>
-        <translation>%1 のパッケージ: このゲームの %2 のパッケージは見つかりませんでした。</translation>
+        <translation>%1 のパッケージ画像: このゲームの %2 のパッケージ画像は見つかりませんでした。</translation>
     </message>
 </context>
 <context>
@@ -189,22 +189,6 @@
         <translation>未所持 (%1)</translation>
     </message>
     <message>
-        <source>box: %1</source>
-        <translation>箱: %1</translation>
-    </message>
-    <message>
-        <source>manual: %1</source>
-        <translation>説明書: %1</translation>
-    </message>
-    <message>
-        <source>paid %1</source>
-        <translation>支払額 %1</translation>
-    </message>
-    <message>
-        <source>bought %1</source>
-        <translation>購入日 %1</translation>
-    </message>
-    <message>
         <source>%1 added (%2 matched to the catalogue), %3 already in your list</source>
         <translation>%1 本追加 (カタログと一致 %2 本)、%3 本はリストに登録済み</translation>
     </message>
@@ -259,6 +243,26 @@ Nothing was imported: the list&apos;s games cannot be compared with the file&apo
     <message>
         <source>%1 and %2 more</source>
         <translation>%1 ほか %2 件</translation>
+    </message>
+    <message>
+        <source>box: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>box: %1</translation>
+    </message>
+    <message>
+        <source>manual: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>manual: %1</translation>
+    </message>
+    <message>
+        <source>paid %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>paid %1</translation>
+    </message>
+    <message>
+        <source>bought %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>bought %1</translation>
     </message>
 </context>
 <context>

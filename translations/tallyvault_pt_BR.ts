@@ -189,22 +189,6 @@
         <translation>não possuído (%1)</translation>
     </message>
     <message>
-        <source>box: %1</source>
-        <translation>caixa: %1</translation>
-    </message>
-    <message>
-        <source>manual: %1</source>
-        <translation>manual: %1</translation>
-    </message>
-    <message>
-        <source>paid %1</source>
-        <translation>pago %1</translation>
-    </message>
-    <message>
-        <source>bought %1</source>
-        <translation>comprado em %1</translation>
-    </message>
-    <message>
         <source>%1 added (%2 matched to the catalogue), %3 already in your list</source>
         <translation>%1 adicionados (%2 encontrados no catálogo), %3 já na sua lista</translation>
     </message>
@@ -259,6 +243,26 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
     <message>
         <source>%1 and %2 more</source>
         <translation>%1 e mais %2</translation>
+    </message>
+    <message>
+        <source>box: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>caixa: %1</translation>
+    </message>
+    <message>
+        <source>manual: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>manual: %1</translation>
+    </message>
+    <message>
+        <source>paid %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>pago %1</translation>
+    </message>
+    <message>
+        <source>bought %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>comprado em %1</translation>
     </message>
 </context>
 <context>

@@ -424,13 +424,18 @@ void Planner::planCsv(const QString& text)
         if (label.isEmpty())
             label = conditionFromFlags(box, manual, profile);
         if (!box && !boxCell.isEmpty())
-            note << Texts::tr("box: %1").arg(boxCell);
+            // The note goes into the list file: a translation must keep to Windows-1252 characters.
+            note << Texts::tr("box: %1", "written into the games list, which holds Windows-1252 characters only")
+                        .arg(boxCell);
         if (!manual && !manualCell.isEmpty())
-            note << Texts::tr("manual: %1").arg(manualCell);
+            note << Texts::tr("manual: %1", "written into the games list, which holds Windows-1252 characters only")
+                        .arg(manualCell);
         if (const QString paid = column(ColumnRole::PricePaid); !paid.isEmpty())
-            note << Texts::tr("paid %1").arg(paid);
+            note << Texts::tr("paid %1", "written into the games list, which holds Windows-1252 characters only")
+                        .arg(paid);
         if (const QString date = column(ColumnRole::PurchaseDate); !date.isEmpty())
-            note << Texts::tr("bought %1").arg(date);
+            note << Texts::tr("bought %1", "written into the games list, which holds Windows-1252 characters only")
+                        .arg(date);
 
         // A catalogue game is written as the picker writes it, so that it owns its row.
         ConsoleState& s = state(code);
