@@ -205,7 +205,11 @@ QByteArray phonePageHtml(const CollectionState& state, const QDateTime& made)
     out += QStringLiteral("</style>\n</head>\n<body>\n<h1>%1</h1>\n").arg(esc(title));
 
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    QString madeLine = Texts::tr("Saved %1").arg(english.toString(made, QStringLiteral("M/d/yyyy h:mm AP")));
+    // The date as the page's own language writes it, as the clock does: "Salvo em 13/12/2026 12:00".
+    const QString when = language == QLatin1String("en")
+        ? english.toString(made, QStringLiteral("M/d/yyyy h:mm AP"))
+        : QLocale(language).toString(made, QLocale::ShortFormat);
+    QString madeLine = Texts::tr("Saved %1").arg(when);
     if (state.hasGuide) {
         const CollectionValue total = state.total();
         out += QStringLiteral("<p>%1</p>\n")

@@ -152,8 +152,15 @@ void TestTranslations::windowInTheLanguage()
     QCOMPARE(Dialogs::asked().constLast().title, exportTitle);
 
     // The phone page says the language its texts are in.
-    const QByteArray page = phonePageHtml(readCollectionState(), QDateTime(QDate(2026, 12, 13), QTime(12, 0)));
-    QVERIFY2(page.contains("<html lang=\"" + pageLanguage.toLatin1() + "\">"), page.left(80).constData());
+    const QDateTime made(QDate(2026, 12, 13), QTime(12, 0));
+    const QString page = QString::fromUtf8(phonePageHtml(readCollectionState(), made));
+    QVERIFY2(page.contains("<html lang=\"" + pageLanguage + "\">"), qPrintable(page.left(80)));
+    // Its date is written the way its language writes dates, never the US way in another language.
+    const QString when = locale.isEmpty() ? QStringLiteral("12/13/2026 12:00 PM")
+                                          : QLocale(locale).toString(made, QLocale::ShortFormat);
+    QVERIFY2(page.contains(when), qPrintable(when));
+    if (!locale.isEmpty())
+        QVERIFY(!page.contains(QStringLiteral("12/13/2026")));
 }
 
 void TestTranslations::guideInTheLanguage_data()
