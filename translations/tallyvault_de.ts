@@ -1733,7 +1733,7 @@ Mit Ihrem Text überschreiben oder den Text der Datei statt Ihres Textes laden?<
     </message>
     <message>
         <source>Systems / Accessories</source>
-        <translation>Systeme / Zubehör</translation>
+        <translation>Systeme/Zubehör</translation>
     </message>
     <message>
         <source>Tallyvault will not change this file until it can be read, so that nothing in it is lost.</source>
@@ -1980,7 +1980,7 @@ Mit Ihrem Text überschreiben oder den Text der Datei statt Ihres Textes laden?<
     </message>
     <message>
         <source>Systems / Accessories</source>
-        <translation>Systeme / Zubehör</translation>
+        <translation>Systeme/Zubehör</translation>
     </message>
     <message>
         <source>Systems and accessories</source>
@@ -1992,7 +1992,7 @@ Mit Ihrem Text überschreiben oder den Text der Datei statt Ihres Textes laden?<
     </message>
     <message>
         <source>Fun Facts</source>
-        <translation>Wissenswertes</translation>
+        <translation>Fakten</translation>
     </message>
 </context>
 <context>

@@ -908,7 +908,7 @@ Rien n&apos;a été importé&#xa0;: les jeux de la liste ne peuvent pas être co
     </message>
     <message>
         <source>The System/Accessories area is different you can put anything on any line.  Use the &quot;Save Changes&quot; button under that list to save your changes.</source>
-        <translation>La zone Systèmes/Accessoires est différente&#xa0;: vous pouvez écrire n&apos;importe quoi sur n&apos;importe quelle ligne.  Utilisez le bouton &quot;Enregistrer les modifications&quot; sous cette liste pour enregistrer vos modifications.</translation>
+        <translation>La zone Matériel (systèmes et accessoires) est différente&#xa0;: vous pouvez écrire n&apos;importe quoi sur n&apos;importe quelle ligne.  Utilisez le bouton &quot;Enregistrer les modifications&quot; sous cette liste pour enregistrer vos modifications.</translation>
     </message>
 </context>
 <context>
@@ -1733,7 +1733,7 @@ L&apos;écraser avec votre texte, ou charger le texte du fichier à la place du 
     </message>
     <message>
         <source>Systems / Accessories</source>
-        <translation>Systèmes / Accessoires</translation>
+        <translation>Matériel</translation>
     </message>
     <message>
         <source>Tallyvault will not change this file until it can be read, so that nothing in it is lost.</source>
@@ -1980,7 +1980,7 @@ L&apos;écraser avec votre texte, ou charger le texte du fichier à la place du 
     </message>
     <message>
         <source>Systems / Accessories</source>
-        <translation>Systèmes / Accessoires</translation>
+        <translation>Matériel</translation>
     </message>
     <message>
         <source>Systems and accessories</source>

@@ -1553,7 +1553,7 @@ Nothing was imported: the list&apos;s games cannot be compared with the file&apo
     </message>
     <message>
         <source>If you like this program consider donating by clicking the donate button on the right.</source>
-        <translation>このプログラムを気に入っていただけたら、右の寄付ボタンをクリックして寄付をご検討ください。</translation>
+        <translation>気に入っていただけたら、右のボタンから寄付をご検討ください。</translation>
     </message>
     <message>
         <source>Thank You!</source>
@@ -2127,11 +2127,11 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
     </message>
     <message>
         <source>UnMute</source>
-        <translation>ミュート解除</translation>
+        <translation>消音解除</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation>ミュート</translation>
+        <translation>消音</translation>
     </message>
     <message>
         <source>Infinite Loop</source>
@@ -2481,7 +2481,7 @@ Your data folder as it is now is saved first in &quot;%3&quot;.</source>
     </message>
     <message>
         <source>The start-up sound and the click after a save. &quot;Mute&quot; on the home tab silences them too.</source>
-        <translation>起動音と保存後のクリック音です。ホームタブの「ミュート」でも消せます。</translation>
+        <translation>起動音と保存後のクリック音です。ホームタブの「消音」でも消せます。</translation>
     </message>
     <message>
         <source>The start-up screen with its bar. Without it the window shows as soon as your lists are loaded.</source>
@@ -2489,7 +2489,7 @@ Your data folder as it is now is saved first in &quot;%3&quot;.</source>
     </message>
     <message>
         <source>Volume, mute, loop and the window&apos;s place are kept as you leave them.</source>
-        <translation>音量、ミュート、ループ、ウィンドウの位置は、終了したときのまま保持されます。</translation>
+        <translation>音量、消音、ループ、ウィンドウの位置は、終了したときのまま保持されます。</translation>
     </message>
     <message>
         <source>Regions</source>
