@@ -2409,7 +2409,7 @@ Tu carpeta de datos, tal como está ahora, se guarda antes en &quot;%3&quot;.</t
     </message>
     <message>
         <source>No price guide loaded (&quot;Load price guide…&quot; on the home tab).</source>
-        <translation>No hay ninguna guía de precios cargada (&quot;Cargar guía de precios…&quot; en la pestaña de inicio).</translation>
+        <translation>Sin guía de precios cargada (&quot;Cargar guía de precios…&quot; en la pestaña de inicio).</translation>
     </message>
     <message>
         <source>Prices of the guide of %1</source>

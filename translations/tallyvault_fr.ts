@@ -108,7 +108,7 @@
     <name>BackupStore</name>
     <message>
         <source>The backup was made, but its dated copy for &quot;Older backups&quot; could not be kept: %1</source>
-        <translation>La sauvegarde a été faite, mais sa copie datée pour &quot;Anciennes sauvegardes&quot; n&apos;a pas pu être conservée&#xa0;: %1</translation>
+        <translation>La sauvegarde a été faite, mais sa copie datée pour l&apos;historique n&apos;a pas pu être conservée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Nothing was restored: your lists as they are could not be kept first, so the restore could not be undone. %1</source>
@@ -802,7 +802,7 @@ Rien n&apos;a été importé&#xa0;: les jeux de la liste ne peuvent pas être co
     </message>
     <message>
         <source>Older backups…</source>
-        <translation>Anciennes sauvegardes…</translation>
+        <translation>Historique…</translation>
     </message>
 </context>
 <context>
@@ -2345,7 +2345,7 @@ Votre dossier de données tel qu&apos;il est maintenant est d&apos;abord sauvega
     </message>
     <message>
         <source>Wanted only</source>
-        <translation>Recherchés seulement</translation>
+        <translation>Recherchés</translation>
     </message>
     <message>
         <source>Show only the games on your want list</source>
@@ -2473,7 +2473,7 @@ Votre dossier de données tel qu&apos;il est maintenant est d&apos;abord sauvega
     </message>
     <message>
         <source>Show the splash</source>
-        <translation>Afficher l&apos;écran d&apos;accueil</translation>
+        <translation>Afficher l&apos;écran de démarrage</translation>
     </message>
     <message>
         <source>Settings</source>

@@ -2345,7 +2345,7 @@ Sua pasta de dados, como está agora, é salva antes em &quot;%3&quot;.</transla
     </message>
     <message>
         <source>Wanted only</source>
-        <translation>Só os desejados</translation>
+        <translation>Só desejados</translation>
     </message>
     <message>
         <source>Show only the games on your want list</source>
