@@ -1,6 +1,8 @@
 // tallyvault_shots: takes the screenshots of the guide in site/ from the program itself,
 // drawn offscreen at build time on a small example collection.
-// Usage: tallyvault_shots <program folder>   (writes <program folder>/site/shot-*.png)
+// Usage: tallyvault_shots <program folder> [language]
+//   writes <program folder>/site/shot-*.png, or with a language (pt_BR, de) the window in it
+//   as shot-*.<language as HTML names it>.png (shot-add.pt-BR.png), read from its built .qm.
 
 #include "ConsoleSearch.h"
 #include "ConsoleTab.h"
@@ -10,10 +12,12 @@
 #include "MainWindow.h"
 #include "Sounds.h"
 #include "TextEncoding.h"
+#include "Translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QFile>
 #include <QPainter>
 #include <QPixmap>
@@ -99,12 +103,25 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Tallyvault"));
     QApplication app(argc, argv);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    if (app.arguments().size() != 2) {
-        std::fprintf(stderr, "usage: tallyvault_shots <program folder>\n");
+    if (app.arguments().size() != 2 && app.arguments().size() != 3) {
+        std::fprintf(stderr, "usage: tallyvault_shots <program folder> [language]\n");
         return 2;
     }
     const QString output = app.arguments().at(1);
     setInstallFolderOverride(output);
+    QString suffix;
+    if (app.arguments().size() == 3) {
+        const QString language = app.arguments().at(2);
+        if (installTranslations(&app, QLocale(language)).isEmpty()) {
+            std::fprintf(stderr, "tallyvault_shots: no translation %s in %s\n", qPrintable(language),
+                qPrintable(translationsFolder()));
+            return 1;
+        }
+        suffix = QLatin1Char('.') + translationLanguage();
+    }
+    const auto shotPath = [&](const char* name) {
+        return output + QStringLiteral("/site/shot-") + QLatin1String(name) + suffix + QStringLiteral(".png");
+    };
     Dialogs::setNonInteractive(true);
     Sounds::setMuted(true);
 
@@ -131,8 +148,7 @@ int main(int argc, char* argv[])
     QStringList adding { e.picker, e.noteBox, e.addButton, e.boxArt };
     for (const QString& box : e.conditionBoxes)
         adding << box;
-    bool ok = save(shot(tab, adding),
-        output + QStringLiteral("/site/shot-add.png"));
+    bool ok = save(shot(tab, adding), shotPath("add"));
     auto* view = tab->findChild<QPlainTextEdit*>(e.collectionView);
     QWidget* saveButton = tab->findChild<QWidget*>(e.saveGamesButton);
     if (view && saveButton) {
@@ -147,15 +163,14 @@ int main(int argc, char* argv[])
         painter.end();
         if (both.width() > shownSize.width() || both.height() > shownSize.height())
             both = both.scaled(shownSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        ok = save(both, output + QStringLiteral("/site/shot-list.png")) && ok;
+        ok = save(both, shotPath("list")) && ok;
     } else {
         ok = false;
     }
     if (QWidget* backup = tab->findChild<QWidget*>(e.createBackupButton))
         showPageOf(backup);
     QApplication::processEvents();
-    ok = save(shot(tab, { e.createBackupButton, e.restoreBackupToggle }), output + QStringLiteral("/site/shot-backup.png"))
-        && ok;
-    ok = save(shot(tab, { e.printButton, e.exportButton }), output + QStringLiteral("/site/shot-print.png")) && ok;
+    ok = save(shot(tab, { e.createBackupButton, e.restoreBackupToggle }), shotPath("backup")) && ok;
+    ok = save(shot(tab, { e.printButton, e.exportButton }), shotPath("print")) && ok;
     return ok ? 0 : 1;
 }

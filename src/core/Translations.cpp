@@ -8,6 +8,17 @@
 
 namespace tallyvault {
 
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Translations)
+};
+} // namespace
+
+QString translationLanguage()
+{
+    return Texts::tr("en", "the language of this translation, as HTML names it: pt-BR, de, fr");
+}
+
 QString translationsFolder() { return installPath(QStringLiteral("translations")); }
 
 QString installTranslations(QCoreApplication* app, const QLocale& locale)

@@ -15,4 +15,8 @@ QString translationsFolder();
 // loaded, empty when the program stays in English.
 QString installTranslations(QCoreApplication* app, const QLocale& locale = QLocale::system());
 
+// The language the program's texts are shown in, as HTML names it ("en", "pt-BR", "de"): each
+// translation names its own. Pages written for the user (the guide, the phone page) carry it.
+QString translationLanguage();
+
 } // namespace tallyvault

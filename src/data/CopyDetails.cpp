@@ -13,38 +13,51 @@ struct Texts {
 };
 
 // The words of each field with its value as %1: the running language's, which are written, and
-// the English ones, which are read in every language (a list moves between machines).
-const char* patternOf(CopyDetails::Field field)
+// the English ones, which are read in every language (a list moves between machines). They go
+// into the list file, so a translation keeps to Windows-1252 characters (the comment says so).
+struct Pattern {
+    const char* source = nullptr;
+    const char* comment = nullptr;
+};
+
+Pattern patternOf(CopyDetails::Field field)
 {
     switch (field) {
     case CopyDetails::Field::Paid:
-        return QT_TRANSLATE_NOOP("tallyvault::CopyDetails", "paid %1");
+        return QT_TRANSLATE_NOOP3("tallyvault::CopyDetails", "paid %1",
+                                  "written into the games list, which holds Windows-1252 characters only");
     case CopyDetails::Field::Bought:
-        return QT_TRANSLATE_NOOP("tallyvault::CopyDetails", "bought %1");
+        return QT_TRANSLATE_NOOP3("tallyvault::CopyDetails", "bought %1",
+                                  "written into the games list, which holds Windows-1252 characters only");
     case CopyDetails::Field::Where:
-        return QT_TRANSLATE_NOOP("tallyvault::CopyDetails", "bought at %1");
+        return QT_TRANSLATE_NOOP3("tallyvault::CopyDetails", "bought at %1",
+                                  "written into the games list, which holds Windows-1252 characters only");
     case CopyDetails::Field::Box:
-        return QT_TRANSLATE_NOOP("tallyvault::CopyDetails", "box: %1");
+        return QT_TRANSLATE_NOOP3("tallyvault::CopyDetails", "box: %1",
+                                  "written into the games list, which holds Windows-1252 characters only");
     case CopyDetails::Field::Manual:
-        return QT_TRANSLATE_NOOP("tallyvault::CopyDetails", "manual: %1");
+        return QT_TRANSLATE_NOOP3("tallyvault::CopyDetails", "manual: %1",
+                                  "written into the games list, which holds Windows-1252 characters only");
     case CopyDetails::Field::Inserts:
-        return QT_TRANSLATE_NOOP("tallyvault::CopyDetails", "inserts: %1");
+        return QT_TRANSLATE_NOOP3("tallyvault::CopyDetails", "inserts: %1",
+                                  "written into the games list, which holds Windows-1252 characters only");
     case CopyDetails::Field::Edition:
-        return QT_TRANSLATE_NOOP("tallyvault::CopyDetails", "edition: %1");
+        return QT_TRANSLATE_NOOP3("tallyvault::CopyDetails", "edition: %1",
+                                  "written into the games list, which holds Windows-1252 characters only");
     case CopyDetails::Field::Note:
     case CopyDetails::Field::Region:
         break;
     }
-    return nullptr;
+    return {};
 }
 
 // The value of `words` when they are the pattern's, in either language; nullopt otherwise.
 std::optional<QString> valueByPattern(CopyDetails::Field field, QStringView words)
 {
-    const char* english = patternOf(field);
-    if (!english)
+    const Pattern english = patternOf(field);
+    if (!english.source)
         return std::nullopt;
-    for (const QString& pattern : {Texts::tr(english), QString::fromLatin1(english)}) {
+    for (const QString& pattern : {Texts::tr(english.source, english.comment), QString::fromLatin1(english.source)}) {
         const qsizetype at = pattern.indexOf(QLatin1String("%1"));
         const QStringView before = QStringView(pattern).left(at);
         const QStringView after = QStringView(pattern).mid(at + 2);
@@ -245,7 +258,8 @@ QString CopyDetails::words(Field field, const QString& value)
 {
     if (field == Field::Note || field == Field::Region || (field == Field::Edition && namesAnEdition(value)))
         return value;
-    return Texts::tr(patternOf(field)).arg(value);
+    const Pattern pattern = patternOf(field);
+    return Texts::tr(pattern.source, pattern.comment).arg(value);
 }
 
 void CopyDetails::set(Field field, const QString& value)

@@ -4,6 +4,7 @@
 
 #include "CatalogueIndex.h"
 #include "CollectionStatistics.h"
+#include "Translations.h"
 #include "Valuation.h"
 
 #include <QCoreApplication>
@@ -298,7 +299,7 @@ QByteArray phonePageHtml(const CollectionState& state, const QDateTime& made, co
     QString out;
     out.reserve(512 * 1024);
     // The language the page's texts are in: each translation names its own.
-    const QString language = Texts::tr("en", "the language of this translation, as HTML names it: pt-BR, de, fr");
+    const QString language = translationLanguage();
     out += QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n").arg(esc(language));
     out += QStringLiteral("<meta http-equiv=\"Content-Security-Policy\" content=\"%1\">\n").arg(policy);
     out += QStringLiteral("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n");
@@ -308,7 +309,11 @@ QByteArray phonePageHtml(const CollectionState& state, const QDateTime& made, co
     out += QStringLiteral("</style>\n</head>\n<body>\n<h1>%1</h1>\n").arg(esc(title));
 
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    QString madeLine = Texts::tr("Saved %1").arg(english.toString(made, QStringLiteral("M/d/yyyy h:mm AP")));
+    // The date as the page's own language writes it, as the clock does: "Salvo em 13/12/2026 12:00".
+    const QString when = language == QLatin1String("en")
+        ? english.toString(made, QStringLiteral("M/d/yyyy h:mm AP"))
+        : QLocale(language).toString(made, QLocale::ShortFormat);
+    QString madeLine = Texts::tr("Saved %1").arg(when);
     if (state.hasGuide) {
         const CollectionValue total = state.total();
         out += QStringLiteral("<p>%1</p>\n")

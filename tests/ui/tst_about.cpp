@@ -278,6 +278,12 @@ void TestAbout::bundledPagesFitTheirPanes_data()
     QTest::addColumn<int>("pictures");
     QTest::newRow("the guide") << "WebBrowser2" << "index.html" << 4;
     QTest::newRow("the update notice") << "WebBrowser5" << "update1.html" << 0;
+    // Every language's guide and notice, however much longer its words are.
+    for (const char* language : { "pt-BR", "de", "fr", "es", "ja" }) {
+        QTest::addRow("the guide, %s", language) << "WebBrowser2" << QStringLiteral("index.%1.html").arg(language) << 4;
+        QTest::addRow("the update notice, %s", language)
+            << "WebBrowser5" << QStringLiteral("update1.%1.html").arg(language) << 0;
+    }
 }
 
 // Without scroll bars a page must fit its pane: the guide, its screenshots shown, and the notice.

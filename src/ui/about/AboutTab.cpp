@@ -9,6 +9,7 @@
 #include "Look.h"
 #include "PageView.h"
 #include "PlainTextView.h"
+#include "Translations.h"
 #include "Version.h"
 #include "WebPanes.h"
 
@@ -153,7 +154,8 @@ void AboutTab::createPanes()
         view->setObjectName(name);
         view->setAccessibleName(spoken);
         design::place(view, place, follow);
-        view->setUrl(webpanes::pageUrl(page));
+        // The guide names the buttons as this window shows them: its page in the window's language.
+        view->setUrl(webpanes::pageUrl(webpanes::localisedPage(page, translationLanguage())));
         view->show();
     };
     // Named by what they show: the big pane holds the guide, whatever its frame's caption says.

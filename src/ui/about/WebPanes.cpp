@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace tallyvault::webpanes {
 
@@ -31,6 +32,17 @@ QUrl pageUrl(const QString& page)
     url.setHost(schemeHost);
     url.setPath(QLatin1Char('/') + page);
     return url;
+}
+
+QString localisedPage(const QString& page, const QString& language)
+{
+    const qsizetype dot = page.lastIndexOf(QLatin1Char('.'));
+    // Only a plain language tag becomes part of a file name.
+    static const QRegularExpression tag(QStringLiteral("^[a-z]{2,3}(-[A-Za-z0-9]{2,8})*$"));
+    if (dot <= 0 || language == QLatin1String("en") || !tag.match(language).hasMatch())
+        return page;
+    const QString translated = page.left(dot) + QLatin1Char('.') + language + page.mid(dot);
+    return QFileInfo(installPath(QStringLiteral("site/")) + translated).isFile() ? translated : page;
 }
 
 bool mayLoad(const QUrl& url)

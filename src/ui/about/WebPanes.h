@@ -15,6 +15,10 @@ namespace webpanes {
 
 // The address a pane shows for one of the program's pages ("index.html").
 QUrl pageUrl(const QString& page);
+// The page in the language the window shows ("index.de.html" for "index.html" in German), when
+// the program comes with it in that language; the English page otherwise. A site set as the
+// base holds the same pages as the bundled folder.
+QString localisedPage(const QString& page, const QString& language);
 // Whether a pane may load this address (page, style sheet, picture, redirect, anything).
 bool mayLoad(const QUrl& url);
 // The address the user's browser gets for a link clicked in a pane.
