@@ -245,24 +245,20 @@ Nichts wurde importiert: Die Spiele der Liste können nicht mit denen der Datei 
         <translation>%1 und %2 weitere</translation>
     </message>
     <message>
-        <source>box: %1</source>
-        <comment>written into the games list, which holds Windows-1252 characters only</comment>
-        <translation>Hülle: %1</translation>
+        <source>holds &quot;%1&quot;, a character the list cannot store</source>
+        <translation>enthält &quot;%1&quot;, ein Zeichen, das die Liste nicht speichern kann</translation>
     </message>
     <message>
-        <source>manual: %1</source>
-        <comment>written into the games list, which holds Windows-1252 characters only</comment>
-        <translation>Anleitung: %1</translation>
+        <source>Written in the nearest spelling the list can hold, 1 row:</source>
+        <translation>In der nächstliegenden Schreibweise geschrieben, die die Liste speichern kann, 1 Zeile:</translation>
     </message>
     <message>
-        <source>paid %1</source>
-        <comment>written into the games list, which holds Windows-1252 characters only</comment>
-        <translation>bezahlt %1</translation>
+        <source>Written in the nearest spelling the list can hold, %1 rows:</source>
+        <translation>In der nächstliegenden Schreibweise geschrieben, die die Liste speichern kann, %1 Zeilen:</translation>
     </message>
     <message>
-        <source>bought %1</source>
-        <comment>written into the games list, which holds Windows-1252 characters only</comment>
-        <translation>gekauft %1</translation>
+        <source>written as: %1</source>
+        <translation>geschrieben als: %1</translation>
     </message>
 </context>
 <context>
@@ -975,6 +971,22 @@ Nichts wurde importiert: Die Spiele der Liste können nicht mit denen der Datei 
         <source>Close it, then import again. Nothing was imported.</source>
         <translation>Schließen Sie es und importieren Sie dann erneut. Nichts wurde importiert.</translation>
     </message>
+    <message>
+        <source>With --import: the console every row of the file is for, when no column names it (SMS, GEN, SAT, DC, GG or PICO).</source>
+        <translation>Mit --import: die Konsole, für die jede Zeile der Datei gilt, wenn keine Spalte sie nennt (SMS, GEN, SAT, DC, GG oder PICO).</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>KÜRZEL</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of Tallyvault&apos;s consoles: name one of SMS, GEN, SAT, DC, GG or PICO. Nothing was imported.</source>
+        <translation>&quot;%1&quot; ist keine der Konsolen von Tallyvault: Nennen Sie eine von SMS, GEN, SAT, DC, GG oder PICO. Nichts wurde importiert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no column naming the console of its games. Say which console they are for: tallyvault --import FILE --console CODE (SMS, GEN, SAT, DC, GG or PICO). Nothing was imported.</source>
+        <translation>&quot;%1&quot; hat keine Spalte, die die Konsole seiner Spiele nennt. Geben Sie an, für welche Konsole sie sind: tallyvault --import DATEI --console KÜRZEL (SMS, GEN, SAT, DC, GG oder PICO). Nichts wurde importiert.</translation>
+    </message>
 </context>
 <context>
     <name>ImportFlow</name>
@@ -1222,6 +1234,32 @@ Nichts wurde importiert: Die Spiele der Liste können nicht mit denen der Datei 
         <source>No game matches.</source>
         <translation>Kein Spiel passt.</translation>
     </message>
+    <message>
+        <source>Value over time: %1</source>
+        <translation>Wert im Zeitverlauf: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>You own %1 of %2 catalogue games (%3) in %n copies</source>
+        <translation>
+            <numerusform>Sie besitzen %1 von %2 Katalogspielen (%3) in %n Exemplar</numerusform>
+            <numerusform>Sie besitzen %1 von %2 Katalogspielen (%3) in %n Exemplaren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paid %1 for %n copies</source>
+        <translation>
+            <numerusform>%1 für %n Exemplar bezahlt</numerusform>
+            <numerusform>%1 für %n Exemplare bezahlt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>worth %1 now</source>
+        <translation>jetzt %1 wert</translation>
+    </message>
+    <message>
+        <source>Bought per year: %1</source>
+        <translation>Gekauft pro Jahr: %1</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -1370,6 +1408,10 @@ Nichts wurde importiert: Die Spiele der Liste können nicht mit denen der Datei 
         <source>Close it, or use &quot;Load price guide…&quot; in its window. Nothing was changed.</source>
         <translation>Schließen Sie es oder verwenden Sie &quot;Preisführer laden…&quot; in seinem Fenster. Nichts wurde geändert.</translation>
     </message>
+    <message>
+        <source>The price guide is loaded, but its values could not be added to the value history: %1</source>
+        <translation>Der Preisführer ist geladen, aber seine Werte konnten nicht in den Wertverlauf übernommen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintExport</name>
@@ -1406,6 +1448,13 @@ Nichts wurde importiert: Die Spiele der Liste können nicht mit denen der Datei 
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>StatsCommand</name>
+    <message>
+        <source>Prints the collection&apos;s figures one fact a line as &quot;&lt;fact&gt;: &lt;value&gt;&quot;: owned and missing games per console, completion, value, what you paid, games bought per year, conditions, the value by each price guide loaded and the ten most valuable games you own.</source>
+        <translation>Gibt die Zahlen der Sammlung aus, eine Angabe pro Zeile als &quot;&lt;Angabe&gt;: &lt;Wert&gt;&quot;: Spiele im Besitz und fehlende Spiele pro Konsole, Vollständigkeit, Wert, Kaufpreise, gekaufte Spiele pro Jahr, Zustände, der Wert nach jedem geladenen Preisführer und die zehn wertvollsten Spiele in Ihrem Besitz.</translation>
     </message>
 </context>
 <context>
@@ -1520,6 +1569,21 @@ Nichts wurde importiert: Die Spiele der Liste können nicht mit denen der Datei 
         <source>To complete: %1</source>
         <translation>Zur Vervollständigung: %1</translation>
     </message>
+    <message>
+        <source>(%1 unpriced)</source>
+        <translation>(%1 ohne Preis)</translation>
+    </message>
+</context>
+<context>
+    <name>ValueHistory</name>
+    <message>
+        <source>The value history &quot;%1&quot; cannot be read: %2</source>
+        <translation>Der Wertverlauf &quot;%1&quot; kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it has no date, console and owned value columns.</source>
+        <translation>er hat keine Spalten für Datum, Konsole und Wert im Besitz.</translation>
+    </message>
 </context>
 <context>
     <name>tallyvault::AboutTab</name>
@@ -1542,10 +1606,6 @@ Nichts wurde importiert: Die Spiele der Liste können nicht mit denen der Datei 
     <message>
         <source>Help: The video guide on the right shows how to add games, edit your lists, make backups and print. Questions and suggestions are always welcome on the Tallyvault home page.</source>
         <translation>Hilfe: Die Videoanleitung rechts zeigt, wie Sie Spiele hinzufügen, Ihre Listen bearbeiten, Sicherungen anlegen und drucken. Fragen und Vorschläge sind auf der Tallyvault-Startseite jederzeit willkommen.</translation>
-    </message>
-    <message>
-        <source>Tallyvault is made by the Tallyvault developers (see the Tallyvault home page). It comes with ABSOLUTELY NO WARRANTY. You may give copies to others, free of charge, as long as the program and this notice stay unchanged.</source>
-        <translation>Tallyvault wird von den Tallyvault-Entwicklern gemacht (siehe die Tallyvault-Startseite). Es wird OHNE JEDE GEWÄHRLEISTUNG geliefert. Sie dürfen anderen kostenlos Kopien geben, solange das Programm und dieser Hinweis unverändert bleiben.</translation>
     </message>
     <message>
         <source>Have fun with your collection! Tallyvault is free of charge.</source>
@@ -1574,6 +1634,14 @@ Nichts wurde importiert: Die Spiele der Liste können nicht mit denen der Datei 
     <message>
         <source>The catalogues&apos; regions, serials and box-art names, and the releases of Europe, Japan, Brazil, Australia, Korea and Asia, are made from libretro-database (https://github.com/libretro/libretro-database) by its contributors, under the Creative Commons Attribution-ShareAlike 4.0 licence.</source>
         <translation>Die Regionen, Seriennummern und Cover-Namen der Kataloge sowie die Veröffentlichungen für Europa, Japan, Brasilien, Australien, Korea und Asien stammen aus der libretro-database (https://github.com/libretro/libretro-database) ihrer Mitwirkenden, unter der Lizenz Creative Commons Namensnennung – Weitergabe unter gleichen Bedingungen 4.0.</translation>
+    </message>
+    <message>
+        <source>Tallyvault is made by the Tallyvault developers (see the Tallyvault home page). It comes with ABSOLUTELY NO WARRANTY. It is free software: you may give copies to others and change it under the conditions of the GNU General Public License, version 3 or any later version.</source>
+        <translation>Tallyvault wird von den Tallyvault-Entwicklern erstellt (siehe die Tallyvault-Homepage). Es kommt OHNE JEGLICHE GEWÄHRLEISTUNG. Es ist freie Software: Sie dürfen sie unter den Bedingungen der GNU General Public License, Version 3 oder einer späteren Version, weitergeben und verändern.</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Anleitung</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +1813,117 @@ Mit Ihrem Text überschreiben oder den Text der Datei statt Ihres Textes laden?<
     </message>
 </context>
 <context>
+    <name>tallyvault::CollectionStatistics</name>
+    <message>
+        <source>loose</source>
+        <translation>lose</translation>
+    </message>
+    <message>
+        <source>with manual</source>
+        <translation>mit Anleitung</translation>
+    </message>
+    <message>
+        <source>with box</source>
+        <translation>mit Hülle</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <translation>komplett</translation>
+    </message>
+    <message>
+        <source>sealed</source>
+        <translation>versiegelt</translation>
+    </message>
+    <message>
+        <source>no condition</source>
+        <translation>ohne Zustand</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>owned</source>
+        <translation>im Besitz</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlend</translation>
+    </message>
+    <message>
+        <source>completion</source>
+        <translation>Vollständigkeit</translation>
+    </message>
+    <message>
+        <source>copies</source>
+        <translation>Exemplare</translation>
+    </message>
+    <message>
+        <source>unreadable %1</source>
+        <translation>unlesbar %1</translation>
+    </message>
+    <message>
+        <source>owned %1</source>
+        <translation>im Besitz %1</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>fehlend %1</translation>
+    </message>
+    <message>
+        <source>completion %1</source>
+        <translation>Vollständigkeit %1</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>priced</source>
+        <translation>mit Preis</translation>
+    </message>
+    <message>
+        <source>to complete</source>
+        <translation>zur Vervollständigung</translation>
+    </message>
+    <message>
+        <source>value %1</source>
+        <translation>Wert %1</translation>
+    </message>
+    <message>
+        <source>paid</source>
+        <translation>bezahlt</translation>
+    </message>
+    <message>
+        <source>copies with a price paid</source>
+        <translation>Exemplare mit Kaufpreis</translation>
+    </message>
+    <message>
+        <source>copies paid in another currency</source>
+        <translation>in anderer Währung bezahlte Exemplare</translation>
+    </message>
+    <message>
+        <source>value of the copies with a price paid</source>
+        <translation>Wert der Exemplare mit Kaufpreis</translation>
+    </message>
+    <message>
+        <source>bought in %1</source>
+        <translation>gekauft im Jahr %1</translation>
+    </message>
+    <message>
+        <source>condition %1</source>
+        <translation>Zustand %1</translation>
+    </message>
+    <message>
+        <source>value on %1</source>
+        <translation>Wert am %1</translation>
+    </message>
+    <message>
+        <source>most valuable %1</source>
+        <translation>wertvollstes %1</translation>
+    </message>
+</context>
+<context>
     <name>tallyvault::ColumnMappingDialog</name>
     <message>
         <source>Which column is which?</source>
@@ -1817,6 +1996,14 @@ Mit Ihrem Text überschreiben oder den Text der Datei statt Ihres Textes laden?<
     <message>
         <source>Manual (yes/no)</source>
         <translation>Anleitung (ja/nein)</translation>
+    </message>
+    <message>
+        <source>(a column names it)</source>
+        <translation>(eine Spalte nennt sie)</translation>
+    </message>
+    <message>
+        <source>Or every row is for:</source>
+        <translation>Oder jede Zeile gilt für:</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2181,127 @@ Mit Ihrem Text überschreiben oder den Text der Datei statt Ihres Textes laden?<
         <source>Fun Facts</source>
         <translation>Fakten</translation>
     </message>
+    <message>
+        <source>Copy details…</source>
+        <translation>Exemplar-Details…</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvault::CopyDetails</name>
+    <message>
+        <source>paid %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>bezahlt %1</translation>
+    </message>
+    <message>
+        <source>bought %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>gekauft %1</translation>
+    </message>
+    <message>
+        <source>bought at %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>gekauft bei %1</translation>
+    </message>
+    <message>
+        <source>box: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>Hülle: %1</translation>
+    </message>
+    <message>
+        <source>manual: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>Anleitung: %1</translation>
+    </message>
+    <message>
+        <source>inserts: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>Beilagen: %1</translation>
+    </message>
+    <message>
+        <source>edition: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>Edition: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvault::CopyDetailsDialog</name>
+    <message>
+        <source>Copy details</source>
+        <translation>Exemplar-Details</translation>
+    </message>
+    <message>
+        <source>Price paid:</source>
+        <translation>Kaufpreis:</translation>
+    </message>
+    <message>
+        <source>$12.00</source>
+        <translation>$12.00</translation>
+    </message>
+    <message>
+        <source>Bought on:</source>
+        <translation>Gekauft am:</translation>
+    </message>
+    <message>
+        <source>2024-05-01</source>
+        <translation>2024-05-01</translation>
+    </message>
+    <message>
+        <source>Bought at:</source>
+        <translation>Gekauft bei:</translation>
+    </message>
+    <message>
+        <source>Box:</source>
+        <translation>Hülle:</translation>
+    </message>
+    <message>
+        <source>yes, no, torn…</source>
+        <translation>ja, nein, eingerissen…</translation>
+    </message>
+    <message>
+        <source>Manual:</source>
+        <translation>Anleitung:</translation>
+    </message>
+    <message>
+        <source>Inserts:</source>
+        <translation>Beilagen:</translation>
+    </message>
+    <message>
+        <source>poster, map…</source>
+        <translation>Poster, Karte…</translation>
+    </message>
+    <message>
+        <source>Edition:</source>
+        <translation>Edition:</translation>
+    </message>
+    <message>
+        <source>Limited Edition, Platinum Hits…</source>
+        <translation>Limited Edition, Platinum Hits…</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Region:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Other notes:</source>
+        <translation>Weitere Notizen:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no price Tallyvault reads (such as $12.00 or 12,50 €).</source>
+        <translation>&quot;%1&quot; ist kein Preis, den Tallyvault lesen kann (etwa $12.00 oder 12,50 €).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date Tallyvault reads (2024-05-01, 2024-05, 2024 or 5/1/2024).</source>
+        <translation>&quot;%1&quot; ist kein Datum, das Tallyvault lesen kann (2024-05-01, 2024-05, 2024 oder 5/1/2024).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no region word (USA, Europe, PAL, Japan…).</source>
+        <translation>&quot;%1&quot; ist keine Regionsangabe (USA, Europe, PAL, Japan…).</translation>
+    </message>
 </context>
 <context>
     <name>tallyvault::FindBar</name>
@@ -2050,6 +2358,18 @@ Mit Ihrem Text überschreiben oder den Text der Datei statt Ihres Textes laden?<
     <message>
         <source>   … %1 more: type more words to narrow</source>
         <translation>   … %1 weitere: Tippen Sie weitere Wörter, um einzugrenzen</translation>
+    </message>
+    <message>
+        <source>Nothing found</source>
+        <translation>Nichts gefunden</translation>
+    </message>
+    <message>
+        <source>1 result</source>
+        <translation>1 Ergebnis</translation>
+    </message>
+    <message>
+        <source>%1 results</source>
+        <translation>%1 Ergebnisse</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2429,18 @@ Mit Ihrem Text überschreiben oder den Text der Datei statt Ihres Textes laden?<
     <message>
         <source>Your games are saved in &quot;%1&quot;. Copy the file to your phone and open it in its browser: it needs no network.</source>
         <translation>Ihre Spiele sind in &quot;%1&quot; gespeichert. Kopieren Sie die Datei auf Ihr Handy und öffnen Sie sie in dessen Browser: Sie braucht kein Netz.</translation>
+    </message>
+    <message>
+        <source>Statistics…</source>
+        <translation>Statistik…</translation>
+    </message>
+    <message>
+        <source>Your collection in pictures: owned and missing, value, value over time, what you paid, games bought per year, conditions</source>
+        <translation>Ihre Sammlung in Bildern: im Besitz und fehlend, Wert, Wert im Zeitverlauf, Kaufpreise, gekaufte Spiele pro Jahr, Zustände</translation>
+    </message>
+    <message>
+        <source>Its values could not be added to the value history: %1</source>
+        <translation>Seine Werte konnten nicht in den Wertverlauf übernommen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -2453,6 +2785,18 @@ Ihr Datenordner wird in seinem jetzigen Zustand zuerst in &quot;%3&quot; gesiche
         <source>Select Your Game</source>
         <translation>Spiel auswählen</translation>
     </message>
+    <message>
+        <source>No game found</source>
+        <translation>Kein Spiel gefunden</translation>
+    </message>
+    <message>
+        <source>1 game found</source>
+        <translation>1 Spiel gefunden</translation>
+    </message>
+    <message>
+        <source>%1 games found</source>
+        <translation>%1 Spiele gefunden</translation>
+    </message>
 </context>
 <context>
     <name>tallyvault::SaveFeedback</name>
@@ -2540,6 +2884,158 @@ Ihr Datenordner wird in seinem jetzigen Zustand zuerst in &quot;%3&quot; gesiche
     <message>
         <source>Version %1.%2.%3</source>
         <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvault::StatisticsCharts</name>
+    <message>
+        <source>No price guide is loaded: &quot;Load price guide…&quot; on the home tab values your games.</source>
+        <translation>Kein Preisführer geladen: &quot;Preisführer laden…&quot; auf dem Startreiter bewertet Ihre Spiele.</translation>
+    </message>
+    <message>
+        <source>Owned and missing per console</source>
+        <translation>Im Besitz und fehlend pro Konsole</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>Konsole</translation>
+    </message>
+    <message>
+        <source>Owned</source>
+        <translation>Im Besitz</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Fehlend</translation>
+    </message>
+    <message>
+        <source>Completion per console</source>
+        <translation>Vollständigkeit pro Konsole</translation>
+    </message>
+    <message>
+        <source>Completion</source>
+        <translation>Vollständigkeit</translation>
+    </message>
+    <message>
+        <source>Value per console</source>
+        <translation>Wert pro Konsole</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>The loaded price guide prices none of your games.</source>
+        <translation>Der geladene Preisführer hat für keines Ihrer Spiele einen Preis.</translation>
+    </message>
+    <message>
+        <source>Value over time</source>
+        <translation>Wert im Zeitverlauf</translation>
+    </message>
+    <message>
+        <source>Price guide of</source>
+        <translation>Preisführer vom</translation>
+    </message>
+    <message>
+        <source>Each price guide loaded adds a point: none has been loaded yet.</source>
+        <translation>Jeder geladene Preisführer fügt einen Punkt hinzu: Bisher wurde keiner geladen.</translation>
+    </message>
+    <message>
+        <source>Paid and worth now</source>
+        <translation>Bezahlt und heutiger Wert</translation>
+    </message>
+    <message>
+        <source>Copies with a price paid</source>
+        <translation>Exemplare mit Kaufpreis</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>No note says what a copy cost (such as &quot;paid $12.00&quot;).</source>
+        <translation>Keine Notiz sagt, was ein Exemplar gekostet hat (etwa &quot;bezahlt $12.00&quot;).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paid (%n copies)</source>
+        <translation>
+            <numerusform>Bezahlt (%n Exemplar)</numerusform>
+            <numerusform>Bezahlt (%n Exemplare)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Worth now (%n priced)</source>
+        <translation>
+            <numerusform>Heutiger Wert (%n mit Preis)</numerusform>
+            <numerusform>Heutiger Wert (%n mit Preis)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Games bought per year</source>
+        <translation>Gekaufte Spiele pro Jahr</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>No note says when a copy was bought (such as &quot;bought 2024-05-01&quot;).</source>
+        <translation>Keine Notiz sagt, wann ein Exemplar gekauft wurde (etwa &quot;gekauft 2024-05-01&quot;).</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Zustände</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Exemplare</translation>
+    </message>
+    <message>
+        <source>The 10 most valuable games you own</source>
+        <translation>Die 10 wertvollsten Spiele in Ihrem Besitz</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvault::StatisticsDialog</name>
+    <message>
+        <source>A picture of the numbers in the table beside it.</source>
+        <translation>Ein Bild der Zahlen in der Tabelle daneben.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Save as PNG…</source>
+        <translation>Als PNG speichern…</translation>
+    </message>
+    <message>
+        <source>Save as SVG…</source>
+        <translation>Als SVG speichern…</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
 </context>
 <context>

@@ -245,24 +245,20 @@ No se ha importado nada: los juegos de la lista no se pueden comparar con los de
         <translation>%1 y %2 más</translation>
     </message>
     <message>
-        <source>box: %1</source>
-        <comment>written into the games list, which holds Windows-1252 characters only</comment>
-        <translation>caja: %1</translation>
+        <source>holds &quot;%1&quot;, a character the list cannot store</source>
+        <translation>contiene &quot;%1&quot;, un carácter que la lista no puede guardar</translation>
     </message>
     <message>
-        <source>manual: %1</source>
-        <comment>written into the games list, which holds Windows-1252 characters only</comment>
-        <translation>manual: %1</translation>
+        <source>Written in the nearest spelling the list can hold, 1 row:</source>
+        <translation>Escrito con la grafía más parecida que la lista puede guardar, 1 fila:</translation>
     </message>
     <message>
-        <source>paid %1</source>
-        <comment>written into the games list, which holds Windows-1252 characters only</comment>
-        <translation>pagado %1</translation>
+        <source>Written in the nearest spelling the list can hold, %1 rows:</source>
+        <translation>Escrito con la grafía más parecida que la lista puede guardar, %1 filas:</translation>
     </message>
     <message>
-        <source>bought %1</source>
-        <comment>written into the games list, which holds Windows-1252 characters only</comment>
-        <translation>comprado %1</translation>
+        <source>written as: %1</source>
+        <translation>escrito como: %1</translation>
     </message>
 </context>
 <context>
@@ -975,6 +971,22 @@ No se ha importado nada: los juegos de la lista no se pueden comparar con los de
         <source>Close it, then import again. Nothing was imported.</source>
         <translation>Ciérralo y vuelve a importar. No se ha importado nada.</translation>
     </message>
+    <message>
+        <source>With --import: the console every row of the file is for, when no column names it (SMS, GEN, SAT, DC, GG or PICO).</source>
+        <translation>Con --import: la consola de todas las filas del archivo, cuando ninguna columna la indica (SMS, GEN, SAT, DC, GG o PICO).</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of Tallyvault&apos;s consoles: name one of SMS, GEN, SAT, DC, GG or PICO. Nothing was imported.</source>
+        <translation>&quot;%1&quot; no es ninguna de las consolas de Tallyvault: indica una de SMS, GEN, SAT, DC, GG o PICO. No se ha importado nada.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no column naming the console of its games. Say which console they are for: tallyvault --import FILE --console CODE (SMS, GEN, SAT, DC, GG or PICO). Nothing was imported.</source>
+        <translation>&quot;%1&quot; no tiene ninguna columna que indique la consola de sus juegos. Indica de qué consola son: tallyvault --import ARCHIVO --console CÓDIGO (SMS, GEN, SAT, DC, GG o PICO). No se ha importado nada.</translation>
+    </message>
 </context>
 <context>
     <name>ImportFlow</name>
@@ -1222,6 +1234,32 @@ No se ha importado nada: los juegos de la lista no se pueden comparar con los de
         <source>No game matches.</source>
         <translation>Ningún juego coincide.</translation>
     </message>
+    <message>
+        <source>Value over time: %1</source>
+        <translation>Valor a lo largo del tiempo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>You own %1 of %2 catalogue games (%3) in %n copies</source>
+        <translation>
+            <numerusform>Tienes %1 de %2 juegos del catálogo (%3) en %n copia</numerusform>
+            <numerusform>Tienes %1 de %2 juegos del catálogo (%3) en %n copias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paid %1 for %n copies</source>
+        <translation>
+            <numerusform>Pagaste %1 por %n copia</numerusform>
+            <numerusform>Pagaste %1 por %n copias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>worth %1 now</source>
+        <translation>con un valor actual de %1</translation>
+    </message>
+    <message>
+        <source>Bought per year: %1</source>
+        <translation>Comprados por año: %1</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -1370,6 +1408,10 @@ No se ha importado nada: los juegos de la lista no se pueden comparar con los de
         <source>Close it, or use &quot;Load price guide…&quot; in its window. Nothing was changed.</source>
         <translation>Ciérralo o usa &quot;Cargar guía de precios…&quot; en su ventana. No se ha cambiado nada.</translation>
     </message>
+    <message>
+        <source>The price guide is loaded, but its values could not be added to the value history: %1</source>
+        <translation>La guía de precios se ha cargado, pero sus valores no se han podido añadir al historial de valor: %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintExport</name>
@@ -1406,6 +1448,13 @@ No se ha importado nada: los juegos de la lista no se pueden comparar con los de
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>StatsCommand</name>
+    <message>
+        <source>Prints the collection&apos;s figures one fact a line as &quot;&lt;fact&gt;: &lt;value&gt;&quot;: owned and missing games per console, completion, value, what you paid, games bought per year, conditions, the value by each price guide loaded and the ten most valuable games you own.</source>
+        <translation>Muestra las cifras de la colección, un dato por línea como &quot;&lt;dato&gt;: &lt;valor&gt;&quot;: juegos que tienes y que faltan por consola, porcentaje completado, valor, lo que pagaste, juegos comprados por año, estados, el valor según cada guía de precios cargada y los diez juegos más valiosos que tienes.</translation>
     </message>
 </context>
 <context>
@@ -1520,6 +1569,21 @@ No se ha importado nada: los juegos de la lista no se pueden comparar con los de
         <source>To complete: %1</source>
         <translation>Para completar: %1</translation>
     </message>
+    <message>
+        <source>(%1 unpriced)</source>
+        <translation>(%1 sin precio)</translation>
+    </message>
+</context>
+<context>
+    <name>ValueHistory</name>
+    <message>
+        <source>The value history &quot;%1&quot; cannot be read: %2</source>
+        <translation>El historial de valor &quot;%1&quot; no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>it has no date, console and owned value columns.</source>
+        <translation>no tiene las columnas de fecha, consola y valor de lo que tienes.</translation>
+    </message>
 </context>
 <context>
     <name>tallyvault::AboutTab</name>
@@ -1542,10 +1606,6 @@ No se ha importado nada: los juegos de la lista no se pueden comparar con los de
     <message>
         <source>Help: The video guide on the right shows how to add games, edit your lists, make backups and print. Questions and suggestions are always welcome on the Tallyvault home page.</source>
         <translation>Ayuda: la guía en vídeo de la derecha muestra cómo añadir juegos, editar tus listas, hacer copias de seguridad e imprimir. Las preguntas y sugerencias son siempre bienvenidas en la página de inicio de Tallyvault.</translation>
-    </message>
-    <message>
-        <source>Tallyvault is made by the Tallyvault developers (see the Tallyvault home page). It comes with ABSOLUTELY NO WARRANTY. You may give copies to others, free of charge, as long as the program and this notice stay unchanged.</source>
-        <translation>Tallyvault lo hacen los desarrolladores de Tallyvault (consulta la página de inicio de Tallyvault). Se ofrece SIN NINGUNA GARANTÍA. Puedes dar copias a otras personas, gratis, siempre que el programa y este aviso no cambien.</translation>
     </message>
     <message>
         <source>Have fun with your collection! Tallyvault is free of charge.</source>
@@ -1574,6 +1634,14 @@ No se ha importado nada: los juegos de la lista no se pueden comparar con los de
     <message>
         <source>The catalogues&apos; regions, serials and box-art names, and the releases of Europe, Japan, Brazil, Australia, Korea and Asia, are made from libretro-database (https://github.com/libretro/libretro-database) by its contributors, under the Creative Commons Attribution-ShareAlike 4.0 licence.</source>
         <translation>Las regiones, números de serie y nombres de carátulas de los catálogos, y los lanzamientos de Europa, Japón, Brasil, Australia, Corea y Asia, proceden de libretro-database (https://github.com/libretro/libretro-database), de sus colaboradores, con la licencia Creative Commons Reconocimiento-CompartirIgual 4.0.</translation>
+    </message>
+    <message>
+        <source>Tallyvault is made by the Tallyvault developers (see the Tallyvault home page). It comes with ABSOLUTELY NO WARRANTY. It is free software: you may give copies to others and change it under the conditions of the GNU General Public License, version 3 or any later version.</source>
+        <translation>Tallyvault lo hacen los desarrolladores de Tallyvault (consulta la página de inicio de Tallyvault). Se ofrece SIN NINGUNA GARANTÍA. Es software libre: puedes dar copias a otros y modificarlo según las condiciones de la Licencia Pública General de GNU, versión 3 o cualquier versión posterior.</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guía</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +1813,117 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
     </message>
 </context>
 <context>
+    <name>tallyvault::CollectionStatistics</name>
+    <message>
+        <source>loose</source>
+        <translation>suelto</translation>
+    </message>
+    <message>
+        <source>with manual</source>
+        <translation>con manual</translation>
+    </message>
+    <message>
+        <source>with box</source>
+        <translation>con caja</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <translation>completo</translation>
+    </message>
+    <message>
+        <source>sealed</source>
+        <translation>precintado</translation>
+    </message>
+    <message>
+        <source>no condition</source>
+        <translation>sin estado</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>owned</source>
+        <translation>tienes</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>faltan</translation>
+    </message>
+    <message>
+        <source>completion</source>
+        <translation>completado</translation>
+    </message>
+    <message>
+        <source>copies</source>
+        <translation>copias</translation>
+    </message>
+    <message>
+        <source>unreadable %1</source>
+        <translation>ilegible %1</translation>
+    </message>
+    <message>
+        <source>owned %1</source>
+        <translation>tienes %1</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>faltan %1</translation>
+    </message>
+    <message>
+        <source>completion %1</source>
+        <translation>completado %1</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>priced</source>
+        <translation>con precio</translation>
+    </message>
+    <message>
+        <source>to complete</source>
+        <translation>para completar</translation>
+    </message>
+    <message>
+        <source>value %1</source>
+        <translation>valor %1</translation>
+    </message>
+    <message>
+        <source>paid</source>
+        <translation>pagado</translation>
+    </message>
+    <message>
+        <source>copies with a price paid</source>
+        <translation>copias con precio pagado</translation>
+    </message>
+    <message>
+        <source>copies paid in another currency</source>
+        <translation>copias pagadas en otra moneda</translation>
+    </message>
+    <message>
+        <source>value of the copies with a price paid</source>
+        <translation>valor de las copias con precio pagado</translation>
+    </message>
+    <message>
+        <source>bought in %1</source>
+        <translation>comprados en %1</translation>
+    </message>
+    <message>
+        <source>condition %1</source>
+        <translation>estado %1</translation>
+    </message>
+    <message>
+        <source>value on %1</source>
+        <translation>valor a %1</translation>
+    </message>
+    <message>
+        <source>most valuable %1</source>
+        <translation>más valioso %1</translation>
+    </message>
+</context>
+<context>
     <name>tallyvault::ColumnMappingDialog</name>
     <message>
         <source>Which column is which?</source>
@@ -1817,6 +1996,14 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
     <message>
         <source>Manual (yes/no)</source>
         <translation>Manual (sí/no)</translation>
+    </message>
+    <message>
+        <source>(a column names it)</source>
+        <translation>(una columna la indica)</translation>
+    </message>
+    <message>
+        <source>Or every row is for:</source>
+        <translation>O todas las filas son de:</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2181,127 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
         <source>Fun Facts</source>
         <translation>Curiosidades</translation>
     </message>
+    <message>
+        <source>Copy details…</source>
+        <translation>Detalles de la copia…</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvault::CopyDetails</name>
+    <message>
+        <source>paid %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>pagado %1</translation>
+    </message>
+    <message>
+        <source>bought %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>comprado %1</translation>
+    </message>
+    <message>
+        <source>bought at %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>comprado en %1</translation>
+    </message>
+    <message>
+        <source>box: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>caja: %1</translation>
+    </message>
+    <message>
+        <source>manual: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>manual: %1</translation>
+    </message>
+    <message>
+        <source>inserts: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>insertos: %1</translation>
+    </message>
+    <message>
+        <source>edition: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>edición: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvault::CopyDetailsDialog</name>
+    <message>
+        <source>Copy details</source>
+        <translation>Detalles de la copia</translation>
+    </message>
+    <message>
+        <source>Price paid:</source>
+        <translation>Precio pagado:</translation>
+    </message>
+    <message>
+        <source>$12.00</source>
+        <translation>$12.00</translation>
+    </message>
+    <message>
+        <source>Bought on:</source>
+        <translation>Comprado el:</translation>
+    </message>
+    <message>
+        <source>2024-05-01</source>
+        <translation>2024-05-01</translation>
+    </message>
+    <message>
+        <source>Bought at:</source>
+        <translation>Comprado en:</translation>
+    </message>
+    <message>
+        <source>Box:</source>
+        <translation>Caja:</translation>
+    </message>
+    <message>
+        <source>yes, no, torn…</source>
+        <translation>sí, no, rota…</translation>
+    </message>
+    <message>
+        <source>Manual:</source>
+        <translation>Manual:</translation>
+    </message>
+    <message>
+        <source>Inserts:</source>
+        <translation>Insertos:</translation>
+    </message>
+    <message>
+        <source>poster, map…</source>
+        <translation>póster, mapa…</translation>
+    </message>
+    <message>
+        <source>Edition:</source>
+        <translation>Edición:</translation>
+    </message>
+    <message>
+        <source>Limited Edition, Platinum Hits…</source>
+        <translation>Limited Edition, Platinum Hits…</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Región:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>Other notes:</source>
+        <translation>Otras notas:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no price Tallyvault reads (such as $12.00 or 12,50 €).</source>
+        <translation>&quot;%1&quot; no es un precio que Tallyvault sepa leer (como $12.00 o 12,50 €).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date Tallyvault reads (2024-05-01, 2024-05, 2024 or 5/1/2024).</source>
+        <translation>&quot;%1&quot; no es una fecha que Tallyvault sepa leer (2024-05-01, 2024-05, 2024 o 5/1/2024).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no region word (USA, Europe, PAL, Japan…).</source>
+        <translation>&quot;%1&quot; no es un nombre de región (USA, Europe, PAL, Japan…).</translation>
+    </message>
 </context>
 <context>
     <name>tallyvault::FindBar</name>
@@ -2050,6 +2358,18 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
     <message>
         <source>   … %1 more: type more words to narrow</source>
         <translation>   … %1 más: escribe más palabras para afinar</translation>
+    </message>
+    <message>
+        <source>Nothing found</source>
+        <translation>No se ha encontrado nada</translation>
+    </message>
+    <message>
+        <source>1 result</source>
+        <translation>1 resultado</translation>
+    </message>
+    <message>
+        <source>%1 results</source>
+        <translation>%1 resultados</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2429,18 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
     <message>
         <source>Your games are saved in &quot;%1&quot;. Copy the file to your phone and open it in its browser: it needs no network.</source>
         <translation>Tus juegos se han guardado en &quot;%1&quot;. Copia el archivo al móvil y ábrelo en su navegador: no necesita conexión.</translation>
+    </message>
+    <message>
+        <source>Statistics…</source>
+        <translation>Estadísticas…</translation>
+    </message>
+    <message>
+        <source>Your collection in pictures: owned and missing, value, value over time, what you paid, games bought per year, conditions</source>
+        <translation>Tu colección en gráficos: lo que tienes y lo que falta, valor, valor a lo largo del tiempo, lo que pagaste, juegos comprados por año, estados</translation>
+    </message>
+    <message>
+        <source>Its values could not be added to the value history: %1</source>
+        <translation>Sus valores no se han podido añadir al historial de valor: %1</translation>
     </message>
 </context>
 <context>
@@ -2453,6 +2785,18 @@ Tu carpeta de datos, tal como está ahora, se guarda antes en &quot;%3&quot;.</t
         <source>Select Your Game</source>
         <translation>Elige tu juego</translation>
     </message>
+    <message>
+        <source>No game found</source>
+        <translation>No se ha encontrado ningún juego</translation>
+    </message>
+    <message>
+        <source>1 game found</source>
+        <translation>1 juego encontrado</translation>
+    </message>
+    <message>
+        <source>%1 games found</source>
+        <translation>%1 juegos encontrados</translation>
+    </message>
 </context>
 <context>
     <name>tallyvault::SaveFeedback</name>
@@ -2540,6 +2884,158 @@ Tu carpeta de datos, tal como está ahora, se guarda antes en &quot;%3&quot;.</t
     <message>
         <source>Version %1.%2.%3</source>
         <translation>Versión %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvault::StatisticsCharts</name>
+    <message>
+        <source>No price guide is loaded: &quot;Load price guide…&quot; on the home tab values your games.</source>
+        <translation>No hay ninguna guía de precios cargada: &quot;Cargar guía de precios…&quot; en la pestaña de inicio valora tus juegos.</translation>
+    </message>
+    <message>
+        <source>Owned and missing per console</source>
+        <translation>Tienes y faltan por consola</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>Consola</translation>
+    </message>
+    <message>
+        <source>Owned</source>
+        <translation>Tienes</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Faltan</translation>
+    </message>
+    <message>
+        <source>Completion per console</source>
+        <translation>Completado por consola</translation>
+    </message>
+    <message>
+        <source>Completion</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>Value per console</source>
+        <translation>Valor por consola</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>The loaded price guide prices none of your games.</source>
+        <translation>La guía de precios cargada no da precio a ninguno de tus juegos.</translation>
+    </message>
+    <message>
+        <source>Value over time</source>
+        <translation>Valor a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>Price guide of</source>
+        <translation>Guía de precios del</translation>
+    </message>
+    <message>
+        <source>Each price guide loaded adds a point: none has been loaded yet.</source>
+        <translation>Cada guía de precios cargada añade un punto: aún no se ha cargado ninguna.</translation>
+    </message>
+    <message>
+        <source>Paid and worth now</source>
+        <translation>Pagado y valor actual</translation>
+    </message>
+    <message>
+        <source>Copies with a price paid</source>
+        <translation>Copias con precio pagado</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>No note says what a copy cost (such as &quot;paid $12.00&quot;).</source>
+        <translation>Ninguna nota dice lo que costó una copia (como &quot;pagado $12.00&quot;).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paid (%n copies)</source>
+        <translation>
+            <numerusform>Pagado (%n copia)</numerusform>
+            <numerusform>Pagado (%n copias)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Worth now (%n priced)</source>
+        <translation>
+            <numerusform>Valor actual (%n con precio)</numerusform>
+            <numerusform>Valor actual (%n con precio)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Games bought per year</source>
+        <translation>Juegos comprados por año</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Juegos</translation>
+    </message>
+    <message>
+        <source>No note says when a copy was bought (such as &quot;bought 2024-05-01&quot;).</source>
+        <translation>Ninguna nota dice cuándo se compró una copia (como &quot;comprado 2024-05-01&quot;).</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Estados</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copias</translation>
+    </message>
+    <message>
+        <source>The 10 most valuable games you own</source>
+        <translation>Los 10 juegos más valiosos que tienes</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Juego</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvault::StatisticsDialog</name>
+    <message>
+        <source>A picture of the numbers in the table beside it.</source>
+        <translation>Un gráfico de las cifras de la tabla de al lado.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Save as PNG…</source>
+        <translation>Guardar como PNG…</translation>
+    </message>
+    <message>
+        <source>Save as SVG…</source>
+        <translation>Guardar como SVG…</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>Imagen SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
 </context>
 <context>

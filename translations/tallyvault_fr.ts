@@ -245,24 +245,20 @@ Rien n&apos;a été importé&#xa0;: les jeux de la liste ne peuvent pas être co
         <translation>%1 et %2 de plus</translation>
     </message>
     <message>
-        <source>box: %1</source>
-        <comment>written into the games list, which holds Windows-1252 characters only</comment>
-        <translation>boîte&#xa0;: %1</translation>
+        <source>holds &quot;%1&quot;, a character the list cannot store</source>
+        <translation>contient &quot;%1&quot;, un caractère que la liste ne peut pas enregistrer</translation>
     </message>
     <message>
-        <source>manual: %1</source>
-        <comment>written into the games list, which holds Windows-1252 characters only</comment>
-        <translation>notice&#xa0;: %1</translation>
+        <source>Written in the nearest spelling the list can hold, 1 row:</source>
+        <translation>Écrit avec l&apos;orthographe la plus proche que la liste peut contenir, 1 ligne&#xa0;:</translation>
     </message>
     <message>
-        <source>paid %1</source>
-        <comment>written into the games list, which holds Windows-1252 characters only</comment>
-        <translation>payé %1</translation>
+        <source>Written in the nearest spelling the list can hold, %1 rows:</source>
+        <translation>Écrit avec l&apos;orthographe la plus proche que la liste peut contenir, %1 lignes&#xa0;:</translation>
     </message>
     <message>
-        <source>bought %1</source>
-        <comment>written into the games list, which holds Windows-1252 characters only</comment>
-        <translation>acheté %1</translation>
+        <source>written as: %1</source>
+        <translation>écrit ainsi&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -975,6 +971,22 @@ Rien n&apos;a été importé&#xa0;: les jeux de la liste ne peuvent pas être co
         <source>Close it, then import again. Nothing was imported.</source>
         <translation>Fermez-le, puis importez à nouveau. Rien n&apos;a été importé.</translation>
     </message>
+    <message>
+        <source>With --import: the console every row of the file is for, when no column names it (SMS, GEN, SAT, DC, GG or PICO).</source>
+        <translation>Avec --import&#xa0;: la console de chaque ligne du fichier, quand aucune colonne ne la nomme (SMS, GEN, SAT, DC, GG ou PICO).</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of Tallyvault&apos;s consoles: name one of SMS, GEN, SAT, DC, GG or PICO. Nothing was imported.</source>
+        <translation>&quot;%1&quot; n&apos;est aucune des consoles de Tallyvault&#xa0;: indiquez SMS, GEN, SAT, DC, GG ou PICO. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no column naming the console of its games. Say which console they are for: tallyvault --import FILE --console CODE (SMS, GEN, SAT, DC, GG or PICO). Nothing was imported.</source>
+        <translation>&quot;%1&quot; n&apos;a pas de colonne indiquant la console de ses jeux. Précisez leur console&#xa0;: tallyvault --import FICHIER --console CODE (SMS, GEN, SAT, DC, GG ou PICO). Rien n&apos;a été importé.</translation>
+    </message>
 </context>
 <context>
     <name>ImportFlow</name>
@@ -1222,6 +1234,32 @@ Rien n&apos;a été importé&#xa0;: les jeux de la liste ne peuvent pas être co
         <source>No game matches.</source>
         <translation>Aucun jeu ne correspond.</translation>
     </message>
+    <message>
+        <source>Value over time: %1</source>
+        <translation>Valeur dans le temps&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>You own %1 of %2 catalogue games (%3) in %n copies</source>
+        <translation>
+            <numerusform>Vous possédez %1 des %2 jeux du catalogue (%3) en %n exemplaire</numerusform>
+            <numerusform>Vous possédez %1 des %2 jeux du catalogue (%3) en %n exemplaires</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paid %1 for %n copies</source>
+        <translation>
+            <numerusform>Payé %1 pour %n exemplaire</numerusform>
+            <numerusform>Payé %1 pour %n exemplaires</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>worth %1 now</source>
+        <translation>valant %1 aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Bought per year: %1</source>
+        <translation>Achats par an&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -1370,6 +1408,10 @@ Rien n&apos;a été importé&#xa0;: les jeux de la liste ne peuvent pas être co
         <source>Close it, or use &quot;Load price guide…&quot; in its window. Nothing was changed.</source>
         <translation>Fermez-le, ou utilisez &quot;Charger un guide des prix…&quot; dans sa fenêtre. Rien n&apos;a été modifié.</translation>
     </message>
+    <message>
+        <source>The price guide is loaded, but its values could not be added to the value history: %1</source>
+        <translation>Le guide des prix est chargé, mais ses valeurs n&apos;ont pas pu être ajoutées à l&apos;historique de valeur&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintExport</name>
@@ -1406,6 +1448,13 @@ Rien n&apos;a été importé&#xa0;: les jeux de la liste ne peuvent pas être co
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>StatsCommand</name>
+    <message>
+        <source>Prints the collection&apos;s figures one fact a line as &quot;&lt;fact&gt;: &lt;value&gt;&quot;: owned and missing games per console, completion, value, what you paid, games bought per year, conditions, the value by each price guide loaded and the ten most valuable games you own.</source>
+        <translation>Affiche les chiffres de la collection, une donnée par ligne sous la forme &quot;&lt;donnée&gt;: &lt;valeur&gt;&quot;&#xa0;: jeux possédés et manquants par console, complétion, valeur, montants payés, jeux achetés par an, états, la valeur selon chaque guide des prix chargé et les dix jeux possédés les plus précieux.</translation>
     </message>
 </context>
 <context>
@@ -1520,6 +1569,21 @@ Rien n&apos;a été importé&#xa0;: les jeux de la liste ne peuvent pas être co
         <source>To complete: %1</source>
         <translation>Pour compléter&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>(%1 unpriced)</source>
+        <translation>(%1 sans prix)</translation>
+    </message>
+</context>
+<context>
+    <name>ValueHistory</name>
+    <message>
+        <source>The value history &quot;%1&quot; cannot be read: %2</source>
+        <translation>L&apos;historique de valeur &quot;%1&quot; est illisible&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it has no date, console and owned value columns.</source>
+        <translation>il n&apos;a pas les colonnes de date, de console et de valeur possédée.</translation>
+    </message>
 </context>
 <context>
     <name>tallyvault::AboutTab</name>
@@ -1542,10 +1606,6 @@ Rien n&apos;a été importé&#xa0;: les jeux de la liste ne peuvent pas être co
     <message>
         <source>Help: The video guide on the right shows how to add games, edit your lists, make backups and print. Questions and suggestions are always welcome on the Tallyvault home page.</source>
         <translation>Aide&#xa0;: le guide vidéo à droite montre comment ajouter des jeux, modifier vos listes, faire des sauvegardes et imprimer. Vos questions et suggestions sont toujours les bienvenues sur la page d&apos;accueil de Tallyvault.</translation>
-    </message>
-    <message>
-        <source>Tallyvault is made by the Tallyvault developers (see the Tallyvault home page). It comes with ABSOLUTELY NO WARRANTY. You may give copies to others, free of charge, as long as the program and this notice stay unchanged.</source>
-        <translation>Tallyvault est réalisé par les développeurs de Tallyvault (voir la page d&apos;accueil de Tallyvault). Il est fourni SANS AUCUNE GARANTIE. Vous pouvez en donner des copies gratuitement, à condition que le programme et cet avis restent inchangés.</translation>
     </message>
     <message>
         <source>Have fun with your collection! Tallyvault is free of charge.</source>
@@ -1574,6 +1634,14 @@ Rien n&apos;a été importé&#xa0;: les jeux de la liste ne peuvent pas être co
     <message>
         <source>The catalogues&apos; regions, serials and box-art names, and the releases of Europe, Japan, Brazil, Australia, Korea and Asia, are made from libretro-database (https://github.com/libretro/libretro-database) by its contributors, under the Creative Commons Attribution-ShareAlike 4.0 licence.</source>
         <translation>Les régions, numéros de série et noms des jaquettes des catalogues, ainsi que les sorties d&apos;Europe, du Japon, du Brésil, d&apos;Australie, de Corée et d&apos;Asie, proviennent de libretro-database (https://github.com/libretro/libretro-database) et de ses contributeurs, sous licence Creative Commons Attribution - Partage dans les mêmes conditions 4.0.</translation>
+    </message>
+    <message>
+        <source>Tallyvault is made by the Tallyvault developers (see the Tallyvault home page). It comes with ABSOLUTELY NO WARRANTY. It is free software: you may give copies to others and change it under the conditions of the GNU General Public License, version 3 or any later version.</source>
+        <translation>Tallyvault est réalisé par les développeurs de Tallyvault (voir la page d&apos;accueil de Tallyvault). Il est fourni SANS AUCUNE GARANTIE. C&apos;est un logiciel libre&#xa0;: vous pouvez en donner des copies et le modifier selon les conditions de la licence publique générale GNU, version 3 ou toute version ultérieure.</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +1813,117 @@ L&apos;écraser avec votre texte, ou charger le texte du fichier à la place du 
     </message>
 </context>
 <context>
+    <name>tallyvault::CollectionStatistics</name>
+    <message>
+        <source>loose</source>
+        <translation>loose</translation>
+    </message>
+    <message>
+        <source>with manual</source>
+        <translation>avec notice</translation>
+    </message>
+    <message>
+        <source>with box</source>
+        <translation>avec boîte</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <translation>complet</translation>
+    </message>
+    <message>
+        <source>sealed</source>
+        <translation>scellé</translation>
+    </message>
+    <message>
+        <source>no condition</source>
+        <translation>sans état</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>owned</source>
+        <translation>possédés</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>manquants</translation>
+    </message>
+    <message>
+        <source>completion</source>
+        <translation>complétion</translation>
+    </message>
+    <message>
+        <source>copies</source>
+        <translation>exemplaires</translation>
+    </message>
+    <message>
+        <source>unreadable %1</source>
+        <translation>illisible %1</translation>
+    </message>
+    <message>
+        <source>owned %1</source>
+        <translation>possédés %1</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>manquants %1</translation>
+    </message>
+    <message>
+        <source>completion %1</source>
+        <translation>complétion %1</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valeur</translation>
+    </message>
+    <message>
+        <source>priced</source>
+        <translation>chiffrés</translation>
+    </message>
+    <message>
+        <source>to complete</source>
+        <translation>pour compléter</translation>
+    </message>
+    <message>
+        <source>value %1</source>
+        <translation>valeur %1</translation>
+    </message>
+    <message>
+        <source>paid</source>
+        <translation>payé</translation>
+    </message>
+    <message>
+        <source>copies with a price paid</source>
+        <translation>exemplaires avec prix payé</translation>
+    </message>
+    <message>
+        <source>copies paid in another currency</source>
+        <translation>exemplaires payés dans une autre devise</translation>
+    </message>
+    <message>
+        <source>value of the copies with a price paid</source>
+        <translation>valeur des exemplaires avec prix payé</translation>
+    </message>
+    <message>
+        <source>bought in %1</source>
+        <translation>achetés en %1</translation>
+    </message>
+    <message>
+        <source>condition %1</source>
+        <translation>état %1</translation>
+    </message>
+    <message>
+        <source>value on %1</source>
+        <translation>valeur au %1</translation>
+    </message>
+    <message>
+        <source>most valuable %1</source>
+        <translation>plus précieux %1</translation>
+    </message>
+</context>
+<context>
     <name>tallyvault::ColumnMappingDialog</name>
     <message>
         <source>Which column is which?</source>
@@ -1817,6 +1996,14 @@ L&apos;écraser avec votre texte, ou charger le texte du fichier à la place du 
     <message>
         <source>Manual (yes/no)</source>
         <translation>Notice (oui/non)</translation>
+    </message>
+    <message>
+        <source>(a column names it)</source>
+        <translation>(une colonne l&apos;indique)</translation>
+    </message>
+    <message>
+        <source>Or every row is for:</source>
+        <translation>Ou chaque ligne concerne&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2181,127 @@ L&apos;écraser avec votre texte, ou charger le texte du fichier à la place du 
         <source>Fun Facts</source>
         <translation>Anecdotes</translation>
     </message>
+    <message>
+        <source>Copy details…</source>
+        <translation>Détails de l&apos;exemplaire…</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvault::CopyDetails</name>
+    <message>
+        <source>paid %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>payé %1</translation>
+    </message>
+    <message>
+        <source>bought %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>acheté %1</translation>
+    </message>
+    <message>
+        <source>bought at %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>acheté chez %1</translation>
+    </message>
+    <message>
+        <source>box: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>boîte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>manual: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>notice&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>inserts: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>encarts&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>edition: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>édition&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvault::CopyDetailsDialog</name>
+    <message>
+        <source>Copy details</source>
+        <translation>Détails de l&apos;exemplaire</translation>
+    </message>
+    <message>
+        <source>Price paid:</source>
+        <translation>Prix payé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>$12.00</source>
+        <translation>$12.00</translation>
+    </message>
+    <message>
+        <source>Bought on:</source>
+        <translation>Acheté le&#xa0;:</translation>
+    </message>
+    <message>
+        <source>2024-05-01</source>
+        <translation>2024-05-01</translation>
+    </message>
+    <message>
+        <source>Bought at:</source>
+        <translation>Acheté chez&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Box:</source>
+        <translation>Boîte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>yes, no, torn…</source>
+        <translation>oui, non, déchirée…</translation>
+    </message>
+    <message>
+        <source>Manual:</source>
+        <translation>Notice&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Inserts:</source>
+        <translation>Encarts&#xa0;:</translation>
+    </message>
+    <message>
+        <source>poster, map…</source>
+        <translation>poster, carte…</translation>
+    </message>
+    <message>
+        <source>Edition:</source>
+        <translation>Édition&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Limited Edition, Platinum Hits…</source>
+        <translation>Limited Edition, Platinum Hits…</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Région&#xa0;:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>Other notes:</source>
+        <translation>Autres notes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no price Tallyvault reads (such as $12.00 or 12,50 €).</source>
+        <translation>&quot;%1&quot; n&apos;est pas un prix que Tallyvault sait lire (comme $12.00 ou 12,50 €).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date Tallyvault reads (2024-05-01, 2024-05, 2024 or 5/1/2024).</source>
+        <translation>&quot;%1&quot; n&apos;est pas une date que Tallyvault sait lire (2024-05-01, 2024-05, 2024 ou 5/1/2024).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no region word (USA, Europe, PAL, Japan…).</source>
+        <translation>&quot;%1&quot; n&apos;est pas un nom de région (USA, Europe, PAL, Japan…).</translation>
+    </message>
 </context>
 <context>
     <name>tallyvault::FindBar</name>
@@ -2050,6 +2358,18 @@ L&apos;écraser avec votre texte, ou charger le texte du fichier à la place du 
     <message>
         <source>   … %1 more: type more words to narrow</source>
         <translation>   … %1 de plus&#xa0;: tapez d&apos;autres mots pour affiner</translation>
+    </message>
+    <message>
+        <source>Nothing found</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>1 result</source>
+        <translation>1 résultat</translation>
+    </message>
+    <message>
+        <source>%1 results</source>
+        <translation>%1 résultats</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2429,18 @@ L&apos;écraser avec votre texte, ou charger le texte du fichier à la place du 
     <message>
         <source>Your games are saved in &quot;%1&quot;. Copy the file to your phone and open it in its browser: it needs no network.</source>
         <translation>Vos jeux sont enregistrés dans &quot;%1&quot;. Copiez le fichier sur votre téléphone et ouvrez-le dans son navigateur&#xa0;: il n&apos;a besoin d&apos;aucun réseau.</translation>
+    </message>
+    <message>
+        <source>Statistics…</source>
+        <translation>Statistiques…</translation>
+    </message>
+    <message>
+        <source>Your collection in pictures: owned and missing, value, value over time, what you paid, games bought per year, conditions</source>
+        <translation>Votre collection en images&#xa0;: possédés et manquants, valeur, valeur dans le temps, montants payés, jeux achetés par an, états</translation>
+    </message>
+    <message>
+        <source>Its values could not be added to the value history: %1</source>
+        <translation>Ses valeurs n&apos;ont pas pu être ajoutées à l&apos;historique de valeur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2453,6 +2785,18 @@ Votre dossier de données tel qu&apos;il est maintenant est d&apos;abord sauvega
         <source>Select Your Game</source>
         <translation>Choisissez votre jeu</translation>
     </message>
+    <message>
+        <source>No game found</source>
+        <translation>Aucun jeu trouvé</translation>
+    </message>
+    <message>
+        <source>1 game found</source>
+        <translation>1 jeu trouvé</translation>
+    </message>
+    <message>
+        <source>%1 games found</source>
+        <translation>%1 jeux trouvés</translation>
+    </message>
 </context>
 <context>
     <name>tallyvault::SaveFeedback</name>
@@ -2540,6 +2884,158 @@ Votre dossier de données tel qu&apos;il est maintenant est d&apos;abord sauvega
     <message>
         <source>Version %1.%2.%3</source>
         <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvault::StatisticsCharts</name>
+    <message>
+        <source>No price guide is loaded: &quot;Load price guide…&quot; on the home tab values your games.</source>
+        <translation>Aucun guide des prix chargé&#xa0;: &quot;Charger un guide des prix…&quot; dans l&apos;onglet d&apos;accueil estime vos jeux.</translation>
+    </message>
+    <message>
+        <source>Owned and missing per console</source>
+        <translation>Possédés et manquants par console</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>Console</translation>
+    </message>
+    <message>
+        <source>Owned</source>
+        <translation>Possédés</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Manquants</translation>
+    </message>
+    <message>
+        <source>Completion per console</source>
+        <translation>Complétion par console</translation>
+    </message>
+    <message>
+        <source>Completion</source>
+        <translation>Complétion</translation>
+    </message>
+    <message>
+        <source>Value per console</source>
+        <translation>Valeur par console</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>The loaded price guide prices none of your games.</source>
+        <translation>Le guide des prix chargé ne chiffre aucun de vos jeux.</translation>
+    </message>
+    <message>
+        <source>Value over time</source>
+        <translation>Valeur dans le temps</translation>
+    </message>
+    <message>
+        <source>Price guide of</source>
+        <translation>Guide des prix du</translation>
+    </message>
+    <message>
+        <source>Each price guide loaded adds a point: none has been loaded yet.</source>
+        <translation>Chaque guide des prix chargé ajoute un point&#xa0;: aucun n&apos;a encore été chargé.</translation>
+    </message>
+    <message>
+        <source>Paid and worth now</source>
+        <translation>Payé et valeur actuelle</translation>
+    </message>
+    <message>
+        <source>Copies with a price paid</source>
+        <translation>Exemplaires avec prix payé</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>No note says what a copy cost (such as &quot;paid $12.00&quot;).</source>
+        <translation>Aucune note n&apos;indique ce qu&apos;un exemplaire a coûté (comme &quot;payé $12.00&quot;).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paid (%n copies)</source>
+        <translation>
+            <numerusform>Payé (%n exemplaire)</numerusform>
+            <numerusform>Payé (%n exemplaires)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Worth now (%n priced)</source>
+        <translation>
+            <numerusform>Valeur actuelle (%n chiffré)</numerusform>
+            <numerusform>Valeur actuelle (%n chiffrés)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Games bought per year</source>
+        <translation>Jeux achetés par an</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Jeux</translation>
+    </message>
+    <message>
+        <source>No note says when a copy was bought (such as &quot;bought 2024-05-01&quot;).</source>
+        <translation>Aucune note n&apos;indique quand un exemplaire a été acheté (comme &quot;acheté 2024-05-01&quot;).</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>États</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Exemplaires</translation>
+    </message>
+    <message>
+        <source>The 10 most valuable games you own</source>
+        <translation>Les 10 jeux possédés les plus précieux</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Jeu</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvault::StatisticsDialog</name>
+    <message>
+        <source>A picture of the numbers in the table beside it.</source>
+        <translation>Une image des chiffres du tableau à côté.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Save as PNG…</source>
+        <translation>Enregistrer en PNG…</translation>
+    </message>
+    <message>
+        <source>Save as SVG…</source>
+        <translation>Enregistrer en SVG…</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>Image SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
     </message>
 </context>
 <context>

@@ -245,24 +245,20 @@ Nothing was imported: the list&apos;s games cannot be compared with the file&apo
         <translation>%1 ほか %2 件</translation>
     </message>
     <message>
-        <source>box: %1</source>
-        <comment>written into the games list, which holds Windows-1252 characters only</comment>
-        <translation>box: %1</translation>
+        <source>holds &quot;%1&quot;, a character the list cannot store</source>
+        <translation>リストに保存できない文字「%1」が含まれています</translation>
     </message>
     <message>
-        <source>manual: %1</source>
-        <comment>written into the games list, which holds Windows-1252 characters only</comment>
-        <translation>manual: %1</translation>
+        <source>Written in the nearest spelling the list can hold, 1 row:</source>
+        <translation>リストに保存できる最も近い表記で書き込みました (1 行):</translation>
     </message>
     <message>
-        <source>paid %1</source>
-        <comment>written into the games list, which holds Windows-1252 characters only</comment>
-        <translation>paid %1</translation>
+        <source>Written in the nearest spelling the list can hold, %1 rows:</source>
+        <translation>リストに保存できる最も近い表記で書き込みました (%1 行):</translation>
     </message>
     <message>
-        <source>bought %1</source>
-        <comment>written into the games list, which holds Windows-1252 characters only</comment>
-        <translation>bought %1</translation>
+        <source>written as: %1</source>
+        <translation>書き込んだ表記: %1</translation>
     </message>
 </context>
 <context>
@@ -975,6 +971,22 @@ Nothing was imported: the list&apos;s games cannot be compared with the file&apo
         <source>Close it, then import again. Nothing was imported.</source>
         <translation>終了してから、もう一度取り込んでください。何も取り込んでいません。</translation>
     </message>
+    <message>
+        <source>With --import: the console every row of the file is for, when no column names it (SMS, GEN, SAT, DC, GG or PICO).</source>
+        <translation>--import と併用: どの列にもゲーム機がない場合に、ファイルの全行が対象とするゲーム機 (SMS、GEN、SAT、DC、GG、PICO のいずれか)。</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>コード</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of Tallyvault&apos;s consoles: name one of SMS, GEN, SAT, DC, GG or PICO. Nothing was imported.</source>
+        <translation>「%1」は Tallyvault のゲーム機ではありません。SMS、GEN、SAT、DC、GG、PICO のいずれかを指定してください。何もインポートしていません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no column naming the console of its games. Say which console they are for: tallyvault --import FILE --console CODE (SMS, GEN, SAT, DC, GG or PICO). Nothing was imported.</source>
+        <translation>「%1」には、ゲームのゲーム機を示す列がありません。どのゲーム機のものか指定してください: tallyvault --import ファイル --console コード (SMS、GEN、SAT、DC、GG、PICO のいずれか)。何もインポートしていません。</translation>
+    </message>
 </context>
 <context>
     <name>ImportFlow</name>
@@ -1222,6 +1234,30 @@ Nothing was imported: the list&apos;s games cannot be compared with the file&apo
         <source>No game matches.</source>
         <translation>一致するゲームはありません。</translation>
     </message>
+    <message>
+        <source>Value over time: %1</source>
+        <translation>評価額の推移: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>You own %1 of %2 catalogue games (%3) in %n copies</source>
+        <translation>
+            <numerusform>カタログ %2 本中 %1 本を所有 (%3)、コピー数 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paid %1 for %n copies</source>
+        <translation>
+            <numerusform>%n 本の購入額 %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>worth %1 now</source>
+        <translation>現在の評価額 %1</translation>
+    </message>
+    <message>
+        <source>Bought per year: %1</source>
+        <translation>年ごとの購入数: %1</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -1370,6 +1406,10 @@ Nothing was imported: the list&apos;s games cannot be compared with the file&apo
         <source>Close it, or use &quot;Load price guide…&quot; in its window. Nothing was changed.</source>
         <translation>終了するか、そのウィンドウの「価格ガイドを読み込む…」を使ってください。何も変更していません。</translation>
     </message>
+    <message>
+        <source>The price guide is loaded, but its values could not be added to the value history: %1</source>
+        <translation>価格ガイドは読み込みましたが、その評価額を評価額の履歴に追加できませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintExport</name>
@@ -1406,6 +1446,13 @@ Nothing was imported: the list&apos;s games cannot be compared with the file&apo
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>StatsCommand</name>
+    <message>
+        <source>Prints the collection&apos;s figures one fact a line as &quot;&lt;fact&gt;: &lt;value&gt;&quot;: owned and missing games per console, completion, value, what you paid, games bought per year, conditions, the value by each price guide loaded and the ten most valuable games you own.</source>
+        <translation>コレクションの数値を「&lt;項目&gt;: &lt;値&gt;」の形で 1 行に 1 項目ずつ出力します: ゲーム機ごとの所有・未所持のゲーム、達成率、評価額、購入額、年ごとの購入数、状態、読み込んだ各価格ガイドによる評価額、所有している最も高額なゲーム 10 本。</translation>
     </message>
 </context>
 <context>
@@ -1520,6 +1567,21 @@ Nothing was imported: the list&apos;s games cannot be compared with the file&apo
         <source>To complete: %1</source>
         <translation>コンプリートまで: %1</translation>
     </message>
+    <message>
+        <source>(%1 unpriced)</source>
+        <translation>(価格なし %1 本)</translation>
+    </message>
+</context>
+<context>
+    <name>ValueHistory</name>
+    <message>
+        <source>The value history &quot;%1&quot; cannot be read: %2</source>
+        <translation>評価額の履歴「%1」を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>it has no date, console and owned value columns.</source>
+        <translation>日付、ゲーム機、所有分の評価額の列がありません。</translation>
+    </message>
 </context>
 <context>
     <name>tallyvault::AboutTab</name>
@@ -1542,10 +1604,6 @@ Nothing was imported: the list&apos;s games cannot be compared with the file&apo
     <message>
         <source>Help: The video guide on the right shows how to add games, edit your lists, make backups and print. Questions and suggestions are always welcome on the Tallyvault home page.</source>
         <translation>ヘルプ: 右のビデオガイドで、ゲームの追加、リストの編集、バックアップ、印刷の方法を紹介しています。ご質問やご提案は、いつでも Tallyvault ホームページでお寄せください。</translation>
-    </message>
-    <message>
-        <source>Tallyvault is made by the Tallyvault developers (see the Tallyvault home page). It comes with ABSOLUTELY NO WARRANTY. You may give copies to others, free of charge, as long as the program and this notice stay unchanged.</source>
-        <translation>Tallyvault は Tallyvault 開発者が作成しています (Tallyvault ホームページを参照)。本プログラムは完全に無保証です。プログラムとこの表示を変更しない限り、無償で他の人にコピーを配布できます。</translation>
     </message>
     <message>
         <source>Have fun with your collection! Tallyvault is free of charge.</source>
@@ -1574,6 +1632,14 @@ Nothing was imported: the list&apos;s games cannot be compared with the file&apo
     <message>
         <source>The catalogues&apos; regions, serials and box-art names, and the releases of Europe, Japan, Brazil, Australia, Korea and Asia, are made from libretro-database (https://github.com/libretro/libretro-database) by its contributors, under the Creative Commons Attribution-ShareAlike 4.0 licence.</source>
         <translation>カタログの地域、型番、パッケージ画像の名前、および欧州・日本・ブラジル・オーストラリア・韓国・アジアの発売版は、libretro-database (https://github.com/libretro/libretro-database) の貢献者によるデータをもとに、クリエイティブ・コモンズ 表示 - 継承 4.0 ライセンスのもとで作成しています。</translation>
+    </message>
+    <message>
+        <source>Tallyvault is made by the Tallyvault developers (see the Tallyvault home page). It comes with ABSOLUTELY NO WARRANTY. It is free software: you may give copies to others and change it under the conditions of the GNU General Public License, version 3 or any later version.</source>
+        <translation>Tallyvault は Tallyvault の開発者が作っています (Tallyvault のホームページを参照)。一切の保証はありません。Tallyvault はフリーソフトウェアです。GNU 一般公衆利用許諾書 (バージョン 3 またはそれ以降の任意のバージョン) の条件のもとで、他の人にコピーを渡したり改変したりできます。</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>ガイド</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +1811,117 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
     </message>
 </context>
 <context>
+    <name>tallyvault::CollectionStatistics</name>
+    <message>
+        <source>loose</source>
+        <translation>ソフトのみ</translation>
+    </message>
+    <message>
+        <source>with manual</source>
+        <translation>説明書付き</translation>
+    </message>
+    <message>
+        <source>with box</source>
+        <translation>箱付き</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <translation>完品</translation>
+    </message>
+    <message>
+        <source>sealed</source>
+        <translation>未開封</translation>
+    </message>
+    <message>
+        <source>no condition</source>
+        <translation>状態なし</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 本中 %1 本</translation>
+    </message>
+    <message>
+        <source>owned</source>
+        <translation>所有</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>未所持</translation>
+    </message>
+    <message>
+        <source>completion</source>
+        <translation>達成率</translation>
+    </message>
+    <message>
+        <source>copies</source>
+        <translation>本数</translation>
+    </message>
+    <message>
+        <source>unreadable %1</source>
+        <translation>読み込めない %1</translation>
+    </message>
+    <message>
+        <source>owned %1</source>
+        <translation>所有 %1</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>未所持 %1</translation>
+    </message>
+    <message>
+        <source>completion %1</source>
+        <translation>達成率 %1</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>評価額</translation>
+    </message>
+    <message>
+        <source>priced</source>
+        <translation>価格あり</translation>
+    </message>
+    <message>
+        <source>to complete</source>
+        <translation>コンプリートまで</translation>
+    </message>
+    <message>
+        <source>value %1</source>
+        <translation>評価額 %1</translation>
+    </message>
+    <message>
+        <source>paid</source>
+        <translation>購入額</translation>
+    </message>
+    <message>
+        <source>copies with a price paid</source>
+        <translation>購入価格のある本数</translation>
+    </message>
+    <message>
+        <source>copies paid in another currency</source>
+        <translation>別の通貨で購入した本数</translation>
+    </message>
+    <message>
+        <source>value of the copies with a price paid</source>
+        <translation>購入価格のある本の評価額</translation>
+    </message>
+    <message>
+        <source>bought in %1</source>
+        <translation>%1 年の購入数</translation>
+    </message>
+    <message>
+        <source>condition %1</source>
+        <translation>状態 %1</translation>
+    </message>
+    <message>
+        <source>value on %1</source>
+        <translation>%1 の評価額</translation>
+    </message>
+    <message>
+        <source>most valuable %1</source>
+        <translation>高額順 %1</translation>
+    </message>
+</context>
+<context>
     <name>tallyvault::ColumnMappingDialog</name>
     <message>
         <source>Which column is which?</source>
@@ -1817,6 +1994,14 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
     <message>
         <source>Manual (yes/no)</source>
         <translation>説明書 (あり/なし)</translation>
+    </message>
+    <message>
+        <source>(a column names it)</source>
+        <translation>(列で指定)</translation>
+    </message>
+    <message>
+        <source>Or every row is for:</source>
+        <translation>または全行のゲーム機:</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2179,127 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
         <source>Fun Facts</source>
         <translation>豆知識</translation>
     </message>
+    <message>
+        <source>Copy details…</source>
+        <translation>コピーの詳細…</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvault::CopyDetails</name>
+    <message>
+        <source>paid %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>paid %1</translation>
+    </message>
+    <message>
+        <source>bought %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>bought %1</translation>
+    </message>
+    <message>
+        <source>bought at %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>bought at %1</translation>
+    </message>
+    <message>
+        <source>box: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>box: %1</translation>
+    </message>
+    <message>
+        <source>manual: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>manual: %1</translation>
+    </message>
+    <message>
+        <source>inserts: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>inserts: %1</translation>
+    </message>
+    <message>
+        <source>edition: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
+        <translation>edition: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvault::CopyDetailsDialog</name>
+    <message>
+        <source>Copy details</source>
+        <translation>コピーの詳細</translation>
+    </message>
+    <message>
+        <source>Price paid:</source>
+        <translation>購入価格:</translation>
+    </message>
+    <message>
+        <source>$12.00</source>
+        <translation>$12.00</translation>
+    </message>
+    <message>
+        <source>Bought on:</source>
+        <translation>購入日:</translation>
+    </message>
+    <message>
+        <source>2024-05-01</source>
+        <translation>2024-05-01</translation>
+    </message>
+    <message>
+        <source>Bought at:</source>
+        <translation>購入先:</translation>
+    </message>
+    <message>
+        <source>Box:</source>
+        <translation>箱:</translation>
+    </message>
+    <message>
+        <source>yes, no, torn…</source>
+        <translation>あり、なし、破れあり…</translation>
+    </message>
+    <message>
+        <source>Manual:</source>
+        <translation>説明書:</translation>
+    </message>
+    <message>
+        <source>Inserts:</source>
+        <translation>付属品:</translation>
+    </message>
+    <message>
+        <source>poster, map…</source>
+        <translation>ポスター、マップ…</translation>
+    </message>
+    <message>
+        <source>Edition:</source>
+        <translation>エディション:</translation>
+    </message>
+    <message>
+        <source>Limited Edition, Platinum Hits…</source>
+        <translation>Limited Edition, Platinum Hits…</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>地域:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(なし)</translation>
+    </message>
+    <message>
+        <source>Other notes:</source>
+        <translation>その他のメモ:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no price Tallyvault reads (such as $12.00 or 12,50 €).</source>
+        <translation>「%1」は Tallyvault が読める価格ではありません ($12.00 や 12,50 € など)。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date Tallyvault reads (2024-05-01, 2024-05, 2024 or 5/1/2024).</source>
+        <translation>「%1」は Tallyvault が読める日付ではありません (2024-05-01、2024-05、2024、5/1/2024 など)。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no region word (USA, Europe, PAL, Japan…).</source>
+        <translation>「%1」は地域名ではありません (USA、Europe、PAL、Japan…)。</translation>
+    </message>
 </context>
 <context>
     <name>tallyvault::FindBar</name>
@@ -2050,6 +2356,18 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
     <message>
         <source>   … %1 more: type more words to narrow</source>
         <translation>   … ほか %1 件: 語を追加して絞り込んでください</translation>
+    </message>
+    <message>
+        <source>Nothing found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>1 result</source>
+        <translation>1 件見つかりました</translation>
+    </message>
+    <message>
+        <source>%1 results</source>
+        <translation>%1 件見つかりました</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2427,18 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
     <message>
         <source>Your games are saved in &quot;%1&quot;. Copy the file to your phone and open it in its browser: it needs no network.</source>
         <translation>ゲームを「%1」に保存しました。このファイルをスマホにコピーしてブラウザーで開いてください。ネットワークは不要です。</translation>
+    </message>
+    <message>
+        <source>Statistics…</source>
+        <translation>統計…</translation>
+    </message>
+    <message>
+        <source>Your collection in pictures: owned and missing, value, value over time, what you paid, games bought per year, conditions</source>
+        <translation>コレクションをグラフで表示: 所有と未所持、評価額、評価額の推移、購入額、年ごとの購入数、状態</translation>
+    </message>
+    <message>
+        <source>Its values could not be added to the value history: %1</source>
+        <translation>その評価額を評価額の履歴に追加できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -2453,6 +2783,18 @@ Your data folder as it is now is saved first in &quot;%3&quot;.</source>
         <source>Select Your Game</source>
         <translation>ゲームを選択</translation>
     </message>
+    <message>
+        <source>No game found</source>
+        <translation>ゲームが見つかりません</translation>
+    </message>
+    <message>
+        <source>1 game found</source>
+        <translation>ゲームが 1 本見つかりました</translation>
+    </message>
+    <message>
+        <source>%1 games found</source>
+        <translation>ゲームが %1 本見つかりました</translation>
+    </message>
 </context>
 <context>
     <name>tallyvault::SaveFeedback</name>
@@ -2540,6 +2882,156 @@ Your data folder as it is now is saved first in &quot;%3&quot;.</source>
     <message>
         <source>Version %1.%2.%3</source>
         <translation>バージョン %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvault::StatisticsCharts</name>
+    <message>
+        <source>No price guide is loaded: &quot;Load price guide…&quot; on the home tab values your games.</source>
+        <translation>価格ガイドが読み込まれていません。ホームタブの「価格ガイドを読み込む…」でゲームの評価額を出せます。</translation>
+    </message>
+    <message>
+        <source>Owned and missing per console</source>
+        <translation>ゲーム機ごとの所有と未所持</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>ゲーム機</translation>
+    </message>
+    <message>
+        <source>Owned</source>
+        <translation>所有</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>未所持</translation>
+    </message>
+    <message>
+        <source>Completion per console</source>
+        <translation>ゲーム機ごとの達成率</translation>
+    </message>
+    <message>
+        <source>Completion</source>
+        <translation>達成率</translation>
+    </message>
+    <message>
+        <source>Value per console</source>
+        <translation>ゲーム機ごとの評価額</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>評価額</translation>
+    </message>
+    <message>
+        <source>The loaded price guide prices none of your games.</source>
+        <translation>読み込んだ価格ガイドには、所有ゲームの価格がひとつもありません。</translation>
+    </message>
+    <message>
+        <source>Value over time</source>
+        <translation>評価額の推移</translation>
+    </message>
+    <message>
+        <source>Price guide of</source>
+        <translation>価格ガイドの日付</translation>
+    </message>
+    <message>
+        <source>Each price guide loaded adds a point: none has been loaded yet.</source>
+        <translation>価格ガイドを読み込むたびに点が 1 つ増えます。まだ読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>Paid and worth now</source>
+        <translation>購入額と現在の評価額</translation>
+    </message>
+    <message>
+        <source>Copies with a price paid</source>
+        <translation>購入価格のあるコピー</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>No note says what a copy cost (such as &quot;paid $12.00&quot;).</source>
+        <translation>コピーの購入価格を記したメモがありません (「paid $12.00」など)。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paid (%n copies)</source>
+        <translation>
+            <numerusform>購入額 (%n 本)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Worth now (%n priced)</source>
+        <translation>
+            <numerusform>現在の評価額 (価格あり %n 本)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Games bought per year</source>
+        <translation>年ごとの購入数</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>ゲーム</translation>
+    </message>
+    <message>
+        <source>No note says when a copy was bought (such as &quot;bought 2024-05-01&quot;).</source>
+        <translation>コピーの購入日を記したメモがありません (「bought 2024-05-01」など)。</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>The 10 most valuable games you own</source>
+        <translation>所有ゲームの評価額トップ 10</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>ゲーム</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvault::StatisticsDialog</name>
+    <message>
+        <source>A picture of the numbers in the table beside it.</source>
+        <translation>隣の表の数値をグラフにしたものです。</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Save as PNG…</source>
+        <translation>PNG で保存…</translation>
+    </message>
+    <message>
+        <source>Save as SVG…</source>
+        <translation>SVG で保存…</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>画像を保存</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>SVG 画像 (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
     </message>
 </context>
 <context>

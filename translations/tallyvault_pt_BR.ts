@@ -88,6 +88,10 @@
         <source>Tallyvault will now restore your backups.</source>
         <translation>O Tallyvault vai restaurar seus backups agora.</translation>
     </message>
+    <message>
+        <source>sync conflict copy, %1</source>
+        <translation>cópia de conflito da sincronização, %1</translation>
+    </message>
 </context>
 <context>
     <name>BackupHistoryDialog</name>
@@ -339,6 +343,17 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
     <message>
         <source>&quot;%1&quot; is a sync tool&apos;s conflict copy of the list; it holds %2 entries the list lacks.</source>
         <translation>&quot;%1&quot; é uma cópia de conflito da lista feita por uma ferramenta de sincronização; tem %2 entradas que faltam na lista.</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictMerge</name>
+    <message>
+        <source>&quot;%1&quot; belongs to no console.</source>
+        <translation>&quot;%1&quot; não pertence a nenhum console.</translation>
+    </message>
+    <message>
+        <source>Could not remove &quot;%1&quot;: %2</source>
+        <translation>Não foi possível remover &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -1220,11 +1235,6 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
         <translation>Nenhum jogo corresponde.</translation>
     </message>
     <message>
-        <source>en</source>
-        <comment>the language of this translation, as HTML names it: pt-BR, de, fr</comment>
-        <translation>pt-BR</translation>
-    </message>
-    <message>
         <source>Value over time: %1</source>
         <translation>Valor ao longo do tempo: %1</translation>
     </message>
@@ -1511,6 +1521,14 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
     </message>
 </context>
 <context>
+    <name>Translations</name>
+    <message>
+        <source>en</source>
+        <comment>the language of this translation, as HTML names it: pt-BR, de, fr</comment>
+        <translation>pt-BR</translation>
+    </message>
+</context>
+<context>
     <name>UserFile</name>
     <message>
         <source>Could not read &quot;%1&quot;: %2</source>
@@ -1590,10 +1608,6 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
         <translation>Ajuda: o guia em vídeo à direita mostra como adicionar jogos, editar suas listas, fazer backups e imprimir. Perguntas e sugestões são sempre bem-vindas na página inicial do Tallyvault.</translation>
     </message>
     <message>
-        <source>Tallyvault is made by the Tallyvault developers (see the Tallyvault home page). It comes with ABSOLUTELY NO WARRANTY. You may give copies to others, free of charge, as long as the program and this notice stay unchanged.</source>
-        <translation>O Tallyvault é feito pelos desenvolvedores do Tallyvault (veja a página inicial do Tallyvault). Ele vem SEM NENHUMA GARANTIA. Você pode dar cópias a outras pessoas, de graça, desde que o programa e este aviso não sejam alterados.</translation>
-    </message>
-    <message>
         <source>Have fun with your collection! Tallyvault is free of charge.</source>
         <translation>Divirta-se com sua coleção! O Tallyvault é gratuito.</translation>
     </message>
@@ -1620,6 +1634,14 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
     <message>
         <source>The catalogues&apos; regions, serials and box-art names, and the releases of Europe, Japan, Brazil, Australia, Korea and Asia, are made from libretro-database (https://github.com/libretro/libretro-database) by its contributors, under the Creative Commons Attribution-ShareAlike 4.0 licence.</source>
         <translation>As regiões, os números de série e os nomes das capas dos catálogos, e os lançamentos da Europa, do Japão, do Brasil, da Austrália, da Coreia e da Ásia, são feitos a partir do libretro-database (https://github.com/libretro/libretro-database), por seus colaboradores, sob a licença Creative Commons Atribuição-CompartilhaIgual 4.0.</translation>
+    </message>
+    <message>
+        <source>Tallyvault is made by the Tallyvault developers (see the Tallyvault home page). It comes with ABSOLUTELY NO WARRANTY. It is free software: you may give copies to others and change it under the conditions of the GNU General Public License, version 3 or any later version.</source>
+        <translation>O Tallyvault é feito pelos desenvolvedores do Tallyvault (veja a página inicial do Tallyvault). Ele vem SEM NENHUMA GARANTIA. É software livre: você pode dar cópias a outras pessoas e modificá-lo sob as condições da Licença Pública Geral GNU, versão 3 ou qualquer versão posterior.</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guia</translation>
     </message>
 </context>
 <context>
@@ -1761,7 +1783,9 @@ Nada foi importado: os jogos da lista não podem ser comparados com os do arquiv
         <source>&quot;%1&quot; was changed outside Tallyvault after Tallyvault last read or saved it.<byte value="xd"/>
 <byte value="xd"/>
 Overwrite it with your text, or load the file&apos;s text in place of yours?</source>
-        <translation>&quot;%1&quot; foi alterado fora do Tallyvault depois da última vez que o Tallyvault o leu ou salvou.</translation>
+        <translation>&quot;%1&quot; foi alterado fora do Tallyvault depois da última vez que o Tallyvault o leu ou salvou.<byte value="xd"/>
+<byte value="xd"/>
+Sobrescrever com o seu texto ou carregar o texto do arquivo no lugar do seu?</translation>
     </message>
     <message>
         <source>Save and remove %1 of %2 games?</source>
@@ -1990,6 +2014,37 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
     </message>
 </context>
 <context>
+    <name>tallyvault::ConflictMergeDialog</name>
+    <message>
+        <source>A sync tool left &quot;%1&quot;, a copy of your %2 list made when the list was changed in two places at once. It holds 1 entry your list lacks:</source>
+        <translation>Uma ferramenta de sincronização deixou &quot;%1&quot;, uma cópia da sua lista de %2 feita quando a lista foi alterada em dois lugares ao mesmo tempo. Ela tem 1 entrada que falta na sua lista:</translation>
+    </message>
+    <message>
+        <source>A sync tool left &quot;%1&quot;, a copy of your %2 list made when the list was changed in two places at once. It holds %3 entries your list lacks:</source>
+        <translation>Uma ferramenta de sincronização deixou &quot;%1&quot;, uma cópia da sua lista de %2 feita quando a lista foi alterada em dois lugares ao mesmo tempo. Ela tem %3 entradas que faltam na sua lista:</translation>
+    </message>
+    <message>
+        <source>Adding them keeps the copy among the older backups of the list; the copy is removed only if you say so.</source>
+        <translation>Ao adicioná-las, a cópia fica guardada entre os backups anteriores da lista; ela só é removida se você pedir.</translation>
+    </message>
+    <message>
+        <source>Sync conflict copy</source>
+        <translation>Cópia de conflito da sincronização</translation>
+    </message>
+    <message>
+        <source>Entries your list lacks</source>
+        <translation>Entradas que faltam na sua lista</translation>
+    </message>
+    <message>
+        <source>Add them to the list</source>
+        <translation>Adicionar à lista</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Agora não</translation>
+    </message>
+</context>
+<context>
     <name>tallyvault::ConsoleSearch</name>
     <message>
         <source>Find in your games</source>
@@ -2135,30 +2190,37 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
     <name>tallyvault::CopyDetails</name>
     <message>
         <source>paid %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
         <translation>pago %1</translation>
     </message>
     <message>
         <source>bought %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
         <translation>comprado em %1</translation>
     </message>
     <message>
         <source>bought at %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
         <translation>local de compra: %1</translation>
     </message>
     <message>
         <source>box: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
         <translation>caixa: %1</translation>
     </message>
     <message>
         <source>manual: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
         <translation>manual: %1</translation>
     </message>
     <message>
         <source>inserts: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
         <translation>encartes: %1</translation>
     </message>
     <message>
         <source>edition: %1</source>
+        <comment>written into the games list, which holds Windows-1252 characters only</comment>
         <translation>edição: %1</translation>
     </message>
 </context>
@@ -2296,6 +2358,18 @@ Overwrite it with your text, or load the file&apos;s text in place of yours?</so
     <message>
         <source>   … %1 more: type more words to narrow</source>
         <translation>   … mais %1: digite mais palavras para refinar</translation>
+    </message>
+    <message>
+        <source>Nothing found</source>
+        <translation>Nada encontrado</translation>
+    </message>
+    <message>
+        <source>1 result</source>
+        <translation>1 resultado</translation>
+    </message>
+    <message>
+        <source>%1 results</source>
+        <translation>%1 resultados</translation>
     </message>
 </context>
 <context>
@@ -2489,7 +2563,12 @@ The archive&apos;s files replace yours:<byte value="xd"/>
 %2<byte value="xd"/>
 <byte value="xd"/>
 Your data folder as it is now is saved first in &quot;%3&quot;.</source>
-        <translation>Restaurar tudo a partir de &quot;%1&quot;?</translation>
+        <translation>Restaurar tudo a partir de &quot;%1&quot;?<byte value="xd"/>
+<byte value="xd"/>
+Os arquivos do arquivo compactado substituem os seus:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Sua pasta de dados, como está agora, é salva antes em &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>Everything has been restored from &quot;%1&quot;.</source>
@@ -2577,6 +2656,18 @@ Your data folder as it is now is saved first in &quot;%3&quot;.</source>
         <source>A sync tool left copies of your lists beside them, made when a list was changed in two places at once. Tallyvault shows only the lists themselves: compare each copy with its list, add what you want to keep, then remove the copy.</source>
         <translation>Uma ferramenta de sincronização deixou cópias das suas listas ao lado delas, feitas quando uma lista foi alterada em dois lugares ao mesmo tempo. O Tallyvault mostra só as próprias listas: compare cada cópia com a sua lista, acrescente o que quiser manter e depois remova a cópia.</translation>
     </message>
+    <message>
+        <source>1 entry was added to your %1 list.</source>
+        <translation>1 entrada foi adicionada à sua lista de %1.</translation>
+    </message>
+    <message>
+        <source>%1 entries were added to your %2 list.</source>
+        <translation>%1 entradas foram adicionadas à sua lista de %2.</translation>
+    </message>
+    <message>
+        <source>Remove the copy &quot;%1&quot;? It is kept among the older backups of the list.</source>
+        <translation>Remover a cópia &quot;%1&quot;? Ela fica guardada entre os backups anteriores da lista.</translation>
+    </message>
 </context>
 <context>
     <name>tallyvault::MissingPage</name>
@@ -2586,7 +2677,7 @@ Your data folder as it is now is saved first in &quot;%3&quot;.</source>
     </message>
     <message>
         <source>Wanted only</source>
-        <translation>Só os desejados</translation>
+        <translation>Só desejados</translation>
     </message>
     <message>
         <source>Show only the games on your want list</source>
@@ -2693,6 +2784,18 @@ Your data folder as it is now is saved first in &quot;%3&quot;.</source>
     <message>
         <source>Select Your Game</source>
         <translation>Escolha seu jogo</translation>
+    </message>
+    <message>
+        <source>No game found</source>
+        <translation>Nenhum jogo encontrado</translation>
+    </message>
+    <message>
+        <source>1 game found</source>
+        <translation>1 jogo encontrado</translation>
+    </message>
+    <message>
+        <source>%1 games found</source>
+        <translation>%1 jogos encontrados</translation>
     </message>
 </context>
 <context>

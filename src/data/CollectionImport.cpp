@@ -487,7 +487,7 @@ void Planner::planCsv(const QString& text)
             picked = QString(bulletChar) + QLatin1Char(' ') + title;
             // A game of the user's own keeps its publisher's place, empty or not, when a note
             // follows: the note must read back as the note, not as the publisher.
-            if (!publisher.isEmpty() || !note.isEmpty())
+            if (!publisher.isEmpty() || !note.text().isEmpty())
                 picked += bar + publisher;
         }
         // A character the list cannot hold ("Ōkami", "‟") is written in its nearest spelling,
