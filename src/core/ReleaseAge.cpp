@@ -85,6 +85,8 @@ QString timeWithSeconds(const QLocale& locale)
             continue;
         out += c;
     }
+    // The zone's brackets go with it ("H:mm:ss (t)").
+    out.remove(QStringLiteral("()"));
     return out.trimmed();
 }
 

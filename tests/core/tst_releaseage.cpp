@@ -120,6 +120,7 @@ void TestReleaseAge::clock_data()
     QTest::newRow("German") << at(2025, 1, 6, 15, 4, 5) << "de_DE" << " Mo.  06.01.25  15:04:05";
     QTest::newRow("Finnish") << at(2025, 1, 6, 9, 4, 5) << "fi_FI" << " ma.  6.1.2025  9.04.05";
     QTest::newRow("Brazilian Portuguese") << at(2026, 12, 14, 9, 4, 5) << "pt_BR" << " seg.  14/12/2026  09:04:05";
+    QTest::newRow("Spanish: no empty brackets of a time zone") << at(2025, 1, 6, 9, 4, 5) << "es_ES" << " lun.  6/1/25  9:04:05";
     QTest::newRow("British English") << at(2026, 12, 14, 21, 4, 5) << "en_GB" << " Mon.  14/12/2026  21:04:05";
     QTest::newRow("no locale is the US") << at(2025, 1, 6, 15, 4, 5) << "C" << " Mon.  1/6/2025  3:04:05 PM";
 }
