@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures what a user waits for: an add, a hand-edit save and the colouring pass at
 // 1,000, 10,000 and 100,000 entries; start-up to the main window's first paint with six lists
 // of 10,000 entries (or --entries N); peak memory; the rebuild after a restore. Prints medians.

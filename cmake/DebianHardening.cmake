@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tallyvault developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian's hardening flags (fortify, stack protector, format checks, relro and bindnow), as
 # dpkg-buildflags gives them, for every target; PIE through CMake's own switch. Only the
 # hardening part of its answer is taken: optimisation and debug info follow the build type.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target over the import users run ("Import collection…", "Import CSV…" and
 // tallyvault --import all plan through planCollectionImportBytes) and the CSV reader under it.
 // Any bytes are planned without a crash, on the home tab, on a console's tab and as a list

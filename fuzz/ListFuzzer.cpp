@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target over the way a list file travels through the program: the bytes are read
 // (Windows-1252 or UTF-8), split into entries, sorted, coloured, and written back. Every
 // invariant those steps promise is checked; a broken one traps so libFuzzer keeps the input.

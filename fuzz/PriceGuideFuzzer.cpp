@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target over the price guide reader ("Load price guide…" and tallyvault --prices):
 // any bytes are read without a crash; every row is counted once; a guide that loads prices
 // only catalogue games, and is kept (prices.csv) and read back as the very same table.

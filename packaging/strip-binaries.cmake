@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tallyvault developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run by cpack on the staged files before they are packed: strips the executables as Debian's
 # own tools do, debug symbols and the compiler's notes (.comment, .note) alike.
 find_program(_strip NAMES strip)

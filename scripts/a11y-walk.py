@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tallyvault developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Walks Tallyvault's accessibility tree over AT-SPI and counts what assistive tools hear.
 
 Run by scripts/a11y-check inside a session bus and a virtual display, with the program

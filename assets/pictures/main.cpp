@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tallyvault_artgen: draws the fixed pictures the program shows into the folder beside the
 // executable. Usage: tallyvault_artgen <output folder>
 //

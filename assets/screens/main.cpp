@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tallyvault_shots: takes the screenshots of the guide in site/ from the program itself,
 // drawn offscreen at build time on a small example collection.
 // Usage: tallyvault_shots <program folder> [language]

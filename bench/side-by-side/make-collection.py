@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tallyvault developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The same collection for Tallyvault (six list files, Windows-1252) and for Tellico (a .tc file):
 # ENTRIES games spread over the six consoles, with publishers and conditions.
 #   make-collection.py ENTRIES FOLDER

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tallyvault developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tests of make-regions on small in-memory DAT entries: python3 -m unittest test_make_regions"""
 
 import os

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Every command of the command line, in the order --help lists them. A new command is its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The look of the box-art title cards: one family per console, and one for each Genesis add-on.

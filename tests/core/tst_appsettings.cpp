@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings file: where it is, what scripts may write into it, and how odd values read.
 #include "AppSettings.h"
 #include "TestEnvironment.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Copies sync tools leave beside a list changed in two places: found by name beside the list
 // (or beside what its link leads to), and counted by the entries the list lacks.
 #include "BackupHistory.h"

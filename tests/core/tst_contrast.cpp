@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every colour the window draws from its design, against the light and dark backgrounds it
 // meets: the adjusted colour reads at 4.5:1 or better, keeps its hue, and moves no further
 // than it must.

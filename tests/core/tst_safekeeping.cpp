@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The core rules that keep a user's lists safe: telling an outside change from our own write,
 // checking a new entry before it is made, the export target, a backup with a file missing.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one guard for reading a user's file, on every path that reads one: a load, a backup and
 // its dated copy, a restore, an import, an archive read, "Back up everything…". And a file another
 // program is still writing is read once it is whole.

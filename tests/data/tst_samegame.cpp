@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "The same game" is one rule for adding from the picker and for importing: the add asks
 // "You already have … Add another copy?" exactly when the import would count the row as
 // already in the list.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The safety of one console's files, without a window: an add goes into what the file holds
 // now, a hand save never writes over an outside change unasked, an unreadable file is never
 // replaced, and what cannot be stored is refused before anything is written.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A child process for the kill-during-restore test: runs one restore or backup of a console,
 // or a restore of everything from an archive, in the data folder XDG_DATA_HOME points at, and
 // may be killed at any moment.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What assistive tools meet: a name and a role for everything that takes the focus, the
 // conditions as one group of radio buttons, results announced, and nothing said while idle.
 #include "AboutTab.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What keyboard and screen-reader users meet: accessible names, roles, tab order, the keys
 // the README lists, and texts that fit their boxes.
 #include "AboutTab.h"

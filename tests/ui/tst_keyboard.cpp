@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard alone: no Tab trap in the editors, the window-wide keys, links and tooltips
 // reached by Tab, and a search result that leaves the focus where the next key belongs.
 #include "AboutTab.h"

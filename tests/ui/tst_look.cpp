@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop's look: the window draws the design's colours so that every text reads at
 // 4.5:1 or better against what it is drawn on, on a light desktop and on a dark one.
 #include "CollectionHighlighter.h"

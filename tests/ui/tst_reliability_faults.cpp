@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves that go wrong on disk: a disk that fills up part-way through a write, a data folder
 // that has become a plain file, and a program killed in the middle of saving. Each case ends
 // with every list, notes and backup file compared byte for byte with what it must be.

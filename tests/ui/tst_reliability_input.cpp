@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Input nobody meant to give the program: list and notes files full of odd bytes, huge or
 // oddly broken, and typing the list files cannot hold. Each case ends with every list, notes
 // and backup file compared byte for byte with what it must be.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Nothing a user stored or typed is lost: a list that cannot be read is never written over,
 // a change made outside the program (another copy of it, an editor) is never overwritten
 // unseen, and unsaved typing is asked about before an add, a restore or closing the window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up on a data folder left in an odd state: special files in place of lists (no hang on
 // a FIFO, no endless read of a device, and what the user put there left as it is), and a
 // restore the program was killed in the middle of.

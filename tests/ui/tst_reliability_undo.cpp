@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every restore, and every hand save that removes most of a list, can be undone from "Older
 // backups…"; nothing says "saved" before it is; a write after a question applies to what the
 // file holds once it is answered; exports and archives never take the place of the data

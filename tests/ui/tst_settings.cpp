@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the program keeps between runs (volume, mute, loop, the window's place) and the two
 // switches of the settings dialog: the start-up and save sounds, and the start-up screen.
 #include "AppSettings.h"

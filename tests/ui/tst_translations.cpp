@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window in the user's language: each built translation (Brazilian Portuguese, German,
 // French, Spanish, Japanese) changes the captions, buttons and dialog titles, the guide and the
 // update notice are shown in that language and name the buttons as the window shows them, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About tab's panes: the program's own pages through its own scheme, no scripts of theirs,
 // no local files, no other site, and links out to the browser.
 #include "Folders.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's size: at its designed size every control stands where the design puts it;
 // larger, the lists and text panes grow while the rest keeps its place; never smaller than
 // designed, except on a screen too small for it, where the content scrolls; a larger desktop

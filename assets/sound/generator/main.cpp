@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tallyvault developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the project's own chip-tune sounds and music from the score files beside it.
 //
 //   tallyvault_soundgen render SCORE.track OUT.wav [--rate HZ]
