@@ -231,7 +231,13 @@ void TestWindowSize::largerWindowGrowsTheLists()
     QCOMPARE(f.geometryOf("SMS", "Text15"), QRect(5, 366 + dy, 140, 24));
     QCOMPARE(f.geometryOf("SMS", "Command17"), QRect(456, 421 + dy, 217 + dx / 2, 19));
     QCOMPARE(f.geometryOf("SMS", "Command18"), QRect(672 + dx / 2, 421 + dy, 217 + dx / 2, 19));
-    QCOMPARE(f.geometryOf("home", "ExportAllConsoles"), QRect(700 + dx, 366 + dy, 180, 24));
+    // The home tab's column of buttons moves as one with the corner, each in its designed place
+    // in it: none stranded over the picture.
+    const QList<std::pair<const char*, int>> column{{"StatisticsButton", 184}, {"CollectionValueAll", 212},
+        {"SettingsButton", 254}, {"LoadPriceGuide", 282}, {"SaveForPhone", 310}, {"ImportCollection", 338},
+        {"ExportAllConsoles", 366}, {"BackUpEverything", 394}, {"RestoreEverything", 422}};
+    for (const auto& [name, top] : column)
+        QCOMPARE(f.geometryOf("home", QLatin1String(name)).topLeft(), QPoint(700 + dx, top + dy));
     // ... and the rest stays where it was.
     for (const char* name : {"SelectStrip", "EditStrip", "Command1", "Combo1", "Command3", "ImportCsv", "Check1"}) {
         const Place* designed = std::find_if(std::begin(places), std::end(places),

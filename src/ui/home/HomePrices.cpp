@@ -40,21 +40,25 @@ HomePrices::HomePrices(QWidget* home, const QList<ConsoleTab*>& consoles)
     m_value->setAutoFillBackground(true);
     m_value->setFrameStyle(QFrame::Box | QFrame::Plain);
     setBackground(m_value, lightGrey());
-    // Scaled with the buttons of its column, so that under a larger font it stays over them.
-    design::place(m_value, homelayout::collectionValue);
+    // Scaled with the buttons of its column, so that under a larger font it stays over them, and
+    // like all of the column at the bottom right in a larger window.
+    design::place(m_value, homelayout::collectionValue, design::movesWithCorner);
     m_value->hide();
 
     QPushButton* load = makeButton(home, QStringLiteral("LoadPriceGuide"), tr("Load price guide\u2026"),
                                    homelayout::loadPriceGuide, lightGrey());
+    design::place(load, homelayout::loadPriceGuide, design::movesWithCorner);
     load->setToolTip(tr("Read a price guide (a CSV from a price site) to value your games"));
     connect(load, &QPushButton::clicked, this, &HomePrices::loadPriceGuide);
     QPushButton* phone = makeButton(home, QStringLiteral("SaveForPhone"), tr("Save for phone\u2026"),
                                     homelayout::saveForPhone, lightGrey());
+    design::place(phone, homelayout::saveForPhone, design::movesWithCorner);
     phone->setToolTip(tr("One web page with your games, your want list and what is missing, to open on a phone "
                          "without a network"));
     connect(phone, &QPushButton::clicked, this, &HomePrices::saveForPhone);
     QPushButton* statistics = makeButton(home, QStringLiteral("StatisticsButton"), tr("Statistics\u2026"),
                                          homelayout::statistics, lightGrey());
+    design::place(statistics, homelayout::statistics, design::movesWithCorner);
     statistics->setToolTip(tr("Your collection in pictures: owned and missing, value, value over time, what you "
                               "paid, games bought per year, conditions"));
     connect(statistics, &QPushButton::clicked, this, &HomePrices::showStatistics);

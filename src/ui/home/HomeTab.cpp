@@ -94,6 +94,8 @@ HomeTab::HomeTab(UnsavedTyping* unsaved, QWidget* parent, MusicPlayerFactory pla
 
     QPushButton* settings = makeButton(this, QStringLiteral("SettingsButton"), tr("Settings…"),
                                        homelayout::settingsButton, lightGrey());
+    // The column of buttons at the right moves as one with the bottom right corner.
+    design::place(settings, homelayout::settingsButton, design::movesWithCorner);
     settings->setToolTip(tr("Sounds and the start-up screen"));
     connect(settings, &QPushButton::clicked, this, &HomeTab::openSettings);
 }
