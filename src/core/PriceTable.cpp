@@ -69,8 +69,10 @@ QString barcodeKey(QStringView typed)
     return digits;
 }
 
-void PriceTable::add(const QString& code, const QString& rowText, const GamePrices& prices, const QString& barcode)
+void PriceTable::add(const QString& code, const QString& rowText, const GamePrices& prices, const QString& typedBarcode)
 {
+    // Kept in the one form barcodes are compared in, so that a look-up compares strings only.
+    const QString barcode = barcodeKey(typedBarcode);
     const QString key = keyOf(code, rowText);
     const auto it = m_index.constFind(key);
     if (it != m_index.cend()) {
@@ -90,7 +92,7 @@ QList<const PricedRow*> PriceTable::rowsWithBarcode(const QString& code, QString
     if (key.isEmpty())
         return found;
     for (const PricedRow& row : m_rows)
-        if (!row.barcode.isEmpty() && row.code.section(u'@', 0, 0) == code && barcodeKey(row.barcode) == key)
+        if (row.barcode == key && row.code.section(u'@', 0, 0) == code)
             found.append(&row);
     return found;
 }
@@ -187,7 +189,7 @@ PriceTableRead parsePriceTable(const QByteArray& bytes)
             out.table.date = cell(DateColumn);
         if (out.table.currency.isEmpty())
             out.table.currency = cell(CurrencyColumn);
-        out.table.add(code, rowText, prices, barcodeKey(cell(BarcodeColumn)));
+        out.table.add(code, rowText, prices, cell(BarcodeColumn));
     }
     out.ok = true;
     return out;
@@ -195,22 +197,7 @@ PriceTableRead parsePriceTable(const QByteArray& bytes)
 
 PriceTableRead readPriceTable()
 {
-    const QString path = pricesFilePath();
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) {
-        PriceTableRead none;
-        none.ok = true;
-        return none;
-    }
-    QString error;
-    const std::optional<QByteArray> bytes = readFileBytes(path, error);
-    if (!bytes) {
-        PriceTableRead failed;
-        failed.exists = true;
-        failed.error = error;
-        return failed;
-    }
-    return parsePriceTable(*bytes);
+    return readOptionalFile<PriceTableRead>(pricesFilePath(), parsePriceTable);
 }
 
 WriteResult writePriceTable(const PriceTable& table)

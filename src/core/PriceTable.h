@@ -33,7 +33,7 @@ struct PricedRow {
     QString code;    // console code
     QString rowText; // the catalogue row exactly as the catalogue has it
     GamePrices prices;
-    QString barcode; // the release's UPC or EAN as the guide gives it, digits only; may be empty
+    QString barcode; // the release's UPC or EAN as barcodeKey() gives it; may be empty
 };
 
 // A barcode as scanned or typed, as barcodes are compared: its digits only, and a 13-digit EAN
@@ -49,7 +49,8 @@ public:
     QString date;     // the guide's date, yyyy-MM-dd; empty when unknown
     QString currency; // the guide's currency sign
 
-    // A second price for the same row replaces the first (and its barcode, when it has one).
+    // A second price for the same row replaces the first (and its barcode, when it has one). The
+    // barcode is kept as barcodeKey() gives it; one that is none is left out.
     void add(const QString& code, const QString& rowText, const GamePrices& prices, const QString& barcode = {});
     const GamePrices* find(const QString& code, const QString& rowText) const;
     const QList<PricedRow>& rows() const { return m_rows; }

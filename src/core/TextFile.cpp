@@ -52,6 +52,12 @@ QString writeFailure(const QString& path, const QSaveFile& file)
 } // namespace
 
 // Every read of a list, notes or backup file goes through the one guard for user files.
+bool fileOrLinkExists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
 std::optional<QByteArray> readFileBytes(const QString& path, QString& error)
 {
     return readUserFile(path, maxListFileSize, error);

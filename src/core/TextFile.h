@@ -34,6 +34,29 @@ ReadResult readTextFile(const QString& path);
 // optional and the reason for the user in `error`.
 std::optional<QByteArray> readFileBytes(const QString& path, QString& error);
 
+// Whether anything is at path, a dangling link too.
+bool fileOrLinkExists(const QString& path);
+
+// A file of the data folder that is there only once made (the prices, their history): none is
+// an empty, ok `Read`; one that cannot be read has `exists` and the reason in `error`; else its
+// bytes go to `parse`. `Read` has the members ok, exists and error.
+template <typename Read, typename Parse>
+Read readOptionalFile(const QString& path, Parse parse)
+{
+    if (!fileOrLinkExists(path)) {
+        Read none;
+        none.ok = true;
+        return none;
+    }
+    Read failed;
+    const std::optional<QByteArray> bytes = readFileBytes(path, failed.error);
+    if (!bytes) {
+        failed.exists = true;
+        return failed;
+    }
+    return parse(*bytes);
+}
+
 // Why nothing may be saved at path: a folder, a device, a FIFO or a socket there (or at the end
 // of a link) would be replaced by a plain file or never take the write. Empty for a regular
 // file or a free name. Every save below asks it first.

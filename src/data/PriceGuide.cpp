@@ -350,7 +350,7 @@ PriceGuideLoad readPriceGuide(const QByteArray& bytes, const QString& date)
                 kept.fit = match.fit;
                 kept.prices = p;
                 if (barcode >= 0)
-                    kept.barcode = barcodeKey(f.value(barcode));
+                    kept.barcode = f.value(barcode);
             }
             ++out.duplicates;
             continue;
@@ -360,7 +360,7 @@ PriceGuideLoad readPriceGuide(const QByteArray& bytes, const QString& date)
             continue; // related, but the guide gives it no price
         done.insert(match.row, candidates.size());
         candidates.append({priceCode, matcher.catalogue().text(match.row), match.fit, p,
-                           barcode >= 0 ? barcodeKey(f.value(barcode)) : QString()});
+                           barcode >= 0 ? f.value(barcode) : QString()});
     }
     for (const Priced& c : std::as_const(candidates))
         out.table.add(c.code, c.rowText, c.prices, c.barcode);

@@ -142,22 +142,7 @@ ValueHistoryRead parseValueHistory(const QByteArray& bytes)
 
 ValueHistoryRead readValueHistory()
 {
-    const QString path = valueHistoryFilePath();
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) {
-        ValueHistoryRead none;
-        none.ok = true;
-        return none;
-    }
-    QString error;
-    const std::optional<QByteArray> bytes = readFileBytes(path, error);
-    if (!bytes) {
-        ValueHistoryRead failed;
-        failed.exists = true;
-        failed.error = error;
-        return failed;
-    }
-    return parseValueHistory(*bytes);
+    return readOptionalFile<ValueHistoryRead>(valueHistoryFilePath(), parseValueHistory);
 }
 
 QList<ValueHistoryRow> mergeValueHistory(const QList<ValueHistoryRow>& kept, const QList<ValueHistoryRow>& added)

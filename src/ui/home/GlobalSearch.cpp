@@ -107,6 +107,7 @@ void GlobalSearch::search(const QString& text)
     // Each console's matches, the console whose best match answers the text best first ("nights":
     // the Saturn's NiGHTS before another console's "Knights"); equally good ones in tab order.
     QList<std::pair<qsizetype, SearchMatches>> consoles;
+    qsizetype results = 0; // results the user can choose, for the count said aloud
     for (qsizetype c = 0; c < m_consoles.size() && !words.isEmpty(); ++c) {
         ConsoleTab* tab = m_consoles.at(c);
         SearchMatches found = searchCollection(text, tab->collectionList().entries(), tab->search()->ownership(),
@@ -144,6 +145,7 @@ void GlobalSearch::search(const QString& text)
             item->setForeground(wanted ? wantedInk : missingInk);
         }
         const qsizetype more = found.entryCount - found.entries.size() + found.missingCount - found.missingRows.size();
+        results += found.entries.size() + found.missingRows.size();
         if (more > 0)
             addLine(m_results, console, tr("   … %1 more: type more words to narrow").arg(more), heading)
                 ->setForeground(moreInk);
@@ -152,12 +154,9 @@ void GlobalSearch::search(const QString& text)
     placeResults();
     // The results open below the field, which keeps the focus: their number is spoken.
     if (!words.isEmpty()) {
-        int found = 0;
-        for (int i = 0; i < m_results->count(); ++i)
-            found += (m_results->item(i)->flags() & Qt::ItemIsSelectable) ? 1 : 0;
-        Announcer::announce(m_results, found == 0   ? tr("Nothing found")
-                                      : found == 1 ? tr("1 result")
-                                                   : tr("%1 results").arg(found));
+        Announcer::announce(m_results, results == 0   ? tr("Nothing found")
+                                      : results == 1 ? tr("1 result")
+                                                     : tr("%1 results").arg(results));
     }
 }
 
